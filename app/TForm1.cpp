@@ -1,0 +1,163 @@
+// The main window: creation, shut-down, navigation and the wiring of every handler.
+#include "TForm1.h"
+
+#include "ErrorGuard.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
+#include <QStackedWidget>
+
+QString HelpFilePath;
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int kPageCount = 10;
+
+bool isUserInput(QEvent::Type t) {
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    CreateControls();
+    CreateReport();
+    ConnectHandlers();
+    // While an action runs, the window keeps painting but takes no input.
+    qApp->installEventFilter(this);
+    FormCreate(this);
+}
+
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+    FormDestroy(this);
+}
+
+void TForm1::FormCreate(QObject*) {
+    HelpFilePath = QCoreApplication::applicationDirPath() + QStringLiteral("/lyrandel.chm");
+    FixWindowSize();
+    Nb->setCurrentIndex(0);
+    FrontLines = std::make_unique<QStringList>();
+    BackLines = std::make_unique<QStringList>();
+    TrackLines = std::make_unique<QStringList>();
+    UpdateButtons();
+}
+
+void TForm1::FormDestroy(QObject*) {
+    TrackLines.reset();
+    FrontLines.reset();
+    BackLines.reset();
+}
+
+void TForm1::FixWindowSize() {
+    const QSize laidOut = size();
+    setMaximumHeight(laidOut.height());
+    setMaximumWidth(laidOut.width());
+    setMinimumHeight(laidOut.height());
+    setMinimumWidth(laidOut.width());
+}
+
+void TForm1::bCloseClick(QObject*) { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    RunGuarded(this, [this] { FormClose(this); });
+    event->accept();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (m_busy && isUserInput(event->type()) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::RunAction(void (TForm1::*handler)(QObject*), QObject* sender) {
+    if (m_busy)
+        return; // one action at a time
+    m_busy = true;
+    RunGuarded(this, [&] { (this->*handler)(sender); });
+    m_busy = false;
+}
+
+void TForm1::ConnectHandlers() {
+    const auto wire = [this](QPushButton* button, void (TForm1::*handler)(QObject*)) {
+        connect(button, &QPushButton::clicked, this,
+                [this, button, handler] { RunAction(handler, button); });
+    };
+    wire(bBack, &TForm1::bBackClick);
+    wire(bNext, &TForm1::bNextClick);
+    wire(bClose, &TForm1::bCloseClick);
+    wire(Button1, &TForm1::Button1Click);
+    wire(bNewCD, &TForm1::bNewCDClick);
+    wire(bPrintFront, &TForm1::bPrintFrontClick);
+    wire(bPreviewFront, &TForm1::bPreviewFrontClick);
+    wire(bPrintBack, &TForm1::bPrintBackClick);
+    wire(bPreviewBack, &TForm1::bPreviewBackClick);
+    wire(bCoverPrint, &TForm1::bCoverPrintClick);
+    wire(bCoverPreview, &TForm1::bCoverPreviewClick);
+    wire(bPrintSpine, &TForm1::bPrintSpineClick);
+    wire(bPreviewSpine, &TForm1::bPreviewSpineClick);
+    ConnectFolderList();
+}
+
+// ------------------------------------------------------------------ navigation
+
+void TForm1::UpdateButtons() {
+    const int page = Nb->currentIndex();
+    bBack->setEnabled(page != 0);
+    bNext->setEnabled(page != kPageCount - 1);
+}
+
+bool TForm1::LeavePage(int pageIndex, bool forwards) {
+    if (!forwards)
+        return true;
+    switch (pageIndex) {
+    case 0: // Directory
+        ScanFolders();
+        break;
+    case 2: // SequenceReport
+        BuildTrackLines();
+        FillPrinters();
+        FillPaperNames();
+        break;
+    case 3: // SelectPrinter
+        ApplyPrinter();
+        ApplyPaperLayout();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void TForm1::bNextClick(QObject*) {
+    if (LeavePage(Nb->currentIndex(), true)) {
+        Nb->setCurrentIndex(Nb->currentIndex() + 1);
+        UpdateButtons();
+    }
+}
+
+void TForm1::bBackClick(QObject*) {
+    if (LeavePage(Nb->currentIndex(), false)) {
+        Nb->setCurrentIndex(Nb->currentIndex() - 1);
+        UpdateButtons();
+    }
+}
+
+void TForm1::bNewCDClick(QObject*) {
+    Nb->setCurrentIndex(0);
+    UpdateButtons();
+}

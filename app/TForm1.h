@@ -1,0 +1,220 @@
+// The main window: the wizard, its state, the booklet and the print jobs.
+//
+// As on a designer-built form, the controls, the report component and the event
+// handlers are public; the state the booklet and print jobs share is private.
+#pragma once
+
+#include "ppReport.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QLineEdit;
+class QListWidget;
+class QCheckBox;
+class QComboBox;
+class QStackedWidget;
+class QFrame;
+class TEffectsPanel;
+class TDriveComboBox;
+class TDirectoryListBox;
+class TImage;
+
+// The full path of the help file, set once by FormCreate.
+extern QString HelpFilePath;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // ------------------------------------------------ window controls
+    TEffectsPanel* EffectsPanel1 = nullptr;
+    TImage* Image1 = nullptr;
+    QStackedWidget* Nb = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QPushButton* Button1 = nullptr; // &Help
+    QPushButton* bBack = nullptr;
+    QPushButton* bNext = nullptr;
+    QPushButton* bClose = nullptr;
+
+    // ------------------------------------------------ page 0, Directory
+    QLabel* Label16 = nullptr;
+    QLabel* Label1 = nullptr;
+    TDriveComboBox* DriveComboBox1 = nullptr;
+    QLabel* Label3 = nullptr;
+    TDirectoryListBox* DirectoryListBox1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* ebFileMask = nullptr;
+    // ------------------------------------------------ page 1, TrackList
+    QLabel* Label17 = nullptr;
+    QListWidget* FileList = nullptr;
+    // ------------------------------------------------ page 2, SequenceReport
+    QLabel* Label18 = nullptr;
+    QCheckBox* cbSeq = nullptr;
+    // ------------------------------------------------ page 3, SelectPrinter
+    QLabel* Label24 = nullptr;
+    QLabel* Label25 = nullptr;
+    QComboBox* ddPrinter = nullptr;
+    QLabel* Label26 = nullptr;
+    QComboBox* ddPaperNames = nullptr;
+    QLabel* Label27 = nullptr;
+    // ------------------------------------------------ page 4, PrintFronts
+    QLabel* Label2 = nullptr;
+    QPushButton* bPrintFront = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* bPreviewFront = nullptr;
+    QLabel* Label6 = nullptr;
+    // ------------------------------------------------ page 5, PrintBacks
+    QLabel* Label21 = nullptr;
+    QPushButton* bPrintBack = nullptr;
+    QLabel* Label22 = nullptr;
+    QPushButton* bPreviewBack = nullptr;
+    QLabel* Label23 = nullptr;
+    // ------------------------------------------------ page 6, DirList
+    QLabel* Label7 = nullptr;
+    QListWidget* DirectoryList = nullptr;
+    // ------------------------------------------------ page 7, CoverTemplate
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLineEdit* ebVolName = nullptr;
+    QLabel* Label12 = nullptr;
+    QLineEdit* ebFurtherText = nullptr;
+    // ------------------------------------------------ page 8, PrintCover
+    QLabel* Label13 = nullptr;
+    QPushButton* bCoverPrint = nullptr;
+    QLabel* Label14 = nullptr;
+    QPushButton* bCoverPreview = nullptr;
+    QLabel* Label8 = nullptr;
+    // ------------------------------------------------ page 9, PrintBack
+    QLabel* Label9 = nullptr;
+    QPushButton* bPrintSpine = nullptr;
+    QLabel* Label19 = nullptr;
+    QPushButton* bPreviewSpine = nullptr;
+    QLabel* Label15 = nullptr;
+    QPushButton* bNewCD = nullptr;
+
+    // ------------------------------------------------ report component and data sources
+    TppReport Report;
+    TppJITPipeline Tracks;
+    TppJITPipeline Cover;
+    TppJITPipeline Spine;
+
+    // ------------------------------------------------ event handlers
+    void FormCreate(QObject* Sender);
+    void FormDestroy(QObject* Sender);
+    void FormClose(QObject* Sender);
+    void bCloseClick(QObject* Sender);
+    void bBackClick(QObject* Sender);
+    void bNextClick(QObject* Sender);
+    void bNewCDClick(QObject* Sender);
+    void DirectoryListBox1Click(QObject* Sender);
+    void Button1Click(QObject* Sender);
+    void bPrintFrontClick(QObject* Sender);
+    void bPreviewFrontClick(QObject* Sender);
+    void bPrintBackClick(QObject* Sender);
+    void bPreviewBackClick(QObject* Sender);
+    void bCoverPrintClick(QObject* Sender);
+    void bCoverPreviewClick(QObject* Sender);
+    void bPrintSpineClick(QObject* Sender);
+    void bPreviewSpineClick(QObject* Sender);
+    void ReportEndColumn(QObject* Sender);
+    QString TracksGetDataSetName();
+    QVariant TracksGetFieldValue(const QString& aFieldName);
+    QString TracksGetFieldAsString(const QString& aFieldName);
+    QString CoverGetDataSetName();
+    QVariant CoverGetFieldValue(const QString& aFieldName);
+    QString CoverGetFieldAsString(const QString& aFieldName);
+    QString SpineGetDataSetName();
+    QVariant SpineGetFieldValue(const QString& aFieldName);
+    QString SpineGetFieldAsString(const QString& aFieldName);
+
+    // Navigation, used by the buttons and by the tests.
+    void UpdateButtons();
+    bool LeavePage(int pageIndex, bool forwards);
+
+    // Read-only views of the private state, for the tests and the benchmarks.
+    const QStringList& frontLines() const { return *FrontLines; }
+    const QStringList& backLines() const { return *BackLines; }
+    const QStringList& trackLines() const { return *TrackLines; }
+    int linesPerPage() const { return LinesPerPage; }
+    int pageCount() const { return PageCount; }
+    int sheetCount() const { return SheetCount; }
+    bool measuring() const { return Measuring; }
+    bool printingBacks() const { return PrintingBacks; }
+    std::uint8_t printJob() const { return PrintJob; }
+    // True while a leave action or a print run is in progress.
+    bool busy() const { return m_busy; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Builds every control of the window and its pages (TForm1_layout.cpp).
+    void CreateControls();
+    // Wires every control's event to its handler through the error guard.
+    void ConnectHandlers();
+    // Opens a folder row of DirectoryListBox1 through DirectoryListBox1Click.
+    void ConnectFolderList();
+    // Creates the report with the index layout and the three data sources.
+    void CreateReport();
+    // Runs one handler as one action: the error guard, and no second action meanwhile.
+    void RunAction(void (TForm1::*handler)(QObject*), QObject* sender);
+
+    void FixWindowSize();
+
+    // Leave actions.
+    void ScanFolders();
+    void ListFolders(const QString& startFolder, const QString& mask);
+    void BuildTrackLines();
+    void FillPrinters();
+    void FillPaperNames();
+    void ApplyPrinter();
+    void ApplyPaperLayout();
+
+    // Templates.
+    void LoadIndexTemplate();
+    void LoadCoverTemplate();
+    void LoadSpineTemplate();
+
+    // Booklet.
+    void MeasurePages();
+    void ImposeSheets();
+    QVariant GetTrackField(const QString& fieldName);
+    void RunTrackReport();
+    // Loads the index layout again after a cover or card job replaced it.
+    void EnsureIndexLayout();
+
+    // Cover and card.
+    void RunCoverReport(const QString& deviceType);
+    void RunSpineReport(const QString& deviceType);
+    QVariant GetCoverField(const QString& fieldName);
+    QVariant GetSpineField(const QString& fieldName);
+
+    // ------------------------------------------------ shared state
+    std::unique_ptr<QStringList> FrontLines;
+    std::unique_ptr<QStringList> BackLines;
+    std::unique_ptr<QStringList> TrackLines;
+    std::int32_t LinesPerPage = 0;
+    std::int32_t RowsFetched = 0;
+    std::int32_t PageCount = 0;
+    std::int32_t SheetCount = 0;
+    bool FirstColumnPending = false;
+    bool Measuring = false;
+    std::uint8_t PrintJob = 0;
+    bool PrintingBacks = false;
+
+    bool m_busy = false;
+    // False once a cover or card job has replaced the index layout.
+    bool m_indexLayoutLoaded = true;
+};
+
+// The single instance, the application's main window.
+extern TForm1* Form1;

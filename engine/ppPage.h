@@ -1,0 +1,74 @@
+// The page model: what a generation run produces and every device replays.
+// All coordinates are thousandths of a millimetre from the paper's top left corner.
+#pragma once
+
+#include "ppTypes.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <variant>
+#include <vector>
+
+struct ppPen {
+    QColor color = Qt::black;
+    TppPenStyle style = psSolid;
+    double weight = 0.75; // points
+};
+
+struct ppDrawLine {
+    ppLength x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ppPen pen;
+    TppLineStyleType lineStyle = lsSingle;
+};
+
+struct ppFontSpec {
+    QString name = QStringLiteral("Arial");
+    double size = 10; // points
+    bool bold = false;
+    bool italic = false;
+    QColor color = Qt::black;
+};
+
+struct ppDrawText {
+    QRect box; // thousandths of a mm: left, top, width, height
+    QString text;
+    ppFontSpec font;
+    TppTextAlignment alignment = taLeftJustified;
+    int rotation = 0;          // 0 or 180 degrees, turned about the box's centre
+    bool shrinkToFit = false;  // scale the font down until the text fits the box's width
+    bool transparent = true;   // false: fill the box with white first
+};
+
+struct ppDrawRect {
+    QRect box;
+    ppPen pen;
+    bool filled = false;
+    QColor fill = Qt::white;
+};
+
+using ppDrawItem = std::variant<ppDrawLine, ppDrawText, ppDrawRect>;
+
+struct ppPage {
+    int pageNo = 0;          // from 1
+    ppLength width = 0;      // paper as it lies
+    ppLength height = 0;
+    TppOrientation orientation = poPortrait;
+    std::vector<ppDrawItem> items;
+};
+
+struct ppDocument {
+    QString documentName;
+    std::vector<ppPage> pages;
+};
+
+class QPainter;
+
+// The one paint function. The painter's origin is the paper's top left corner and
+// `pixelsPerMm` is the device's resolution. Preview, printer and PDF all call it.
+void ppPaintPage(const ppPage& page, QPainter& painter, double pixelsPerMm);
+
+// Text dump of a document in the archive format (see engine/ARCHIVE.md).
+QString ppArchiveText(const ppDocument& doc);
+// Writes the archive text to a file; raises EDeviceError when it cannot.
+void ppWriteArchive(const ppDocument& doc, const QString& fileName);

@@ -1,0 +1,294 @@
+// The report model: report, printer setup, bands, objects, data pipelines, template.
+#pragma once
+
+#include "ppPage.h"
+#include "ppTypes.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TppReport;
+
+// ---------------------------------------------------------------- data pipelines
+
+struct TppField {
+    QString UserName;     // the field object's name, e.g. "SpineVolumeName"
+    QString FieldName;    // the name a layout binds to, e.g. "VolumeName"
+    QString FieldAlias;
+    int FieldLength = 10;
+    int DisplayWidth = 10;
+    int Position = 0;
+    QString DataType = QStringLiteral("dtString");
+    TppTextAlignment Alignment = taLeftJustified;
+};
+
+// A just-in-time data source: holds no data, asks its events for every value.
+class TppJITPipeline {
+public:
+    QString UserName;
+    std::vector<TppField> Fields;
+
+    int RecordCount() const { return m_recordCount; }
+    void SetRecordCount(int n) { m_recordCount = n < 0 ? 0 : n; }
+    int RecordIndex() const { return m_recordIndex; }
+    void SetRecordIndex(int i) { m_recordIndex = i; }
+
+    std::function<QString()> OnGetDataSetName;
+    std::function<QVariant(const QString& aFieldName)> OnGetFieldValue;
+    std::function<QString(const QString& aFieldName)> OnGetFieldAsString;
+
+    // What the engine asks for a text box bound to `fieldName`: the text event when
+    // one is bound, else the value event converted to text, else empty text.
+    QString fieldText(const QString& fieldName) const;
+
+private:
+    int m_recordCount = 0;
+    int m_recordIndex = 0;
+};
+
+// ---------------------------------------------------------------- printable objects
+
+class TppComponent {
+public:
+    virtual ~TppComponent() = default;
+    virtual QString className() const = 0;
+    QString UserName;
+    // Box relative to the band's top left corner within its column, thousandths of a mm.
+    ppLength mmLeft = 0, mmTop = 0, mmWidth = 0, mmHeight = 0;
+    bool Visible = true;
+};
+
+class TppLine : public TppComponent {
+public:
+    QString className() const override { return QStringLiteral("TppLine"); }
+    TppLinePositionType Position = lpTop;
+    ppPen Pen;           // Pen.weight is the line's Weight in points
+    TppLineStyleType Style = lsSingle;
+};
+
+class TppTextComponent : public TppComponent {
+public:
+    ppFontSpec Font;
+    TppTextAlignment Alignment = taLeftJustified;
+    bool Transparent = true;
+    int Rotation = 0;        // 0 or 180
+    bool ShrinkToFit = false;
+};
+
+class TppLabel : public TppTextComponent {
+public:
+    QString className() const override { return QStringLiteral("TppLabel"); }
+    QString Caption;
+};
+
+class TppDBText : public TppTextComponent {
+public:
+    QString className() const override { return QStringLiteral("TppDBText"); }
+    QString DataPipeline; // name of the pipeline (its UserName)
+    QString DataField;    // field name as the layout spells it
+};
+
+class TppShape : public TppComponent {
+public:
+    QString className() const override { return QStringLiteral("TppShape"); }
+    ppPen Pen;
+    bool Filled = false;
+    QColor Brush = Qt::white;
+};
+
+// ---------------------------------------------------------------- bands
+
+enum TppBandKind { bkPageStyle, bkTitle, bkColumnHeader, bkDetail, bkColumnFooter, bkSummary };
+
+class TppBand {
+public:
+    explicit TppBand(TppBandKind k) : kind(k) {}
+    virtual ~TppBand() = default;
+    const TppBandKind kind;
+    ppLength mmHeight = 0;
+    std::vector<std::unique_ptr<TppComponent>> objects;
+    template <class T> T* add(const QString& name) {
+        auto obj = std::make_unique<T>();
+        obj->UserName = name;
+        T* raw = obj.get();
+        objects.push_back(std::move(obj));
+        return raw;
+    }
+};
+// Printed on every page behind everything else, from the top left margin corner.
+class TppPageStyle : public TppBand { public: TppPageStyle() : TppBand(bkPageStyle) {} };
+// Printed once, at the top of the first page, before the first column starts.
+class TppTitleBand : public TppBand { public: TppTitleBand() : TppBand(bkTitle) {} };
+class TppColumnHeaderBand : public TppBand { public: TppColumnHeaderBand() : TppBand(bkColumnHeader) {} };
+class TppDetailBand : public TppBand { public: TppDetailBand() : TppBand(bkDetail) {} };
+class TppColumnFooterBand : public TppBand { public: TppColumnFooterBand() : TppBand(bkColumnFooter) {} };
+// Printed once after the last column of the report, below it at the left margin.
+class TppSummaryBand : public TppBand { public: TppSummaryBand() : TppBand(bkSummary) {} };
+
+// ---------------------------------------------------------------- printer setup
+
+class TppPrinterSetup {
+public:
+    explicit TppPrinterSetup(TppReport* report) : m_report(report) {}
+
+    QString PrinterName() const { return m_printerName; }
+    // "Default" or an unknown name chooses the default printer (the setup then holds
+    // "Default"); with no printer installed nothing changes. The page keeps its size:
+    // the new printer's paper within 1 mm in both directions, else "Custom".
+    void SetPrinterName(const QString& name);
+
+    QString BinName = QStringLiteral("Default");
+    QString DocumentName = QStringLiteral("Report");
+
+    TppOrientation Orientation() const { return m_orientation; }
+    void SetOrientation(TppOrientation o); // the other orientation swaps width and height
+
+    QString PaperName() const { return m_paperName; }
+    // A name the printer offers (not "Custom"): that size in the current orientation.
+    // "Custom", empty or unknown names change only the stored name.
+    void SetPaperName(const QString& name);
+
+    // In the report's unit, as the page lies.
+    double PaperWidth() const;
+    double PaperHeight() const;
+    void SetPaperWidth(double v);
+    void SetPaperHeight(double v);
+    double MarginTop() const;
+    double MarginBottom() const;
+    double MarginLeft() const;
+    double MarginRight() const;
+    // Negative values are ignored; fractions of a thousandth are cut toward zero.
+    void SetMarginTop(double v);
+    void SetMarginBottom(double v);
+    void SetMarginLeft(double v);
+    void SetMarginRight(double v);
+
+    // "Default" first, then every installed printer; empty when none is installed.
+    QStringList PrinterNames() const;
+    // The current printer's papers plus "Custom"; the built-in list with no printer.
+    QStringList PaperNames() const;
+
+    // Raw values in thousandths of a mm.
+    ppLength mmPaperWidth = 297000, mmPaperHeight = 210000;
+    ppLength mmMarginTop = 45000, mmMarginBottom = 45000, mmMarginLeft = 28500,
+             mmMarginRight = 28500;
+
+    // The real printer behind PrinterName ("Default" resolved); empty with none.
+    QString resolvedPrinter() const;
+
+    // Layout state written by a template (no catalogue rules applied).
+    void setRaw(const QString& printerName, const QString& paperName, TppOrientation o) {
+        m_printerName = printerName;
+        m_paperName = paperName;
+        m_orientation = o;
+    }
+
+private:
+    TppUnitType units() const;
+    TppReport* m_report;
+    QString m_printerName = QStringLiteral("Default");
+    QString m_paperName = QStringLiteral("A4");
+    TppOrientation m_orientation = poLandscape;
+};
+
+// ---------------------------------------------------------------- template
+
+class TppReportTemplate {
+public:
+    explicit TppReportTemplate(TppReport* report) : m_report(report) {}
+    QString FileName;
+    // Replaces the report's whole layout (printer setup included) with the file's.
+    // Missing file: ETemplateLoadError "File not found: <path>". Unreadable layout:
+    // ETemplateReadError naming the file, line and fault. The layout stays as it was.
+    void LoadFromFile();
+    // Writes the report's layout to FileName.
+    void SaveToFile() const;
+
+private:
+    TppReport* m_report;
+};
+
+// ---------------------------------------------------------------- report
+
+class TppReport {
+public:
+    TppReport();
+    ~TppReport();
+    TppReport(const TppReport&) = delete;
+    TppReport& operator=(const TppReport&) = delete;
+
+    QString UserName = QStringLiteral("Report");
+
+    TppUnitType Units() const { return m_units; }
+    void SetUnits(TppUnitType u) { m_units = u; }
+
+    int Columns = 1;
+    double ColumnWidth() const;          // report's unit
+    void SetColumnWidth(double v);
+    ppLength mmColumnWidth = 0;
+
+    // One text per column; read back as written.
+    const QStringList& ColumnPositions() const { return m_columnPositions; }
+    // Writes entry i; EListError when there is no entry i.
+    void SetColumnPosition(int i, const QString& text);
+    // Replaces the whole list.
+    void SetColumnPositions(const QStringList& texts);
+    // The stored position of entry i in thousandths (parsed when written).
+    ppLength mmColumnPosition(int i) const;
+
+    TppPassSettingType PassSetting = psTwoPass;
+    bool AutoStop = false;
+
+    TppJITPipeline* DataPipeline() const { return m_pipeline; }
+    void SetDataPipeline(TppJITPipeline* p); // also resets the report
+
+    QString DeviceType = QStringLiteral("Screen"); // "Screen", "Printer", "ArchiveFile"
+    QString ArchiveFileName;
+    bool ShowPrintDialog = true;
+    bool ShowCancelDialog = true;
+    bool ModalPreview = true;
+
+    TppReportTemplate Template;
+    TppPrinterSetup PrinterSetup;
+
+    std::function<void()> OnEndColumn;
+
+    // Bands; null when the layout has none.
+    std::unique_ptr<TppPageStyle> PageStyle;
+    std::unique_ptr<TppTitleBand> Title;
+    std::unique_ptr<TppColumnHeaderBand> ColumnHeader;
+    std::unique_ptr<TppDetailBand> Detail;
+    std::unique_ptr<TppColumnFooterBand> ColumnFooter;
+    std::unique_ptr<TppSummaryBand> Summary;
+    // Notes of the layout's author, kept with the template.
+    QString Notes;
+
+    // Pipelines a layout may name; the owner registers them once.
+    void RegisterPipeline(TppJITPipeline* p);
+    TppJITPipeline* findPipeline(const QString& userName) const;
+
+    // Lays out the whole report and sends it to DeviceType.
+    void Print();
+    // Discards the pages and state of the last run.
+    void Reset();
+    // Lays out the whole report without output (the device run uses this).
+    ppDocument Generate();
+    // Pages of the last run (empty after Reset).
+    const ppDocument& LastDocument() const { return m_last; }
+
+    // Removes every band and setting of the layout (used by the template loader).
+    void clearLayout();
+
+private:
+    TppUnitType m_units = utMillimeters;
+    QStringList m_columnPositions;
+    std::vector<ppLength> m_mmColumnPositions;
+    TppJITPipeline* m_pipeline = nullptr;
+    std::vector<TppJITPipeline*> m_known;
+    ppDocument m_last;
+};

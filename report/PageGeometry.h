@@ -1,0 +1,27 @@
+// Where the booklet, the cover and the card land on the chosen paper, and the template
+// files beside the executable.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TppReport;
+
+// The full path of a template file in the executable's folder.
+QString TemplatePath(const QString& fileName);
+
+// Loads a template into the report; landscape afterwards when asked.
+void LoadTemplate(TppReport& report, const QString& fileName, bool landscape);
+
+// A length written as "%8.2f" with the user's locale's decimal separator.
+QString FormatColumnPosition(double thousandths);
+
+// The first entry equal to `name` when letters are compared without regard to case; -1.
+int IndexOfPaper(const QStringList& names, const QString& name);
+
+// The booklet on the chosen paper: both column positions and the top margin.
+void ApplyBookletPaper(TppReport& report, const QString& paperName);
+// The cover: landscape, the 240 x 120 mm area centred with the left and top margins.
+void ApplyCoverPaper(TppReport& report, const QString& paperName);
+// The tray card: portrait, 5 mm left of a centred 120 mm, 153 mm centred down the sheet.
+void ApplySpinePaper(TppReport& report, const QString& paperName);
