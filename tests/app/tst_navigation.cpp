@@ -1,0 +1,150 @@
+// The wizard's navigation: Back, Next, New CD and the leave actions they run.
+#include "AppTestSupport.h"
+#include "TDirectoryListBox.h"
+#include "TForm1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir music;
+
+    // Marks that tell afterwards which leave action ran.
+    static void plantMarkers(TForm1& f) {
+        f.FileList->clear();
+        f.FileList->addItem("scan-marker");
+        f.ddPrinter->clear();
+        f.ddPrinter->addItem("build-marker");
+        f.Report.ShowPrintDialog = true;
+    }
+    static bool scanned(TForm1& f) {
+        return f.FileList->findItems("scan-marker", Qt::MatchExactly).isEmpty();
+    }
+    static bool built(TForm1& f) { return f.ddPrinter->findText("build-marker") < 0; }
+    static bool applied(TForm1& f) { return !f.Report.ShowPrintDialog; }
+
+private slots:
+    void initTestCase() {
+        apptest::installTemplates();
+        QVERIFY(music.isValid());
+        QFile(music.filePath("a.mp3")).open(QIODevice::WriteOnly);
+    }
+
+    void startsOnFirstPage() {
+        TForm1 f;
+        QCOMPARE(f.Nb->currentIndex(), 0);
+        QVERIFY(!f.bBack->isEnabled());
+        QVERIFY(f.bNext->isEnabled());
+        QVERIFY(f.frontLines().isEmpty() && f.backLines().isEmpty() && f.trackLines().isEmpty());
+        QVERIFY(HelpFilePath.endsWith("/lyrandel.chm"));
+        QCOMPARE(QFileInfo(HelpFilePath).absolutePath(), QCoreApplication::applicationDirPath());
+    }
+
+    void next_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("scan");
+        QTest::addColumn<bool>("build");
+        QTest::addColumn<bool>("apply");
+        for (int page = 0; page < 9; ++page)
+            QTest::addRow("page %d", page) << page << (page == 0) << (page == 2) << (page == 3);
+    }
+    void next() {
+        QFETCH(int, page);
+        QFETCH(bool, scan);
+        QFETCH(bool, build);
+        QFETCH(bool, apply);
+        TForm1 f;
+        f.DirectoryListBox1->setDirectory(music.path());
+        f.Nb->setCurrentIndex(page);
+        f.UpdateButtons();
+        plantMarkers(f);
+        f.bNext->click();
+        QCOMPARE(f.Nb->currentIndex(), page + 1);
+        QCOMPARE(scanned(f), scan);
+        QCOMPARE(built(f), build);
+        QCOMPARE(applied(f), apply);
+        QVERIFY(f.bBack->isEnabled());
+        QCOMPARE(f.bNext->isEnabled(), page + 1 != 9);
+    }
+
+    void backRunsNothing_data() {
+        QTest::addColumn<int>("page");
+        for (int page = 1; page < 10; ++page)
+            QTest::addRow("page %d", page) << page;
+    }
+    void backRunsNothing() {
+        QFETCH(int, page);
+        TForm1 f;
+        f.Nb->setCurrentIndex(page);
+        f.UpdateButtons();
+        plantMarkers(f);
+        f.bBack->click();
+        QCOMPARE(f.Nb->currentIndex(), page - 1);
+        QVERIFY(!scanned(f) && !built(f) && !applied(f));
+        QCOMPARE(f.bBack->isEnabled(), page - 1 != 0);
+        QVERIFY(f.bNext->isEnabled());
+    }
+
+    void newCdKeepsEveryInput() {
+        TForm1 f;
+        f.DirectoryListBox1->setDirectory(music.path());
+        f.ebFileMask->setText("*.ogg");
+        f.cbSeq->setChecked(false);
+        f.ebVolName->setText("Blue");
+        f.ebFurtherText->setText("Coltrane");
+        f.FileList->addItem("kept.mp3");
+        f.Nb->setCurrentIndex(9);
+        f.UpdateButtons();
+        QVERIFY(!f.bNext->isEnabled());
+        f.bNewCD->click();
+        QCOMPARE(f.Nb->currentIndex(), 0);
+        QVERIFY(!f.bBack->isEnabled());
+        QCOMPARE(f.ebFileMask->text(), QString("*.ogg"));
+        QVERIFY(!f.cbSeq->isChecked());
+        QCOMPARE(f.ebVolName->text(), QString("Blue"));
+        QCOMPARE(f.ebFurtherText->text(), QString("Coltrane"));
+        QCOMPARE(f.FileList->count(), 1);
+        QCOMPARE(QDir(f.DirectoryListBox1->Directory()), QDir(music.path()));
+    }
+
+    void failingLeaveActionKeepsThePage() {
+        apptest::removeTemplate("Index.rtm");
+        TForm1 f;
+        f.Nb->setCurrentIndex(2);
+        f.UpdateButtons();
+        apptest::ModalSeen box;
+        apptest::closeNextModal(&box);
+        f.bNext->click();
+        apptest::installTemplates();
+        QVERIFY(box.seen);
+        QCOMPARE(box.title, QString("Lyrandel"));
+        QCOMPARE(box.icon, int(QMessageBox::Critical));
+        QCOMPARE(box.text, "File not found: " + QCoreApplication::applicationDirPath() +
+                               "/Index.rtm.");
+        QCOMPARE(f.Nb->currentIndex(), 2);
+        QVERIFY(f.bBack->isEnabled() && f.bNext->isEnabled());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void windowIsFixedSize() {
+        TForm1 f;
+        f.show();
+        QCOMPARE(f.size(), QSize(623, 324));
+        f.resize(800, 600);
+        QCOMPARE(f.size(), QSize(623, 324));
+        QVERIFY(!(f.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f.windowTitle(), QString("Lyrandel"));
+    }
+};
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
