@@ -1,0 +1,213 @@
+#include "enumerate.h"
+
+#include "utf8.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <string_view>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* dir) const noexcept { closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+struct FileCloser {
+    void operator()(FILE* file) const noexcept { std::fclose(file); }
+};
+
+// File systems that hold no user files, only views of the kernel's state.
+constexpr unsigned long kPseudoMagic[] = {
+    0x9fa0,     // proc
+    0x62656572, // sysfs
+    0x1cd1,     // devpts
+    0x27e0eb,   // cgroup
+    0x63677270, // cgroup2
+    0x64626720, // debugfs
+    0x74726163, // tracefs
+    0x73636673, // securityfs
+    0x6165676c, // pstore
+    0xcafe4a11, // bpf
+    0x62656570, // configfs
+    0x65735543, // fusectl
+    0x19800202, // mqueue
+    0x958458f6, // hugetlbfs
+    0x0187,     // autofs
+    0x42494e4d, // binfmt_misc
+    0xde5e81e4, // efivarfs
+    0xf97cff8c, // selinuxfs
+    0x6e736673, // nsfs
+    0x7655821,  // resctrl
+};
+constexpr unsigned long kTmpfsMagic = 0x01021994;
+constexpr unsigned long kRamfsMagic = 0x858458f6;
+
+// devtmpfs reports the magic number of tmpfs (or ramfs), which is an ordinary file system:
+// only the mount table tells the two apart.
+bool IsDevtmpfsMount(dev_t device) {
+    std::unique_ptr<FILE, FileCloser> file(std::fopen("/proc/self/mountinfo", "re"));
+    if (!file) {
+        return false;
+    }
+    char* line = nullptr;
+    std::size_t capacity = 0;
+    bool result = false;
+    while (getline(&line, &capacity, file.get()) > 0) {
+        // "id parent major:minor root mountpoint options ... - fstype source superoptions"
+        unsigned major = 0;
+        unsigned minor = 0;
+        if (std::sscanf(line, "%*s %*s %u:%u", &major, &minor) != 2 ||
+            makedev(major, minor) != device) {
+            continue;
+        }
+        const std::string_view text(line);
+        const std::size_t dash = text.find(" - ");
+        if (dash != std::string_view::npos && text.substr(dash + 3).starts_with("devtmpfs ")) {
+            result = true;
+            break;
+        }
+    }
+    std::free(line);
+    return result;
+}
+
+enum class Kind { File, Folder, Special };
+
+} // namespace
+
+bool FolderEnumerator::IsPseudoFolder(dev_t device, int dirFd, const char* name) {
+    const auto cached = m_pseudo.find(device);
+    if (cached != m_pseudo.end()) {
+        return cached->second;
+    }
+    const FileDescriptor fd(openat(dirFd, name, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct statfs info {};
+    if (fd.get() < 0 || fstatfs(fd.get(), &info) != 0) {
+        return false; // not cached: it may be told next time
+    }
+    const auto magic = static_cast<unsigned long>(info.f_type);
+    bool pseudo = std::find(std::begin(kPseudoMagic), std::end(kPseudoMagic), magic) !=
+                  std::end(kPseudoMagic);
+    if (!pseudo && (magic == kTmpfsMagic || magic == kRamfsMagic)) {
+        pseudo = IsDevtmpfsMount(device);
+    }
+    m_pseudo.emplace(device, pseudo);
+    return pseudo;
+}
+
+bool FolderEnumerator::List(const std::string& folder, const NameMask& mask, int selection,
+                            std::vector<FolderEntry>& entries) {
+    entries.clear();
+    const std::string path = folder.empty() ? std::string(".") : folder;
+    if (path.size() >= PATH_MAX) {
+        return false;
+    }
+    const DirHandle dir(opendir(path.c_str()));
+    if (!dir) {
+        return false;
+    }
+    const int dirFd = dirfd(dir.get());
+    const int exclude = ~selection & kExcludableAttributes;
+
+    std::vector<std::pair<std::string, FolderEntry>> found;
+    while (const dirent* d = readdir(dir.get())) {
+        const std::string_view name(d->d_name);
+        if (name == "." || name == "..") {
+            continue;
+        }
+        int attributes = name.front() == '.' ? faHidden : 0;
+        if ((attributes & exclude) != 0 || !mask.Matches(name)) {
+            continue;
+        }
+
+        // The kind from the entry's type where it tells, else from the file itself.
+        unsigned char type = d->d_type;
+        struct stat st {};
+        bool haveStat = false;
+        if (type == DT_UNKNOWN) {
+            if (fstatat(dirFd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                continue; // gone meanwhile
+            }
+            type = IFTODT(st.st_mode);
+            haveStat = S_ISDIR(st.st_mode);
+        }
+        Kind kind = Kind::Special;
+        if (type == DT_REG) {
+            kind = Kind::File;
+        } else if (type == DT_DIR) {
+            kind = Kind::Folder;
+        } else if (type == DT_LNK) {
+            if (fstatat(dirFd, d->d_name, &st, 0) != 0) {
+                kind = Kind::File; // dangling, or its target out of reach
+            } else if (S_ISDIR(st.st_mode)) {
+                kind = Kind::Folder;
+                haveStat = true;
+            } else if (S_ISREG(st.st_mode)) {
+                kind = Kind::File;
+            }
+        }
+
+        FolderEntry entry;
+        if (kind == Kind::Folder) {
+            attributes |= faDirectory;
+            if ((attributes & exclude) != 0) {
+                continue;
+            }
+            if (!haveStat && fstatat(dirFd, d->d_name, &st, 0) != 0) {
+                continue; // gone meanwhile
+            }
+            if (IsPseudoFolder(st.st_dev, dirFd, d->d_name)) {
+                attributes |= faSysFile;
+            }
+            entry.device = st.st_dev;
+            entry.inode = st.st_ino;
+        } else if (kind == Kind::Special) {
+            attributes |= faSysFile;
+        }
+        if ((attributes & exclude) != 0) {
+            continue;
+        }
+        entry.name.assign(name);
+        entry.attributes = attributes;
+        found.emplace_back(utf8::FoldedKey(name), std::move(entry));
+    }
+
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) {
+            return a.first < b.first;
+        }
+        return a.second.name < b.second.name;
+    });
+    entries.reserve(found.size());
+    for (auto& item : found) {
+        entries.push_back(std::move(item.second));
+    }
+    return true;
+}

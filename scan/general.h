@@ -1,0 +1,104 @@
+// The file search: every file that matches a name mask in a folder and, on request, in
+// every folder below it, breadth-first.
+#pragma once
+
+#include "enumerate.h"
+#include "mask.h"
+
+#include <cstddef>
+#include <QFlags>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// An ordered list of lines, appended at the end, never sorted or de-duplicated. File and
+// folder names are held as the file system's bytes.
+using LineList = std::vector<std::string>;
+
+enum class FileSearchOption : unsigned {
+    PrefixFolderPath = 1,  // each match is listed with its folder's path, not bare
+    IncludeSubfolders = 2, // every folder below the pattern's folder is searched as well
+};
+Q_DECLARE_FLAGS(FileSearchOptions, FileSearchOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FileSearchOptions)
+
+// The marker that takes the place of a visited folder in which nothing matched.
+inline const std::string kNoMatchMarker = "*";
+
+// Searches for the files that match `pattern`, a folder path followed by a name mask (split
+// at the last '/'; the folder part, up to and including that '/', is empty when there is
+// none and then names the current folder).
+//
+// `attributes` selects entries by their attribute bits (FileAttribute): an entry is left
+// out when its bits contain any of (NOT attributes) AND 30. faAnyFile (63) stands for 39:
+// every file, hidden and system ones too, but no folder.
+//
+// Matches are appended to `output` (never cleared here): bare names, or folder path + name
+// with PrefixFolderPath; the pattern's folder first, then folder by folder in `folders`
+// order, each folder's matches in name order. `folders` (expected empty) receives every
+// visited folder in visiting order, each ending in '/', with kNoMatchMarker in place of
+// those where nothing matched (also those that could not be read). With IncludeSubfolders
+// the walk is breadth-first; hidden and system folders are not entered, links to folders
+// are, but each real folder at most once, and the pattern's folder and its ancestors count
+// as walked from the start.
+//
+// No error is reported; an unreadable folder contributes nothing. Errors of the list
+// operations themselves (memory) pass through, the lists keeping what they held so far.
+void FindFiles(const std::string& pattern, int attributes, LineList& output,
+               FileSearchOptions options, LineList& folders);
+
+// The working values of one FindFiles call and its two steps, open for the tests.
+class FileSearch {
+public:
+    // Splits the pattern, appends its folder part to `folders` and takes the effective
+    // attribute selection: FindFiles steps 1 to 3.
+    FileSearch(const std::string& pattern, int attributes, LineList& output,
+               FileSearchOptions options, LineList& folders);
+
+    // Runs the remaining steps: the walk (with IncludeSubfolders), then FindInFolder for
+    // every folder.
+    void Run();
+
+    // The breadth-first walk: `folders` serves as its own queue, each folder's sub-folders
+    // appended to it in name order.
+    void CollectSubfolders();
+
+    // Appends the matches of folder entry k to the output, and replaces the entry by
+    // kNoMatchMarker when there are none.
+    void FindInFolder(std::size_t k);
+
+    const std::string& Mask() const { return m_maskText; }
+    int Selection() const { return m_selection; }
+
+private:
+    // Marks the folder at `path` and every folder above it as walked.
+    void MarkWalkedWithAncestors(const std::string& path);
+    void MarkWalked(const std::string& path);
+
+    std::string m_maskText;
+    NameMask m_mask;
+    NameMask m_allNames;
+    int m_selection;
+    FileSearchOptions m_options;
+    LineList& m_output;
+    LineList& m_folders;
+    FolderEnumerator m_enumerator;
+    std::set<std::pair<dev_t, ino_t>> m_walked;
+};
+
+// The search behind the wizard's first page, without its list boxes: the files below
+// `startFolder` (with or without a trailing '/') that match `mask`, all folders searched.
+// Appends to `files` the bare names of the matches and to `folderLines` the path, relative
+// to the start folder and without leading or trailing '/', of every folder below the start
+// folder that directly holds a match, cut to kMaxFolderLineBytes.
+void ScanFolderTree(const std::string& startFolder, const std::string& mask, LineList& files,
+                    LineList& folderLines);
+
+// The longest line a folder may have in the folder list.
+constexpr std::size_t kMaxFolderLineBytes = 999;
+
+// The folder line of one entry of a search's folder list: the entry without its trailing
+// '/' from byte `base` on, cut at a character boundary to at most kMaxFolderLineBytes;
+// empty when there is nothing after `base` or the entry is kNoMatchMarker.
+std::string FolderLine(const std::string& folderEntry, std::size_t base);

@@ -1,0 +1,33 @@
+// Small path and file helpers of the scan and the booklet.
+//
+// The byte-string helpers work on file names as the file system holds them ('/' as the
+// separator); the QString helpers take display text.
+#pragma once
+
+#include <cstddef>
+#include <QString>
+#include <string>
+
+// The path followed by a '/' unless it already ends in one: "" gives "/", "/music" gives
+// "/music/", "/" stays "/".
+std::string AddTrailingSeparator(const std::string& path);
+
+// The path without its one trailing '/', if it has one: "/music/rock/" gives "/music/rock",
+// "/" gives "", "*" stays "*".
+std::string RemoveTrailingSeparator(const std::string& path);
+
+// The text without its extension: everything from the last dot on is dropped, unless a
+// colon or a '/' comes after that dot (or there is no dot). "0001 - Song.mp3" gives
+// "0001 - Song", "0004 - Mr. Blue" gives "0004 - Mr", " " stays " ".
+QString RemoveExtension(const QString& text);
+
+// Creates a new, empty file with owner-only access in the temporary folder ($TMPDIR when
+// set and not empty, else /tmp) whose name begins with `prefix`, and returns its full
+// path. Returns empty text when no such file can be made (missing or unwritable folder,
+// a prefix holding a '/', a path too long).
+QString MakeTempFileName(const QString& prefix);
+
+// The first bytes of `text`, at most `maxBytes` of them, cut so that no UTF-8 character is
+// split: a character that would not fit whole is left out. Bytes that are not part of a
+// valid UTF-8 sequence count as characters of their own.
+std::string CutAtCharBoundary(const std::string& text, std::size_t maxBytes);
