@@ -136,13 +136,13 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
     report.Detail = std::make_unique<TppDetailBand>();
     TppDetailBand& d = *report.Detail;
     d.mmHeight = mm(153);
-    const double x0 = 6, y0 = 1, w = 118, h = 151, spine = 6.5;
+    const double x0 = 6, y0 = 1, w = 118, h = 151, strip = 6.5;
     field(d, "DBDummy", "Spine", "Dummy", x0, y0, 2, 2, 4, false);
     frameAndFold(d, x0, y0, w, h);
-    auto* topFold = place<TppLine>(d, "TopFold", x0, y0 + spine, w, 1);
+    auto* topFold = place<TppLine>(d, "TopFold", x0, y0 + strip, w, 1);
     topFold->Position = lpTop;
     topFold->Pen = kFold;
-    auto* bottomFold = place<TppLine>(d, "BottomFold", x0, y0 + h - spine, w, 1);
+    auto* bottomFold = place<TppLine>(d, "BottomFold", x0, y0 + h - strip, w, 1);
     bottomFold->Position = lpTop;
     bottomFold->Pen = kFold;
 
@@ -157,7 +157,7 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
     topArtist->Rotation = 180;
     topArtist->Alignment = taRightJustified;
     topArtist->ShrinkToFit = true;
-    const double by = y0 + h - spine + 1.2;
+    const double by = y0 + h - strip + 1.2;
     auto* bottomName = field(d, "BottomSpineVolumeName", "Spine", "VolumeName", x0 + inset, by,
                              w / 2 - inset, 4.2, 9, true);
     bottomName->ShrinkToFit = true;
