@@ -204,12 +204,21 @@ private slots:
         f.FileList->addItems({"a.mp3", "b.mp3"});
         prepare(f, "Letter");
         preview(f.bPreviewSpine);
-        preview(f.bPreviewFront);
-        const ppDocument& doc = f.Report.LastDocument();
-        QCOMPARE(doc.pages.size(), size_t(1));
+        size_t pages = 0;
+        bool found = false;
+        apptest::ModalSeen seen;
+        apptest::closeNextModal(&seen, [&](QWidget*) {
+            // The run resets the report when the preview closes: look while it is open.
+            const ppDocument& doc = f.Report.LastDocument();
+            pages = doc.pages.size();
+            found = findText(doc, "0001 - a") != nullptr;
+        });
+        f.bPreviewFront->click();
+        QVERIFY(seen.seen);
+        QCOMPARE(pages, size_t(1));
+        QVERIFY(found);
         QCOMPARE(f.Report.PrinterSetup.Orientation(), poLandscape);
         QCOMPARE(f.Report.ColumnPositions().value(0).trimmed(), QString("19700.00"));
-        QVERIFY(findText(doc, "0001 - a"));
     }
 };
 
