@@ -1,8 +1,8 @@
 // The default error handler: every control handler runs inside RunGuarded.
 #pragma once
 
-#include <QString>
 #include <functional>
+#include <QString>
 
 class QWidget;
 

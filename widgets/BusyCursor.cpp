@@ -1,0 +1,17 @@
+// The application-wide cursor.
+#include "BusyCursor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+TScreen Screen;
+
+void TScreen::SetCursor(int cursor) {
+    if (cursor == m_cursor)
+        return;
+    if (m_cursor == crHourGlass)
+        QGuiApplication::restoreOverrideCursor();
+    m_cursor = cursor;
+    if (cursor == crHourGlass)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}

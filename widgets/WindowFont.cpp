@@ -1,0 +1,21 @@
+// The main window's font.
+#include "WindowFont.h"
+
+QString WindowFontFamily() {
+    return QStringLiteral("Liberation Sans");
+}
+
+QFont WindowFont() {
+    QFont font(WindowFontFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(kWindowFontPixelSize);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return font;
+}
+
+QFont WindowBoldFont() {
+    QFont font = WindowFont();
+    font.setBold(true);
+    return font;
+}
