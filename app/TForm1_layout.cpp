@@ -1,0 +1,295 @@
+// The main window's controls: the frame, the button row and the ten wizard pages,
+// laid out in pixels.
+#include "TForm1.h"
+
+#include "RowHeight.h"
+#include "TBevel.h"
+#include "TDirectoryListBox.h"
+#include "TDriveComboBox.h"
+#include "TEffectsPanel.h"
+#include "TImage.h"
+#include "WindowFont.h"
+
+#include <limits>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+constexpr int kListRowHeight = 13;
+constexpr int kDropDownRowHeight = 13;
+
+template <typename T>
+T* place(T* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A label that sizes itself to its text; each entry of `lines` is one line.
+QLabel* label(QWidget* page, const char* name, int left, int top, const QStringList& lines,
+              bool bold = false) {
+    auto* l = new QLabel(page);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(false);
+    if (bold)
+        l->setFont(WindowBoldFont());
+    l->setText(lines.join(QLatin1Char('\n')));
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                    int width, int height) {
+    auto* b = place(new QPushButton(caption, parent), name, left, top, width, height);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QListWidget* listBox(QWidget* page, const char* name, int left, int top, int width, int height) {
+    auto* list = place(new QListWidget(page), name, left, top, width, height);
+    list->setSortingEnabled(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetRowHeight(list, kListRowHeight);
+    return list;
+}
+
+QComboBox* dropDown(QWidget* page, const char* name, int left, int top, int width, int height) {
+    auto* combo = place(new QComboBox(page), name, left, top, width, height);
+    combo->setEditable(false); // a choice from the list only
+    SetRowHeight(combo, kDropDownRowHeight);
+    return combo;
+}
+
+QLineEdit* editBox(QWidget* page, const char* name, int left, int top, int width, int height) {
+    auto* edit = place(new QLineEdit(page), name, left, top, width, height);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    return edit;
+}
+
+QWidget* page(QStackedWidget* stack, const char* name) {
+    auto* p = new QWidget(stack);
+    p->setObjectName(QString::fromLatin1(name));
+    stack->addWidget(p);
+    return p;
+}
+
+// The two lines that three print pages share.
+QStringList previewLines() {
+    return {QStringLiteral("Or alternatively you can preview the print by pressing the Preview "
+                           "button"),
+            QStringLiteral("below. (You can print from the preview screen.)")};
+}
+
+} // namespace
+
+void TForm1::CreateControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Lyrandel"));
+    // The title bar has the system menu and the close box, no minimize and no maximize.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFont(WindowFont());
+    setFixedSize(623, 324);
+
+    // ------------------------------------------------ the frame
+    EffectsPanel1 = place(new TEffectsPanel(this), "EffectsPanel1", 0, 0, 623, 324);
+    EffectsPanel1->setTile(QPixmap(QStringLiteral(":/pictures/background.jpg")));
+
+    Image1 = place(new TImage(EffectsPanel1), "Image1", 16, 16, 209, 241);
+    Image1->setPicture(QPixmap(QStringLiteral(":/pictures/discs.bmp")));
+    Image1->setStretch(true);
+
+    Bevel1 = place(new TBevel(EffectsPanel1), "Bevel1", 16, 264, 593, 9);
+
+    Button1 = button(EffectsPanel1, "Button1", QStringLiteral("&Help"), 16, 288, 75, 25);
+    bBack = button(EffectsPanel1, "bBack", QStringLiteral("< &Back"), 368, 288, 75, 25);
+    bNext = button(EffectsPanel1, "bNext", QStringLiteral("&Next >"), 440, 288, 75, 25);
+    bClose = button(EffectsPanel1, "bClose", QStringLiteral("&Close"), 528, 288, 75, 25);
+
+    // The page area lies on the window, above the panel.
+    Nb = place(new QStackedWidget(this), "Nb", 224, 16, 385, 241);
+    {
+        QPalette white = Nb->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        Nb->setPalette(white);
+        Nb->setAutoFillBackground(true);
+    }
+    Nb->raise();
+
+    // ------------------------------------------------ page 0, Directory
+    QWidget* p = page(Nb, "Directory");
+    Label16 = label(p, "Label16", 8, 8,
+                    {QStringLiteral("Select the drive and starting directory that contains "
+                                    "your music files."),
+                     QStringLiteral("You can also change the default extension from *.mp3 if "
+                                    "you wish."),
+                     QString(),
+                     QStringLiteral("Click the Next button when you are ready and your "
+                                    "selection will be"),
+                     QStringLiteral("scanned for eligible files. This may take a few seconds.")});
+    Label16->setFixedSize(369, 65);
+    Label16->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1 = label(p, "Label1", 8, 88, {QStringLiteral("Drive")}, true);
+    DriveComboBox1 = place(new TDriveComboBox(p), "DriveComboBox1", 8, 104, 161, 19);
+    Label3 = label(p, "Label3", 192, 88, {QStringLiteral("Directory")}, true);
+    DirectoryListBox1 = place(new TDirectoryListBox(p), "DirectoryListBox1", 192, 104, 177, 121);
+    DriveComboBox1->setDirList(DirectoryListBox1);
+    Label4 = label(p, "Label4", 8, 136, {QStringLiteral("File Mask")}, true);
+    ebFileMask = editBox(p, "ebFileMask", 8, 152, 161, 21);
+    ebFileMask->setText(QStringLiteral("*.mp3"));
+
+    // ------------------------------------------------ page 1, TrackList
+    p = page(Nb, "TrackList");
+    Label17 = label(p, "Label17", 16, 16,
+                    {QStringLiteral("The following eligible files have been located. Click "
+                                    "Next to continue.")});
+    FileList = listBox(p, "FileList", 16, 40, 353, 177);
+
+    // ------------------------------------------------ page 2, SequenceReport
+    p = page(Nb, "SequenceReport");
+    Label18 = label(p, "Label18", 8, 8,
+                    {QStringLiteral("Check the Sequence Number Option if you want sequence "
+                                    "numbers to be "),
+                     QStringLiteral("printed for each track. Most stand-alone devices that "
+                                    "play MP3 files "),
+                     QStringLiteral("contained on a CD play them in sequence number order and "
+                                    "allow you to "),
+                     QStringLiteral("navigate directly to a particular track if you know the "
+                                    "sequence number .")});
+    cbSeq =
+        place(new QCheckBox(QStringLiteral("Print Sequence Numbers"), p), "cbSeq", 8, 72, 137, 17);
+    cbSeq->setChecked(true);
+
+    // ------------------------------------------------ page 3, SelectPrinter
+    p = page(Nb, "SelectPrinter");
+    Label24 = label(p, "Label24", 24, 16,
+                    {QStringLiteral("Now select the Printer and the paper size you will be "
+                                    "using to print your"),
+                     QStringLiteral("booklet.")});
+    Label25 = label(p, "Label25", 24, 56, {QStringLiteral("Printer")}, true);
+    ddPrinter = dropDown(p, "ddPrinter", 24, 72, 337, 21);
+    Label26 = label(p, "Label26", 24, 112, {QStringLiteral("Paper Size")}, true);
+    ddPaperNames = dropDown(p, "ddPaperNames", 24, 128, 337, 21);
+    Label27 =
+        label(p, "Label27", 24, 168, {QStringLiteral("Then press the Next button to continue.")});
+
+    // ------------------------------------------------ page 4, PrintFronts
+    p = page(Nb, "PrintFronts");
+    Label2 = label(p, "Label2", 8, 8,
+                   {QStringLiteral("You can now print the fronts of the pages of your CD Jewel "
+                                   "Case insert "),
+                    QStringLiteral("booklet containing a list of all the eligible tracks on your "
+                                   "CD by pressing "),
+                    QStringLiteral("the Print Fronts button below.")});
+    bPrintFront =
+        button(p, "bPrintFront", QStringLiteral("Print Jewel Case Insert Booklet Page Fronts"), 8,
+               64, 257, 25);
+    Label5 = label(p, "Label5", 8, 104, previewLines());
+    bPreviewFront =
+        button(p, "bPreviewFront", QStringLiteral("Preview Jewel Case Insert Booklet Page Fronts"),
+               8, 152, 257, 25);
+    Label6 = label(p, "Label6", 8, 200,
+                   {QStringLiteral("Once printed you can press the Next button to carry on to "
+                                   "print the backs"),
+                    QStringLiteral("of the pages of your insert booklet..")});
+
+    // ------------------------------------------------ page 5, PrintBacks
+    p = page(Nb, "PrintBacks");
+    Label21 = label(p, "Label21", 8, 8,
+                    {QStringLiteral("Now reverse and reinsert the pages to print the backs of "
+                                    "the pages of your "),
+                     QStringLiteral("CD Jewel Case insert booklet containing the list of all "
+                                    "the eligible tracks on"),
+                     QStringLiteral("your CD by pressing the Print Backs button below. You must "
+                                    "reinsert the "),
+                     QStringLiteral("pages so that the page containing track 1 prints first.")});
+    bPrintBack =
+        button(p, "bPrintBack", QStringLiteral("Print Jewel Case Insert Booklet Page Backs"), 8, 72,
+               257, 25);
+    Label22 = label(p, "Label22", 8, 112, previewLines());
+    bPreviewBack =
+        button(p, "bPreviewBack", QStringLiteral("Preview Jewel Case Insert Booklet Page Backs"), 8,
+               152, 257, 25);
+    Label23 = label(p, "Label23", 8, 192,
+                    {QStringLiteral("Once printed you can press the Next button to carry on to "
+                                    "print a cover for"),
+                     QStringLiteral("your track list insert booklet.")});
+
+    // ------------------------------------------------ page 6, DirList
+    p = page(Nb, "DirList");
+    Label7 = label(p, "Label7", 16, 16,
+                   {QStringLiteral("The following eligible folders have been located. Click "
+                                   "Next to continue.")});
+    DirectoryList = listBox(p, "DirectoryList", 16, 40, 353, 177);
+
+    // ------------------------------------------------ page 7, CoverTemplate
+    p = page(Nb, "CoverTemplate");
+    Label10 = label(p, "Label10", 8, 8,
+                    {QStringLiteral("Enter the name you want to assign to this CD, and details "
+                                    "of the artist. "),
+                     QStringLiteral("What you enter here will appear on the front cover and on "
+                                    "the spine of"),
+                     QStringLiteral("the CD. ")});
+    Label11 = label(p, "Label11", 8, 60, {QStringLiteral("Name")}, true);
+    ebVolName = editBox(p, "ebVolName", 96, 56, 273, 21);
+    Label12 = label(p, "Label12", 8, 92, {QStringLiteral("Artist")}, true);
+    ebFurtherText = editBox(p, "ebFurtherText", 96, 88, 273, 21);
+
+    // ------------------------------------------------ page 8, PrintCover
+    p = page(Nb, "PrintCover");
+    Label13 = label(p, "Label13", 8, 8,
+                    {QStringLiteral("You can now print your CD Jewel Case insert cover by "
+                                    "pressing the Print "),
+                     QStringLiteral("button below.")});
+    bCoverPrint = button(p, "bCoverPrint", QStringLiteral("Print Jewel Case Insert Booklet Cover"),
+                         8, 48, 241, 25);
+    Label14 = label(p, "Label14", 8, 88, previewLines());
+    bCoverPreview =
+        button(p, "bCoverPreview", QStringLiteral("Preview Jewel Case Insert Booklet Cover"), 8,
+               136, 241, 25);
+    Label8 = label(p, "Label8", 8, 184,
+                   {QStringLiteral("Once printed you can press the Next button to carry on to "
+                                   "print the back "),
+                    QStringLiteral("and spine for the CD Jewel Case.")});
+
+    // ------------------------------------------------ page 9, PrintBack
+    p = page(Nb, "PrintBack");
+    Label9 = label(p, "Label9", 8, 8,
+                   {QStringLiteral("You can now print your CD Jewel Case back and spine by "
+                                   "pressing the Print "),
+                    QStringLiteral("button below.")});
+    bPrintSpine = button(p, "bPrintSpine", QStringLiteral("Print Back and Spine"), 8, 48, 161, 25);
+    Label19 = label(p, "Label19", 8, 88, previewLines());
+    bPreviewSpine =
+        button(p, "bPreviewSpine", QStringLiteral("Preview Back and Spine"), 8, 128, 169, 25);
+    Label15 = label(p, "Label15", 8, 168,
+                    {QStringLiteral("Once printed you can press the Close button to exit, or if "
+                                    "you want to process"),
+                     QStringLiteral("another CD you can press the \"New CD\" button to jump back "
+                                    "to the start.")});
+    bNewCD = button(p, "bNewCD", QStringLiteral("New CD"), 8, 208, 161, 25);
+
+    // ------------------------------------------------ tab order
+    // The panel's buttons first, then the pages' controls, page by page.
+    const QList<QWidget*> tabOrder = {bBack,         bNext,          bClose,
+                                      Button1,       DriveComboBox1, DirectoryListBox1,
+                                      ebFileMask,    FileList,       cbSeq,
+                                      ddPrinter,     ddPaperNames,   bPrintFront,
+                                      bPreviewFront, bPrintBack,     bPreviewBack,
+                                      DirectoryList, ebVolName,      ebFurtherText,
+                                      bCoverPrint,   bCoverPreview,  bPreviewSpine,
+                                      bPrintSpine,   bNewCD};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
