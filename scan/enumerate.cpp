@@ -135,6 +135,10 @@ bool FolderEnumerator::List(const std::string& folder, const NameMask& mask, int
     }
     const int dirFd = dirfd(dir.get());
     const int exclude = ~selection & kExcludableAttributes;
+    // Whether this folder itself lies on a pseudo file system: then a link in it counts as
+    // a system folder too, wherever it leads (proc's cwd and root links), so that a walk
+    // from there never wanders out. Told when the first folder entry needs it.
+    int ownPseudo = -1;
 
     std::vector<std::pair<std::string, FolderEntry>> found;
     while (const dirent* d = readdir(dir.get())) {
@@ -183,7 +187,11 @@ bool FolderEnumerator::List(const std::string& folder, const NameMask& mask, int
             if (!haveStat && fstatat(dirFd, d->d_name, &st, 0) != 0) {
                 continue; // gone meanwhile
             }
-            if (IsPseudoFolder(st.st_dev, dirFd, d->d_name)) {
+            if (ownPseudo < 0) {
+                struct stat own {};
+                ownPseudo = fstat(dirFd, &own) == 0 && IsPseudoFolder(own.st_dev, dirFd, ".");
+            }
+            if (ownPseudo == 1 || IsPseudoFolder(st.st_dev, dirFd, d->d_name)) {
                 attributes |= faSysFile;
             }
             entry.device = st.st_dev;

@@ -1,0 +1,219 @@
+// The path helpers: trailing separators, extensions, temporary files, cutting names.
+#include "pathutil.h"
+
+#include <cstdlib>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+// Sets or clears TMPDIR for one scope.
+class TmpDirOverride {
+public:
+    explicit TmpDirOverride(const char* value) {
+        const char* old = std::getenv("TMPDIR");
+        m_hadOld = old != nullptr;
+        if (m_hadOld) {
+            m_old = old;
+        }
+        if (value == nullptr) {
+            unsetenv("TMPDIR");
+        } else {
+            setenv("TMPDIR", value, 1);
+        }
+    }
+    ~TmpDirOverride() {
+        if (m_hadOld) {
+            setenv("TMPDIR", m_old.constData(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+
+private:
+    bool m_hadOld = false;
+    QByteArray m_old;
+};
+
+} // namespace
+
+class TestPathUtil : public QObject {
+    Q_OBJECT
+private slots:
+    void addTrailingSeparator_data() {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("empty") << QByteArray("") << QByteArray("/");
+        QTest::newRow("folder") << QByteArray("/music") << QByteArray("/music/");
+        QTest::newRow("folder with separator") << QByteArray("/music/") << QByteArray("/music/");
+        QTest::newRow("root") << QByteArray("/") << QByteArray("/");
+        QTest::newRow("relative") << QByteArray("music") << QByteArray("music/");
+        QTest::newRow("multi-byte last character")
+            << QByteArray("/m\xc3\xbcsik") << QByteArray("/m\xc3\xbcsik/");
+        QTest::newRow("two separators stay two") << QByteArray("/a//") << QByteArray("/a//");
+    }
+    void addTrailingSeparator() {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(QByteArray::fromStdString(AddTrailingSeparator(path.toStdString())), expected);
+    }
+
+    void removeTrailingSeparator_data() {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("folder") << QByteArray("/music/rock/") << QByteArray("/music/rock");
+        QTest::newRow("root") << QByteArray("/") << QByteArray("");
+        QTest::newRow("no-match marker") << QByteArray("*") << QByteArray("*");
+        QTest::newRow("empty") << QByteArray("") << QByteArray("");
+        QTest::newRow("no separator") << QByteArray("/music") << QByteArray("/music");
+        QTest::newRow("only one removed") << QByteArray("/a//") << QByteArray("/a/");
+    }
+    void removeTrailingSeparator() {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(QByteArray::fromStdString(RemoveTrailingSeparator(path.toStdString())), expected);
+    }
+
+    void removeExtension_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("extension") << "0001 - Song.mp3"
+                                   << "0001 - Song";
+        QTest::newRow("two dots") << "0002 - A.B.mp3"
+                                  << "0002 - A.B";
+        QTest::newRow("blank line") << " "
+                                    << " ";
+        QTest::newRow("no dot") << "0003 - Readme"
+                                << "0003 - Readme";
+        QTest::newRow("dot in the name") << "0004 - Mr. Blue"
+                                         << "0004 - Mr";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("dot before a separator") << "a.b/c"
+                                                << "a.b/c";
+        QTest::newRow("dot before a colon") << "a.b:c"
+                                            << "a.b:c";
+        QTest::newRow("colon before the dot") << "a:b.mp3"
+                                              << "a:b";
+        QTest::newRow("trailing dot") << "song."
+                                      << "song";
+        QTest::newRow("leading dot") << ".mp3"
+                                     << "";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("0005 - Caf\xc3\xa9.flac")
+                                   << QString::fromUtf8("0005 - Caf\xc3\xa9");
+    }
+    void removeExtension() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(RemoveExtension(text), expected);
+    }
+
+    void makeTempFileNameCreatesPrivateEmptyFile() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const TmpDirOverride tmp(QFile::encodeName(dir.path()).constData());
+        const QString first = MakeTempFileName("cpm");
+        const QString second = MakeTempFileName("cpm");
+        QVERIFY(!first.isEmpty());
+        QVERIFY(!second.isEmpty());
+        QVERIFY(first != second);
+        for (const QString& name : {first, second}) {
+            const QFileInfo info(name);
+            QVERIFY(info.isAbsolute());
+            QCOMPARE(info.absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+            QVERIFY2(info.fileName().startsWith("cpm"), qPrintable(name));
+            QVERIFY(info.isFile());
+            QCOMPARE(info.size(), 0);
+            struct stat st {};
+            QCOMPARE(stat(QFile::encodeName(name).constData(), &st), 0);
+            QCOMPARE(st.st_mode & 0777, 0600u);
+            QVERIFY(QFile::remove(name));
+        }
+    }
+
+    void makeTempFileNameFolder_data() {
+        QTest::addColumn<QByteArray>("tmpdir");
+        QTest::addColumn<bool>("unset");
+        QTest::addColumn<QString>("expectedFolder");
+        QTest::newRow("unset") << QByteArray() << true << "/tmp";
+        QTest::newRow("empty") << QByteArray("") << false << "/tmp";
+        QTest::newRow("trailing separator") << QByteArray("/tmp/") << false << "/tmp";
+    }
+    void makeTempFileNameFolder() {
+        QFETCH(QByteArray, tmpdir);
+        QFETCH(bool, unset);
+        QFETCH(QString, expectedFolder);
+        const TmpDirOverride tmp(unset ? nullptr : tmpdir.constData());
+        const QString name = MakeTempFileName("cpm");
+        QVERIFY(!name.isEmpty());
+        QCOMPARE(QFileInfo(name).path(), expectedFolder);
+        QVERIFY(QFile::remove(name));
+    }
+
+    void makeTempFileNameFails_data() {
+        QTest::addColumn<QString>("subfolder");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("missing folder") << "missing"
+                                        << "cpm";
+        QTest::newRow("a file, not a folder") << "file"
+                                              << "cpm";
+        QTest::newRow("prefix with a separator") << ""
+                                                 << "sub/cpm";
+    }
+    void makeTempFileNameFails() {
+        QFETCH(QString, subfolder);
+        QFETCH(QString, prefix);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QDir(dir.path()).mkdir("sub");
+        QFile file(dir.filePath("file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString folder = subfolder.isEmpty() ? dir.path() : dir.filePath(subfolder);
+        const TmpDirOverride tmp(QFile::encodeName(folder).constData());
+        QCOMPARE(MakeTempFileName(prefix), QString());
+        // Nothing was left behind.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList({"file", "sub"}));
+        QVERIFY(QDir(dir.filePath("sub")).isEmpty());
+    }
+
+    void cutAtCharBoundary_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("maxBytes");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("short") << QByteArray("abc") << 5 << QByteArray("abc");
+        QTest::newRow("exact") << QByteArray("abcde") << 5 << QByteArray("abcde");
+        QTest::newRow("ASCII cut") << QByteArray("abcdef") << 5 << QByteArray("abcde");
+        QTest::newRow("two-byte at the cut")
+            << QByteArray("abcd\xc3\xa9z") << 5 << QByteArray("abcd");
+        QTest::newRow("two-byte fits")
+            << QByteArray("abc\xc3\xa9z") << 5 << QByteArray("abc\xc3\xa9");
+        QTest::newRow("three-byte at the cut")
+            << QByteArray("abc\xe2\x82\xac") << 5 << QByteArray("abc");
+        QTest::newRow("four-byte at the cut")
+            << QByteArray("ab\xf0\x9f\x8e\xb5z") << 5 << QByteArray("ab");
+        QTest::newRow("invalid bytes count one each")
+            << QByteArray("abcd\xff\xfe") << 5 << QByteArray("abcd\xff");
+        QTest::newRow("stray continuation bytes")
+            << QByteArray("abcd\x80\x80") << 5 << QByteArray("abcd\x80");
+        QTest::newRow("truncated sequence")
+            << QByteArray("abcd\xe2\x82z") << 6 << QByteArray("abcd\xe2\x82");
+    }
+    void cutAtCharBoundary() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, maxBytes);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(QByteArray::fromStdString(
+                     CutAtCharBoundary(text.toStdString(), static_cast<std::size_t>(maxBytes))),
+                 expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPathUtil)
+#include "tst_pathutil.moc"
