@@ -240,6 +240,9 @@ public:
     void SetColumnPositions(const QStringList& texts);
     // The stored position of entry i in thousandths (parsed when written).
     ppLength mmColumnPosition(int i) const;
+    // Replaces texts and stored positions as they are, without parsing (template loader).
+    // Raises EppError when the two lists differ in length.
+    void setRawColumnPositions(const QStringList& texts, const std::vector<ppLength>& values);
 
     TppPassSettingType PassSetting = psTwoPass;
     bool AutoStop = false;
@@ -283,6 +286,12 @@ public:
 
     // Removes every band and setting of the layout (used by the template loader).
     void clearLayout();
+    // Moves the whole layout of `source` (settings, printer setup, bands, notes, data
+    // pipeline) into this report, leaving `source` cleared. OnEndColumn, Template.FileName,
+    // ArchiveFileName and the registered pipelines of this report stay. Resets the report.
+    void takeLayout(TppReport& source);
+    // The pipelines registered with RegisterPipeline, in order.
+    const std::vector<TppJITPipeline*>& registeredPipelines() const { return m_known; }
 
 private:
     TppUnitType m_units = utMillimeters;

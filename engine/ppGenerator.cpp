@@ -1,0 +1,225 @@
+#include "ppGenerator.h"
+
+#include "ppReport.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+ppLength bandHeight(const TppBand* band) {
+    return band ? std::max(band->mmHeight, 0) : 0;
+}
+
+// Sums lengths without overflowing the int range.
+ppLength add(long long a, long long b) {
+    const long long s = a + b;
+    return static_cast<ppLength>(std::clamp<long long>(s, INT_MIN, INT_MAX));
+}
+
+int normalizedRotation(int r) {
+    return ((r % 360) + 360) % 360 == 180 ? 180 : 0;
+}
+} // namespace
+
+ppGenerator::ppGenerator(TppReport& report) : m_report(report) {}
+
+ppDocument ppGenerator::run() {
+    const TppPrinterSetup& setup = m_report.PrinterSetup;
+    m_paperWidth = setup.mmPaperWidth;
+    m_paperHeight = setup.mmPaperHeight;
+    m_top = setup.mmMarginTop;
+    m_left = setup.mmMarginLeft;
+    m_printableWidth = std::max(
+        0, add(m_paperWidth, -static_cast<long long>(setup.mmMarginLeft) - setup.mmMarginRight));
+    m_columns = std::max(1, m_report.Columns);
+    // A layout without a column width shares the printable width among its columns.
+    m_columnWidth =
+        m_report.mmColumnWidth > 0 ? m_report.mmColumnWidth : m_printableWidth / m_columns;
+    m_bodyBottom = add(add(m_paperHeight, -static_cast<long long>(setup.mmMarginBottom)),
+                       -static_cast<long long>(bandHeight(m_report.ColumnFooter.get())));
+    m_pipeline = m_report.DataPipeline();
+
+    const int passes = m_report.PassSetting == psTwoPass ? 2 : 1;
+    for (int pass = 1; pass <= passes; ++pass) {
+        runPass();
+        if (pass == 1)
+            m_firstPassPages = static_cast<int>(m_doc.pages.size());
+    }
+    return std::move(m_doc);
+}
+
+void ppGenerator::runPass() {
+    m_doc = ppDocument{};
+    m_doc.documentName = m_report.PrinterSetup.DocumentName;
+    startPage();
+    if (m_report.Title)
+        placeBand(*m_report.Title, m_left, m_top);
+    m_firstPageTop = add(m_top, bandHeight(m_report.Title.get()));
+    m_y = m_firstPageTop;
+    m_column = 1;
+    startColumn();
+
+    // Without a data pipeline the bands print once, as for a single row.
+    int row = 0;
+    for (;;) {
+        const int count = m_pipeline ? m_pipeline->RecordCount() : 1;
+        if (row >= count)
+            break;
+        if (!detailFits()) {
+            // An empty column below the title may still leave room on the next page; an
+            // empty column at the top margin never will.
+            if (m_rowsInColumn == 0 && page().pageNo > 1)
+                throw EppError(QStringLiteral(
+                    "The report cannot be laid out: not even one detail row fits into a "
+                    "column between the top margin and the bottom margin"));
+            endColumn();
+            nextColumn();
+            continue; // the count is read again before the row is placed
+        }
+        placeDetailRow(row);
+        ++row;
+    }
+    endColumn();
+    placeSummary();
+}
+
+void ppGenerator::startPage() {
+    ppPage p;
+    p.pageNo = static_cast<int>(m_doc.pages.size()) + 1;
+    p.width = m_paperWidth;
+    p.height = m_paperHeight;
+    p.orientation = m_report.PrinterSetup.Orientation();
+    m_doc.pages.push_back(std::move(p));
+    // The page style lies behind everything else on the page.
+    if (m_report.PageStyle)
+        placeBand(*m_report.PageStyle, m_left, m_top);
+}
+
+void ppGenerator::startColumn() {
+    m_columnX = columnLeft(m_column);
+    m_rowsInColumn = 0;
+    if (m_report.ColumnHeader) {
+        placeBand(*m_report.ColumnHeader, m_columnX, m_y);
+        m_y = add(m_y, bandHeight(m_report.ColumnHeader.get()));
+    }
+}
+
+bool ppGenerator::detailFits() const {
+    const ppLength h = bandHeight(m_report.Detail.get());
+    return static_cast<long long>(m_y) + h <= m_bodyBottom;
+}
+
+void ppGenerator::placeDetailRow(int row) {
+    // Field values are asked while the record index names the row.
+    if (m_pipeline)
+        m_pipeline->SetRecordIndex(row);
+    if (m_report.Detail) {
+        placeBand(*m_report.Detail, m_columnX, m_y);
+        m_y = add(m_y, bandHeight(m_report.Detail.get()));
+    }
+    ++m_rowsInColumn;
+}
+
+void ppGenerator::endColumn() {
+    if (m_report.ColumnFooter) {
+        placeBand(*m_report.ColumnFooter, m_columnX, m_y);
+        m_y = add(m_y, bandHeight(m_report.ColumnFooter.get()));
+    }
+    if (m_report.OnEndColumn)
+        m_report.OnEndColumn();
+}
+
+void ppGenerator::nextColumn() {
+    if (m_column < m_columns) {
+        ++m_column;
+    } else {
+        m_column = 1;
+        startPage();
+    }
+    m_y = page().pageNo == 1 ? m_firstPageTop : m_top;
+    startColumn();
+}
+
+void ppGenerator::placeSummary() {
+    if (!m_report.Summary)
+        return;
+    const ppLength h = bandHeight(m_report.Summary.get());
+    const ppLength pageBottom =
+        add(m_paperHeight, -static_cast<long long>(m_report.PrinterSetup.mmMarginBottom));
+    // A summary that does not fit below the last column goes to a page of its own.
+    if (static_cast<long long>(m_y) + h > pageBottom && m_y > m_top) {
+        startPage();
+        m_y = m_top;
+    }
+    placeBand(*m_report.Summary, m_left, m_y);
+    m_y = add(m_y, h);
+}
+
+ppLength ppGenerator::columnLeft(int column) const {
+    const int i = column - 1;
+    if (i < m_report.ColumnPositions().size())
+        return m_report.mmColumnPosition(i);
+    return add(m_left, static_cast<long long>(i) * m_columnWidth);
+}
+
+void ppGenerator::placeBand(const TppBand& band, ppLength x, ppLength y) {
+    for (const auto& obj : band.objects)
+        if (obj && obj->Visible)
+            placeObject(*obj, x, y);
+}
+
+void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
+    const ppLength left = add(x, obj.mmLeft);
+    const ppLength top = add(y, obj.mmTop);
+    const ppLength right = add(left, obj.mmWidth);
+    const ppLength bottom = add(top, obj.mmHeight);
+    std::vector<ppDrawItem>& items = page().items;
+
+    if (const auto* line = dynamic_cast<const TppLine*>(&obj)) {
+        ppDrawLine d;
+        d.pen = line->Pen;
+        d.lineStyle = line->Style;
+        switch (line->Position) {
+        case lpTop:
+            d.x1 = left, d.y1 = top, d.x2 = right, d.y2 = top;
+            break;
+        case lpBottom:
+            d.x1 = left, d.y1 = bottom, d.x2 = right, d.y2 = bottom;
+            break;
+        case lpLeft:
+            d.x1 = left, d.y1 = top, d.x2 = left, d.y2 = bottom;
+            break;
+        case lpRight:
+            d.x1 = right, d.y1 = top, d.x2 = right, d.y2 = bottom;
+            break;
+        }
+        items.emplace_back(std::move(d));
+        return;
+    }
+    if (const auto* text = dynamic_cast<const TppTextComponent*>(&obj)) {
+        ppDrawText d;
+        d.box = QRect(left, top, std::max(0, obj.mmWidth), std::max(0, obj.mmHeight));
+        d.font = text->Font;
+        d.alignment = text->Alignment;
+        d.rotation = normalizedRotation(text->Rotation);
+        d.shrinkToFit = text->ShrinkToFit;
+        d.transparent = text->Transparent;
+        if (const auto* label = dynamic_cast<const TppLabel*>(&obj)) {
+            d.text = label->Caption;
+        } else if (const auto* db = dynamic_cast<const TppDBText*>(&obj)) {
+            // A pipeline name the report does not know gives empty text.
+            if (TppJITPipeline* p = m_report.findPipeline(db->DataPipeline))
+                d.text = p->fieldText(db->DataField);
+        }
+        items.emplace_back(std::move(d));
+        return;
+    }
+    if (const auto* shape = dynamic_cast<const TppShape*>(&obj)) {
+        ppDrawRect d;
+        d.box = QRect(left, top, std::max(0, obj.mmWidth), std::max(0, obj.mmHeight));
+        d.pen = shape->Pen;
+        d.filled = shape->Filled;
+        d.fill = shape->Brush;
+        items.emplace_back(std::move(d));
+    }
+}

@@ -1,0 +1,51 @@
+// Lays a report out into pages: passes -> pages -> columns -> rows.
+#pragma once
+
+#include "ppPage.h"
+
+class TppReport;
+class TppBand;
+class TppComponent;
+class TppJITPipeline;
+
+class ppGenerator {
+public:
+    explicit ppGenerator(TppReport& report);
+    // Runs every pass the report asks for and returns the pages of the last one.
+    ppDocument run();
+    // Pages laid out by the first pass (the page count the last pass knows).
+    int firstPassPageCount() const { return m_firstPassPages; }
+
+private:
+    void runPass();
+    void startPage();
+    void startColumn();
+    bool detailFits() const;
+    void placeDetailRow(int row);
+    void endColumn();
+    void nextColumn();
+    void placeSummary();
+    void placeBand(const TppBand& band, ppLength x, ppLength y);
+    void placeObject(const TppComponent& obj, ppLength x, ppLength y);
+    ppLength columnLeft(int column) const;
+    ppPage& page() { return m_doc.pages.back(); }
+
+    TppReport& m_report;
+    TppJITPipeline* m_pipeline = nullptr;
+    ppDocument m_doc;
+    int m_firstPassPages = 0;
+
+    // Geometry of the run, fixed when the run starts.
+    ppLength m_paperWidth = 0, m_paperHeight = 0;
+    ppLength m_firstPageTop = 0; // columns of page 1 start below the title
+    ppLength m_top = 0, m_left = 0, m_printableWidth = 0;
+    ppLength m_columnWidth = 0;
+    ppLength m_bodyBottom = 0; // lowest bottom a detail row may have
+    int m_columns = 1;
+
+    // Where the run stands.
+    int m_column = 1;       // column on the current page, from 1
+    ppLength m_columnX = 0; // left edge of the current column
+    ppLength m_y = 0;       // next free position down the current column
+    int m_rowsInColumn = 0;
+};

@@ -1,0 +1,35 @@
+#include "ppPrinters.h"
+
+namespace {
+std::unique_ptr<ppPrinterCatalogue>& catalogueSlot() {
+    static std::unique_ptr<ppPrinterCatalogue> slot;
+    return slot;
+}
+} // namespace
+
+const QList<ppPaperSize>& ppBuiltInPapers() {
+    // Portrait sizes in thousandths of a mm, as Qt's page sizes define them.
+    static const QList<ppPaperSize> papers = {
+        {QStringLiteral("A4"), 210000, 297000},
+        {QStringLiteral("US Letter"), 215900, 279400},
+        {QStringLiteral("US Legal"), 215900, 355600},
+        {QStringLiteral("A3"), 297000, 420000},
+        {QStringLiteral("A5"), 148000, 210000},
+        {QStringLiteral("B5"), 176000, 250000},
+        {QStringLiteral("Executive"), 184150, 266700},
+        {QStringLiteral("Tabloid"), 279400, 431800},
+        {QStringLiteral("Custom"), 210000, 297000},
+    };
+    return papers;
+}
+
+ppPrinterCatalogue& ppCatalogue() {
+    auto& slot = catalogueSlot();
+    if (!slot)
+        slot = ppMakeSystemCatalogue();
+    return *slot;
+}
+
+void ppSetCatalogue(std::unique_ptr<ppPrinterCatalogue> catalogue) {
+    catalogueSlot() = std::move(catalogue);
+}

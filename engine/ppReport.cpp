@@ -1,0 +1,221 @@
+// The report object: settings, column positions, pipelines and the print run.
+#include "ppReport.h"
+
+#include "ppDevices.h"
+#include "ppGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QLocale>
+
+// ---------------------------------------------------------------- pipeline
+
+QString TppJITPipeline::fieldText(const QString& fieldName) const {
+    if (OnGetFieldAsString)
+        return OnGetFieldAsString(fieldName);
+    if (OnGetFieldValue)
+        return OnGetFieldValue(fieldName).toString();
+    return {};
+}
+
+// ---------------------------------------------------------------- report
+
+namespace {
+// A column position text as the user's locale writes decimal numbers: blanks around it
+// are allowed, group separators are not, and a text that is no number counts as 0.
+double parsePosition(const QString& text) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = locale.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return 0;
+    return v;
+}
+} // namespace
+
+TppReport::TppReport() : Template(this), PrinterSetup(this) {}
+
+TppReport::~TppReport() = default;
+
+double TppReport::ColumnWidth() const {
+    return ppFromThousandths(mmColumnWidth, m_units);
+}
+
+void TppReport::SetColumnWidth(double v) {
+    const ppLength t = ppToThousandths(v, m_units);
+    if (v < 0 || t < 0)
+        return;
+    mmColumnWidth = t;
+}
+
+void TppReport::SetColumnPosition(int i, const QString& text) {
+    if (i < 0 || i >= m_columnPositions.size())
+        throw EListError(i);
+    m_columnPositions[i] = text;
+    m_mmColumnPositions[static_cast<size_t>(i)] = ppToThousandths(parsePosition(text), m_units);
+}
+
+void TppReport::SetColumnPositions(const QStringList& texts) {
+    std::vector<ppLength> values;
+    values.reserve(static_cast<size_t>(texts.size()));
+    for (const QString& t : texts)
+        values.push_back(ppToThousandths(parsePosition(t), m_units));
+    m_columnPositions = texts;
+    m_mmColumnPositions = std::move(values);
+}
+
+ppLength TppReport::mmColumnPosition(int i) const {
+    if (i < 0 || static_cast<size_t>(i) >= m_mmColumnPositions.size())
+        throw EListError(i);
+    return m_mmColumnPositions[static_cast<size_t>(i)];
+}
+
+void TppReport::setRawColumnPositions(const QStringList& texts,
+                                      const std::vector<ppLength>& values) {
+    if (static_cast<size_t>(texts.size()) != values.size())
+        throw EppError(QStringLiteral("Column positions: %1 texts but %2 values")
+                           .arg(texts.size())
+                           .arg(values.size()));
+    m_columnPositions = texts;
+    m_mmColumnPositions = values;
+}
+
+void TppReport::SetDataPipeline(TppJITPipeline* p) {
+    m_pipeline = p;
+    Reset();
+}
+
+void TppReport::RegisterPipeline(TppJITPipeline* p) {
+    if (p && std::find(m_known.begin(), m_known.end(), p) == m_known.end())
+        m_known.push_back(p);
+}
+
+TppJITPipeline* TppReport::findPipeline(const QString& userName) const {
+    if (userName.isEmpty())
+        return nullptr;
+    for (TppJITPipeline* p : m_known)
+        if (p->UserName == userName)
+            return p;
+    if (m_pipeline && m_pipeline->UserName == userName)
+        return m_pipeline;
+    return nullptr;
+}
+
+void TppReport::Reset() {
+    m_last = ppDocument{};
+}
+
+ppDocument TppReport::Generate() {
+    Reset();
+    ppGenerator generator(*this);
+    ppDocument doc = generator.run();
+    m_last = doc;
+    return doc;
+}
+
+void TppReport::Print() {
+    const QString device = DeviceType;
+    if (device != QLatin1String("ArchiveFile") && device != QLatin1String("Printer") &&
+        device != QLatin1String("Screen"))
+        throw EppError(QStringLiteral("Unknown device type \"%1\"").arg(device));
+    if (device == QLatin1String("ArchiveFile") && ArchiveFileName.isEmpty())
+        throw EDeviceError(QStringLiteral("Cannot write the archive file: no file name is set"));
+
+    Reset();
+    {
+        ppGenerator generator(*this);
+        m_last = generator.run();
+    }
+
+    if (device == QLatin1String("ArchiveFile")) {
+        ppWriteArchive(m_last, ArchiveFileName);
+        return;
+    }
+    ppPrintTarget target;
+    target.printerName = PrinterSetup.resolvedPrinter();
+    target.paperName = PrinterSetup.PaperName();
+    target.paperWidth = PrinterSetup.mmPaperWidth;
+    target.paperHeight = PrinterSetup.mmPaperHeight;
+    target.orientation = PrinterSetup.Orientation();
+    target.documentName = PrinterSetup.DocumentName;
+    if (device == QLatin1String("Printer"))
+        ppPrintDocument(m_last, target);
+    else
+        ppShowPreview(m_last, target, nullptr);
+}
+
+void TppReport::clearLayout() {
+    UserName = QStringLiteral("Report");
+    m_units = utMillimeters;
+    Columns = 1;
+    mmColumnWidth = 0;
+    m_columnPositions.clear();
+    m_mmColumnPositions.clear();
+    PassSetting = psTwoPass;
+    AutoStop = false;
+    m_pipeline = nullptr;
+    DeviceType = QStringLiteral("Screen");
+    ShowPrintDialog = true;
+    ShowCancelDialog = true;
+    ModalPreview = true;
+
+    TppPrinterSetup fresh(nullptr);
+    PrinterSetup.setRaw(fresh.PrinterName(), fresh.PaperName(), fresh.Orientation());
+    PrinterSetup.BinName = fresh.BinName;
+    PrinterSetup.DocumentName = fresh.DocumentName;
+    PrinterSetup.mmPaperWidth = fresh.mmPaperWidth;
+    PrinterSetup.mmPaperHeight = fresh.mmPaperHeight;
+    PrinterSetup.mmMarginTop = fresh.mmMarginTop;
+    PrinterSetup.mmMarginBottom = fresh.mmMarginBottom;
+    PrinterSetup.mmMarginLeft = fresh.mmMarginLeft;
+    PrinterSetup.mmMarginRight = fresh.mmMarginRight;
+
+    PageStyle.reset();
+    Title.reset();
+    ColumnHeader.reset();
+    Detail.reset();
+    ColumnFooter.reset();
+    Summary.reset();
+    Notes.clear();
+    Reset();
+}
+
+void TppReport::takeLayout(TppReport& source) {
+    if (&source == this)
+        return;
+    UserName = source.UserName;
+    m_units = source.m_units;
+    Columns = source.Columns;
+    mmColumnWidth = source.mmColumnWidth;
+    m_columnPositions = source.m_columnPositions;
+    m_mmColumnPositions = source.m_mmColumnPositions;
+    PassSetting = source.PassSetting;
+    AutoStop = source.AutoStop;
+    m_pipeline = source.m_pipeline;
+    DeviceType = source.DeviceType;
+    ShowPrintDialog = source.ShowPrintDialog;
+    ShowCancelDialog = source.ShowCancelDialog;
+    ModalPreview = source.ModalPreview;
+
+    const TppPrinterSetup& s = source.PrinterSetup;
+    PrinterSetup.setRaw(s.PrinterName(), s.PaperName(), s.Orientation());
+    PrinterSetup.BinName = s.BinName;
+    PrinterSetup.DocumentName = s.DocumentName;
+    PrinterSetup.mmPaperWidth = s.mmPaperWidth;
+    PrinterSetup.mmPaperHeight = s.mmPaperHeight;
+    PrinterSetup.mmMarginTop = s.mmMarginTop;
+    PrinterSetup.mmMarginBottom = s.mmMarginBottom;
+    PrinterSetup.mmMarginLeft = s.mmMarginLeft;
+    PrinterSetup.mmMarginRight = s.mmMarginRight;
+
+    PageStyle = std::move(source.PageStyle);
+    Title = std::move(source.Title);
+    ColumnHeader = std::move(source.ColumnHeader);
+    Detail = std::move(source.Detail);
+    ColumnFooter = std::move(source.ColumnFooter);
+    Summary = std::move(source.Summary);
+    Notes = source.Notes;
+    source.clearLayout();
+    Reset();
+}

@@ -1,0 +1,792 @@
+// Template files: a strict XML reader and the matching writer (format in TEMPLATES.md).
+#include "ppTemplate.h"
+
+#include "ppReport.h"
+
+#include <cmath>
+#include <optional>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+// Bounds that keep a hostile or broken file from making the loader allocate without end.
+constexpr long long kMaxLength = 10000000; // 10 m, in thousandths of a mm
+constexpr int kMaxColumns = 100;
+constexpr int kMaxObjectsPerBand = 10000;
+constexpr int kMaxNameLength = 256;
+constexpr int kMaxTextLength = 65536;
+constexpr int kMaxNotesLength = 1 << 20;
+
+const char* const kFormatVersion = "1";
+
+QString unitName(TppUnitType u) {
+    return u == utMMThousandths ? QStringLiteral("mmThousandths") : QStringLiteral("millimeters");
+}
+QString passName(TppPassSettingType p) {
+    return p == psOnePass ? QStringLiteral("onePass") : QStringLiteral("twoPass");
+}
+QString orientationName(TppOrientation o) {
+    return o == poPortrait ? QStringLiteral("portrait") : QStringLiteral("landscape");
+}
+QString linePositionName(TppLinePositionType p) {
+    switch (p) {
+    case lpTop:
+        return QStringLiteral("top");
+    case lpBottom:
+        return QStringLiteral("bottom");
+    case lpLeft:
+        return QStringLiteral("left");
+    case lpRight:
+        return QStringLiteral("right");
+    }
+    return QStringLiteral("top");
+}
+QString penStyleName(TppPenStyle s) {
+    switch (s) {
+    case psSolid:
+        return QStringLiteral("solid");
+    case psDash:
+        return QStringLiteral("dash");
+    case psDot:
+        return QStringLiteral("dot");
+    case psDashDot:
+        return QStringLiteral("dashDot");
+    case psClear:
+        return QStringLiteral("clear");
+    }
+    return QStringLiteral("solid");
+}
+QString alignmentName(TppTextAlignment a) {
+    switch (a) {
+    case taLeftJustified:
+        return QStringLiteral("left");
+    case taRightJustified:
+        return QStringLiteral("right");
+    case taCentered:
+        return QStringLiteral("center");
+    }
+    return QStringLiteral("left");
+}
+QString bandElement(TppBandKind k) {
+    switch (k) {
+    case bkPageStyle:
+        return QStringLiteral("pageStyle");
+    case bkTitle:
+        return QStringLiteral("title");
+    case bkColumnHeader:
+        return QStringLiteral("columnHeader");
+    case bkDetail:
+        return QStringLiteral("detail");
+    case bkColumnFooter:
+        return QStringLiteral("columnFooter");
+    case bkSummary:
+        return QStringLiteral("summary");
+    }
+    return {};
+}
+QString boolName(bool b) {
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+QString colorName(const QColor& c) {
+    return c.name(QColor::HexRgb);
+}
+QString realName(double v) {
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+}
+
+// ---------------------------------------------------------------- reader
+
+class Reader {
+public:
+    Reader(const QByteArray& data, const QString& fileName, const TppReport& names)
+        : m_xml(data), m_file(fileName), m_names(names) {
+        m_xml.setNamespaceProcessing(false);
+    }
+
+    void read(TppReport& out);
+
+private:
+    // Attributes of one element; every one must be taken, or it is unknown.
+    class Attrs {
+    public:
+        Attrs(Reader& r) : m_r(r), m_element(r.m_xml.qualifiedName().toString()) {
+            for (const QXmlStreamAttribute& a : r.m_xml.attributes())
+                m_items.push_back({a.qualifiedName().toString(), a.value().toString(), false});
+        }
+        std::optional<QString> take(const char* name) {
+            for (Item& i : m_items)
+                if (!i.used && i.name == QLatin1String(name)) {
+                    i.used = true;
+                    return i.value;
+                }
+            return std::nullopt;
+        }
+        void finish() {
+            for (const Item& i : m_items)
+                if (!i.used)
+                    m_r.fail(
+                        QStringLiteral("unknown attribute \"%1\" of <%2>").arg(i.name, m_element));
+        }
+        // Typed readers: the attribute is optional, `target` keeps its value when absent.
+        void text(const char* name, QString& target, int maxLength = kMaxNameLength) {
+            if (auto v = take(name)) {
+                if (v->size() > maxLength)
+                    bad(name, QStringLiteral("is longer than %1 characters").arg(maxLength));
+                target = *v;
+            }
+        }
+        void integer(const char* name, int& target, long long min, long long max) {
+            if (auto v = take(name)) {
+                bool ok = false;
+                const long long n = v->toLongLong(&ok);
+                if (!ok)
+                    bad(name, QStringLiteral("\"%1\" is not a whole number").arg(clip(*v)));
+                if (n < min || n > max)
+                    bad(name,
+                        QStringLiteral("%1 is out of range (%2 to %3)").arg(n).arg(min).arg(max));
+                target = static_cast<int>(n);
+            }
+        }
+        void real(const char* name, double& target, double min, double max) {
+            if (auto v = take(name)) {
+                bool ok = false;
+                const double d = v->toDouble(&ok);
+                if (!ok || !std::isfinite(d))
+                    bad(name, QStringLiteral("\"%1\" is not a number").arg(clip(*v)));
+                if (d < min || d > max)
+                    bad(name, QStringLiteral("%1 is out of range (%2 to %3)")
+                                  .arg(realName(d), realName(min), realName(max)));
+                target = d;
+            }
+        }
+        void boolean(const char* name, bool& target) {
+            if (auto v = take(name)) {
+                if (*v == QLatin1String("true"))
+                    target = true;
+                else if (*v == QLatin1String("false"))
+                    target = false;
+                else
+                    bad(name, QStringLiteral("\"%1\" is neither true nor false").arg(clip(*v)));
+            }
+        }
+        void color(const char* name, QColor& target) {
+            if (auto v = take(name)) {
+                static const QString hex = QStringLiteral("0123456789abcdefABCDEF");
+                bool ok = v->size() == 7 && v->at(0) == QLatin1Char('#');
+                for (int i = 1; ok && i < 7; ++i)
+                    ok = hex.contains(v->at(i));
+                if (!ok)
+                    bad(name,
+                        QStringLiteral("\"%1\" is not a colour of the form #rrggbb").arg(clip(*v)));
+                target = QColor(*v);
+            }
+        }
+        template <class E>
+        void choice(const char* name, E& target,
+                    std::initializer_list<std::pair<const char*, E>> options) {
+            if (auto v = take(name)) {
+                QStringList names;
+                for (const auto& o : options) {
+                    if (*v == QLatin1String(o.first)) {
+                        target = o.second;
+                        return;
+                    }
+                    names << QString::fromLatin1(o.first);
+                }
+                bad(name, QStringLiteral("\"%1\" is not one of %2")
+                              .arg(clip(*v), names.join(QStringLiteral(", "))));
+            }
+        }
+        void length(const char* name, ppLength& target, bool allowNegative) {
+            int v = target;
+            integer(name, v, allowNegative ? -kMaxLength : 0, kMaxLength);
+            target = v;
+        }
+
+    private:
+        [[noreturn]] void bad(const char* name, const QString& what) {
+            m_r.fail(QStringLiteral("attribute \"%1\" of <%2>: %3")
+                         .arg(QString::fromLatin1(name), m_element, what));
+        }
+        static QString clip(const QString& s) {
+            return s.size() > 40 ? s.left(40) + QStringLiteral("...") : s;
+        }
+        struct Item {
+            QString name, value;
+            bool used;
+        };
+        Reader& m_r;
+        QString m_element;
+        std::vector<Item> m_items;
+    };
+
+    [[noreturn]] void fail(const QString& fault) {
+        throw ETemplateReadError(
+            QStringLiteral("Cannot read the template \"%1\": line %2, column %3: %4")
+                .arg(m_file)
+                .arg(m_xml.lineNumber())
+                .arg(m_xml.columnNumber())
+                .arg(fault));
+    }
+    // The next child element of the current one; false at the current one's end.
+    bool nextChild();
+    // Text content of the current element up to its end; no child elements.
+    QString readText(int maxLength);
+    QString name() const { return m_xml.qualifiedName().toString(); }
+
+    void readReportAttributes(TppReport& out);
+    void readPrinterSetup(TppReport& out);
+    void readColumnPositions(TppReport& out);
+    void readBand(TppBand& band);
+    void readObject(TppBand& band);
+    void readCommon(Attrs& a, TppComponent& c);
+    void readTextCommon(Attrs& a, TppTextComponent& t);
+    void readPen(Attrs& a, ppPen& pen);
+
+    QXmlStreamReader m_xml;
+    QString m_file;
+    const TppReport& m_names;
+};
+
+bool Reader::nextChild() {
+    for (;;) {
+        switch (m_xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            return true;
+        case QXmlStreamReader::EndElement:
+            return false;
+        case QXmlStreamReader::Characters:
+            if (!m_xml.isWhitespace())
+                fail(QStringLiteral("unexpected text"));
+            break;
+        case QXmlStreamReader::Comment:
+            break;
+        case QXmlStreamReader::DTD:
+            fail(QStringLiteral("a document type declaration is not allowed"));
+        case QXmlStreamReader::EntityReference:
+            fail(QStringLiteral("an entity reference is not allowed"));
+        case QXmlStreamReader::ProcessingInstruction:
+            fail(QStringLiteral("a processing instruction is not allowed"));
+        case QXmlStreamReader::Invalid:
+            if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+                fail(QStringLiteral("the file ends too early (%1)").arg(m_xml.errorString()));
+            fail(m_xml.errorString());
+        case QXmlStreamReader::EndDocument:
+            fail(QStringLiteral("the file ends too early"));
+        default:
+            fail(QStringLiteral("unexpected content"));
+        }
+    }
+}
+
+QString Reader::readText(int maxLength) {
+    QString text;
+    for (;;) {
+        switch (m_xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            text += m_xml.text();
+            if (text.size() > maxLength)
+                fail(QStringLiteral("the text of <%1> is longer than %2 characters")
+                         .arg(QStringLiteral("notes"))
+                         .arg(maxLength));
+            break;
+        case QXmlStreamReader::Comment:
+            break;
+        case QXmlStreamReader::EndElement:
+            return text;
+        case QXmlStreamReader::StartElement:
+            fail(QStringLiteral("unknown element <%1> inside a text").arg(name()));
+        case QXmlStreamReader::EntityReference:
+            fail(QStringLiteral("an entity reference is not allowed"));
+        case QXmlStreamReader::ProcessingInstruction:
+            fail(QStringLiteral("a processing instruction is not allowed"));
+        case QXmlStreamReader::Invalid:
+            if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+                fail(QStringLiteral("the file ends too early (%1)").arg(m_xml.errorString()));
+            fail(m_xml.errorString());
+        default:
+            fail(QStringLiteral("the file ends too early"));
+        }
+    }
+}
+
+void Reader::read(TppReport& out) {
+    // Prolog: the XML declaration, comments and blanks, then the one root element.
+    for (bool root = false; !root;) {
+        switch (m_xml.readNext()) {
+        case QXmlStreamReader::StartDocument:
+        case QXmlStreamReader::Comment:
+            break;
+        case QXmlStreamReader::Characters:
+            if (!m_xml.isWhitespace())
+                fail(QStringLiteral("unexpected text"));
+            break;
+        case QXmlStreamReader::StartElement:
+            root = true;
+            break;
+        case QXmlStreamReader::DTD:
+            fail(QStringLiteral("a document type declaration is not allowed"));
+        case QXmlStreamReader::Invalid:
+            if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+                fail(QStringLiteral("the file holds no report layout (%1)")
+                         .arg(m_xml.errorString()));
+            fail(m_xml.errorString());
+        default:
+            fail(QStringLiteral("the file holds no report layout"));
+        }
+    }
+    if (name() != QLatin1String("report"))
+        fail(QStringLiteral("the root element is <%1>, not <report>").arg(name()));
+    readReportAttributes(out);
+
+    bool seenSetup = false, seenPositions = false, seenNotes = false;
+    auto once = [&](bool& seen) {
+        if (seen)
+            fail(QStringLiteral("<%1> appears twice").arg(name()));
+        seen = true;
+    };
+    while (nextChild()) {
+        const QString n = name();
+        if (n == QLatin1String("printerSetup")) {
+            once(seenSetup);
+            readPrinterSetup(out);
+        } else if (n == QLatin1String("columnPositions")) {
+            once(seenPositions);
+            readColumnPositions(out);
+        } else if (n == QLatin1String("notes")) {
+            once(seenNotes);
+            Attrs(*this).finish();
+            out.Notes = readText(kMaxNotesLength);
+        } else {
+            auto band = [&](auto& slot) {
+                if (slot)
+                    fail(QStringLiteral("<%1> appears twice").arg(n));
+                slot = std::make_unique<
+                    typename std::remove_reference_t<decltype(slot)>::element_type>();
+                readBand(*slot);
+            };
+            if (n == QLatin1String("pageStyle"))
+                band(out.PageStyle);
+            else if (n == QLatin1String("title"))
+                band(out.Title);
+            else if (n == QLatin1String("columnHeader"))
+                band(out.ColumnHeader);
+            else if (n == QLatin1String("detail"))
+                band(out.Detail);
+            else if (n == QLatin1String("columnFooter"))
+                band(out.ColumnFooter);
+            else if (n == QLatin1String("summary"))
+                band(out.Summary);
+            else
+                fail(QStringLiteral("unknown element <%1> in <report>").arg(n));
+        }
+    }
+    // Epilog: only comments and blanks may follow the root element.
+    for (;;) {
+        switch (m_xml.readNext()) {
+        case QXmlStreamReader::EndDocument:
+            return;
+        case QXmlStreamReader::Comment:
+            break;
+        case QXmlStreamReader::Characters:
+            if (!m_xml.isWhitespace())
+                fail(QStringLiteral("unexpected text after </report>"));
+            break;
+        case QXmlStreamReader::Invalid:
+            // A document that simply ends after its root is complete.
+            if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+                return;
+            fail(m_xml.errorString());
+        default:
+            fail(QStringLiteral("unexpected content after </report>"));
+        }
+    }
+}
+
+void Reader::readReportAttributes(TppReport& out) {
+    Attrs a(*this);
+    const auto version = a.take("version");
+    if (!version)
+        fail(QStringLiteral("<report> has no attribute \"version\""));
+    if (*version != QLatin1String(kFormatVersion))
+        fail(QStringLiteral("format version \"%1\" is not supported (expected %2)")
+                 .arg(version->left(20), QLatin1String(kFormatVersion)));
+    a.text("name", out.UserName);
+    TppUnitType units = utMillimeters;
+    a.choice<TppUnitType>("units", units,
+                          {{"millimeters", utMillimeters}, {"mmThousandths", utMMThousandths}});
+    out.SetUnits(units);
+    a.integer("columns", out.Columns, 1, kMaxColumns);
+    a.length("columnWidth", out.mmColumnWidth, false);
+    a.choice<TppPassSettingType>("passSetting", out.PassSetting,
+                                 {{"onePass", psOnePass}, {"twoPass", psTwoPass}});
+    a.boolean("autoStop", out.AutoStop);
+    QString pipeline;
+    a.text("dataPipeline", pipeline);
+    if (!pipeline.isEmpty()) {
+        TppJITPipeline* p = m_names.findPipeline(pipeline);
+        if (!p)
+            fail(QStringLiteral("the data pipeline \"%1\" is not known").arg(pipeline));
+        out.SetDataPipeline(p);
+    }
+    a.text("deviceType", out.DeviceType);
+    a.boolean("showPrintDialog", out.ShowPrintDialog);
+    a.boolean("showCancelDialog", out.ShowCancelDialog);
+    a.boolean("modalPreview", out.ModalPreview);
+    a.finish();
+}
+
+void Reader::readPrinterSetup(TppReport& out) {
+    TppPrinterSetup& s = out.PrinterSetup;
+    Attrs a(*this);
+    QString printer = s.PrinterName(), paper = s.PaperName();
+    TppOrientation orientation = s.Orientation();
+    a.text("printerName", printer);
+    a.text("binName", s.BinName);
+    a.text("documentName", s.DocumentName);
+    a.choice<TppOrientation>("orientation", orientation,
+                             {{"portrait", poPortrait}, {"landscape", poLandscape}});
+    a.text("paperName", paper);
+    a.length("paperWidth", s.mmPaperWidth, false);
+    a.length("paperHeight", s.mmPaperHeight, false);
+    a.length("marginTop", s.mmMarginTop, false);
+    a.length("marginBottom", s.mmMarginBottom, false);
+    a.length("marginLeft", s.mmMarginLeft, false);
+    a.length("marginRight", s.mmMarginRight, false);
+    a.finish();
+    s.setRaw(printer, paper, orientation);
+    if (nextChild())
+        fail(QStringLiteral("unknown element <%1> in <printerSetup>").arg(name()));
+}
+
+void Reader::readColumnPositions(TppReport& out) {
+    Attrs(*this).finish();
+    QStringList texts;
+    std::vector<ppLength> values;
+    while (nextChild()) {
+        if (name() != QLatin1String("position"))
+            fail(QStringLiteral("unknown element <%1> in <columnPositions>").arg(name()));
+        if (texts.size() >= kMaxColumns)
+            fail(QStringLiteral("more than %1 column positions").arg(kMaxColumns));
+        if (!m_xml.attributes().hasAttribute(QStringLiteral("value")))
+            fail(QStringLiteral("<position> has no attribute \"value\""));
+        Attrs a(*this);
+        QString text;
+        ppLength value = 0;
+        a.length("value", value, true);
+        a.text("text", text);
+        a.finish();
+        texts.push_back(text);
+        values.push_back(value);
+        if (nextChild())
+            fail(QStringLiteral("unknown element <%1> in <position>").arg(name()));
+    }
+    out.setRawColumnPositions(texts, values);
+}
+
+void Reader::readBand(TppBand& band) {
+    Attrs a(*this);
+    a.length("height", band.mmHeight, false);
+    a.finish();
+    while (nextChild()) {
+        if (band.objects.size() >= static_cast<size_t>(kMaxObjectsPerBand))
+            fail(QStringLiteral("more than %1 objects in one band").arg(kMaxObjectsPerBand));
+        readObject(band);
+    }
+}
+
+void Reader::readCommon(Attrs& a, TppComponent& c) {
+    a.text("name", c.UserName);
+    a.length("left", c.mmLeft, true);
+    a.length("top", c.mmTop, true);
+    a.length("width", c.mmWidth, false);
+    a.length("height", c.mmHeight, false);
+    a.boolean("visible", c.Visible);
+}
+
+void Reader::readPen(Attrs& a, ppPen& pen) {
+    a.color("penColor", pen.color);
+    a.choice<TppPenStyle>("penStyle", pen.style,
+                          {{"solid", psSolid},
+                           {"dash", psDash},
+                           {"dot", psDot},
+                           {"dashDot", psDashDot},
+                           {"clear", psClear}});
+    a.real("penWeight", pen.weight, 0, 100);
+}
+
+void Reader::readTextCommon(Attrs& a, TppTextComponent& t) {
+    a.text("fontName", t.Font.name);
+    a.real("fontSize", t.Font.size, 0.1, 1000);
+    a.boolean("bold", t.Font.bold);
+    a.boolean("italic", t.Font.italic);
+    a.color("fontColor", t.Font.color);
+    a.choice<TppTextAlignment>(
+        "alignment", t.Alignment,
+        {{"left", taLeftJustified}, {"right", taRightJustified}, {"center", taCentered}});
+    a.boolean("transparent", t.Transparent);
+    a.choice<int>("rotation", t.Rotation, {{"0", 0}, {"180", 180}});
+    a.boolean("shrinkToFit", t.ShrinkToFit);
+}
+
+void Reader::readObject(TppBand& band) {
+    const QString n = name();
+    Attrs a(*this);
+    if (n == QLatin1String("line")) {
+        auto obj = std::make_unique<TppLine>();
+        readCommon(a, *obj);
+        a.choice<TppLinePositionType>(
+            "position", obj->Position,
+            {{"top", lpTop}, {"bottom", lpBottom}, {"left", lpLeft}, {"right", lpRight}});
+        readPen(a, obj->Pen);
+        a.choice<TppLineStyleType>("style", obj->Style,
+                                   {{"single", lsSingle}, {"double", lsDouble}});
+        a.finish();
+        band.objects.push_back(std::move(obj));
+    } else if (n == QLatin1String("label")) {
+        auto obj = std::make_unique<TppLabel>();
+        readCommon(a, *obj);
+        readTextCommon(a, *obj);
+        a.text("caption", obj->Caption, kMaxTextLength);
+        a.finish();
+        band.objects.push_back(std::move(obj));
+    } else if (n == QLatin1String("dbText")) {
+        auto obj = std::make_unique<TppDBText>();
+        readCommon(a, *obj);
+        readTextCommon(a, *obj);
+        a.text("dataPipeline", obj->DataPipeline);
+        a.text("dataField", obj->DataField);
+        a.finish();
+        band.objects.push_back(std::move(obj));
+    } else if (n == QLatin1String("shape")) {
+        auto obj = std::make_unique<TppShape>();
+        readCommon(a, *obj);
+        readPen(a, obj->Pen);
+        a.boolean("filled", obj->Filled);
+        a.color("brush", obj->Brush);
+        a.finish();
+        band.objects.push_back(std::move(obj));
+    } else {
+        fail(QStringLiteral("unknown element <%1> in a band").arg(n));
+    }
+    if (nextChild())
+        fail(QStringLiteral("unknown element <%1> in <%2>").arg(name(), n));
+}
+
+// ---------------------------------------------------------------- writer
+
+// Refuses texts that XML 1.0 cannot carry, so that a saved layout always loads again.
+void checkText(const QString& s, const QString& what) {
+    for (QChar c : s) {
+        const ushort u = c.unicode();
+        if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF)
+            throw EppError(QStringLiteral("The layout cannot be saved: %1 holds the control "
+                                          "character U+%2")
+                               .arg(what)
+                               .arg(u, 4, 16, QLatin1Char('0')));
+    }
+}
+
+class Writer {
+public:
+    explicit Writer(QByteArray& out) : m_xml(&out) { m_xml.setAutoFormatting(true); }
+    void write(const TppReport& r);
+
+private:
+    void attr(const char* name, const QString& value, const QString& what = {}) {
+        checkText(value,
+                  what.isEmpty() ? QStringLiteral("attribute %1").arg(QLatin1String(name)) : what);
+        m_xml.writeAttribute(QLatin1String(name), value);
+    }
+    void attr(const char* name, long long v) {
+        m_xml.writeAttribute(QLatin1String(name), QString::number(v));
+    }
+    void band(const TppBand* band);
+    void common(const TppComponent& c);
+    void textCommon(const TppTextComponent& t);
+    void pen(const ppPen& p);
+    QXmlStreamWriter m_xml;
+};
+
+void Writer::write(const TppReport& r) {
+    m_xml.writeStartDocument();
+    m_xml.writeStartElement(QStringLiteral("report"));
+    attr("version", QLatin1String(kFormatVersion));
+    attr("name", r.UserName);
+    attr("units", unitName(r.Units()));
+    attr("columns", r.Columns);
+    attr("columnWidth", r.mmColumnWidth);
+    attr("passSetting", passName(r.PassSetting));
+    attr("autoStop", boolName(r.AutoStop));
+    if (r.DataPipeline())
+        attr("dataPipeline", r.DataPipeline()->UserName);
+    attr("deviceType", r.DeviceType);
+    attr("showPrintDialog", boolName(r.ShowPrintDialog));
+    attr("showCancelDialog", boolName(r.ShowCancelDialog));
+    attr("modalPreview", boolName(r.ModalPreview));
+
+    const TppPrinterSetup& s = r.PrinterSetup;
+    m_xml.writeStartElement(QStringLiteral("printerSetup"));
+    attr("printerName", s.PrinterName());
+    attr("binName", s.BinName);
+    attr("documentName", s.DocumentName);
+    attr("orientation", orientationName(s.Orientation()));
+    attr("paperName", s.PaperName());
+    attr("paperWidth", s.mmPaperWidth);
+    attr("paperHeight", s.mmPaperHeight);
+    attr("marginTop", s.mmMarginTop);
+    attr("marginBottom", s.mmMarginBottom);
+    attr("marginLeft", s.mmMarginLeft);
+    attr("marginRight", s.mmMarginRight);
+    m_xml.writeEndElement();
+
+    m_xml.writeStartElement(QStringLiteral("columnPositions"));
+    for (int i = 0; i < r.ColumnPositions().size(); ++i) {
+        m_xml.writeStartElement(QStringLiteral("position"));
+        attr("text", r.ColumnPositions().at(i));
+        attr("value", r.mmColumnPosition(i));
+        m_xml.writeEndElement();
+    }
+    m_xml.writeEndElement();
+
+    band(r.PageStyle.get());
+    band(r.Title.get());
+    band(r.ColumnHeader.get());
+    band(r.Detail.get());
+    band(r.ColumnFooter.get());
+    band(r.Summary.get());
+
+    if (!r.Notes.isEmpty()) {
+        checkText(r.Notes, QStringLiteral("the notes"));
+        m_xml.writeTextElement(QStringLiteral("notes"), r.Notes);
+    }
+    m_xml.writeEndElement();
+    m_xml.writeEndDocument();
+}
+
+void Writer::band(const TppBand* b) {
+    if (!b)
+        return;
+    m_xml.writeStartElement(bandElement(b->kind));
+    attr("height", b->mmHeight);
+    for (const auto& obj : b->objects) {
+        if (!obj)
+            continue;
+        if (const auto* line = dynamic_cast<const TppLine*>(obj.get())) {
+            m_xml.writeStartElement(QStringLiteral("line"));
+            common(*line);
+            attr("position", linePositionName(line->Position));
+            pen(line->Pen);
+            attr("style",
+                 line->Style == lsDouble ? QStringLiteral("double") : QStringLiteral("single"));
+        } else if (const auto* label = dynamic_cast<const TppLabel*>(obj.get())) {
+            m_xml.writeStartElement(QStringLiteral("label"));
+            common(*label);
+            textCommon(*label);
+            attr("caption", label->Caption,
+                 QStringLiteral("the caption of %1").arg(label->UserName));
+        } else if (const auto* db = dynamic_cast<const TppDBText*>(obj.get())) {
+            m_xml.writeStartElement(QStringLiteral("dbText"));
+            common(*db);
+            textCommon(*db);
+            attr("dataPipeline", db->DataPipeline);
+            attr("dataField", db->DataField);
+        } else if (const auto* shape = dynamic_cast<const TppShape*>(obj.get())) {
+            m_xml.writeStartElement(QStringLiteral("shape"));
+            common(*shape);
+            pen(shape->Pen);
+            attr("filled", boolName(shape->Filled));
+            attr("brush", colorName(shape->Brush));
+        } else {
+            throw EppError(QStringLiteral("The layout cannot be saved: %1 is a %2, which "
+                                          "templates cannot hold")
+                               .arg(obj->UserName, obj->className()));
+        }
+        m_xml.writeEndElement();
+    }
+    m_xml.writeEndElement();
+}
+
+void Writer::common(const TppComponent& c) {
+    attr("name", c.UserName);
+    attr("left", c.mmLeft);
+    attr("top", c.mmTop);
+    attr("width", c.mmWidth);
+    attr("height", c.mmHeight);
+    if (!c.Visible)
+        attr("visible", boolName(false));
+}
+
+void Writer::textCommon(const TppTextComponent& t) {
+    attr("fontName", t.Font.name);
+    attr("fontSize", realName(t.Font.size));
+    attr("bold", boolName(t.Font.bold));
+    attr("italic", boolName(t.Font.italic));
+    attr("fontColor", colorName(t.Font.color));
+    attr("alignment", alignmentName(t.Alignment));
+    attr("transparent", boolName(t.Transparent));
+    attr("rotation", t.Rotation == 180 ? 180 : 0);
+    attr("shrinkToFit", boolName(t.ShrinkToFit));
+}
+
+void Writer::pen(const ppPen& p) {
+    attr("penColor", colorName(p.color));
+    attr("penStyle", penStyleName(p.style));
+    attr("penWeight", realName(p.weight));
+}
+
+} // namespace
+
+void ppReadTemplate(const QByteArray& data, const QString& fileName, TppReport& report) {
+    if (data.size() > ppMaxTemplateSize)
+        throw ETemplateReadError(
+            QStringLiteral("Cannot read the template \"%1\": the file is larger than %2 bytes")
+                .arg(fileName)
+                .arg(ppMaxTemplateSize));
+    TppReport fresh;
+    fresh.clearLayout();
+    Reader reader(data, fileName, report);
+    reader.read(fresh);
+    report.takeLayout(fresh);
+}
+
+QByteArray ppTemplateText(const TppReport& report) {
+    QByteArray out;
+    Writer writer(out);
+    writer.write(report);
+    return out;
+}
+
+// ---------------------------------------------------------------- TppReportTemplate
+
+void TppReportTemplate::LoadFromFile() {
+    const QFileInfo info(FileName);
+    const QString path = FileName.isEmpty() ? FileName : info.absoluteFilePath();
+    if (FileName.isEmpty() || !info.exists() || info.isDir())
+        throw ETemplateLoadError(QStringLiteral("File not found: ") + path);
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ETemplateLoadError(
+            QStringLiteral("Cannot open the template \"%1\": %2").arg(path, file.errorString()));
+    // Read one byte past the limit, so an oversized file is told apart without reading it all.
+    const QByteArray data = file.read(ppMaxTemplateSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw ETemplateLoadError(
+            QStringLiteral("Cannot read the template \"%1\": %2").arg(path, file.errorString()));
+    ppReadTemplate(data, path, *m_report);
+}
+
+void TppReportTemplate::SaveToFile() const {
+    const QByteArray text = ppTemplateText(*m_report);
+    QSaveFile file(FileName);
+    if (FileName.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size() ||
+        !file.commit())
+        throw EppError(QStringLiteral("Cannot write the template \"%1\": %2")
+                           .arg(QFileInfo(FileName).absoluteFilePath(),
+                                FileName.isEmpty() ? QStringLiteral("no file name is set")
+                                                   : file.errorString()));
+}
