@@ -1,8 +1,6 @@
 // Placeholders for handlers whose real definitions are still being written.
 #include "TForm1.h"
 
-void TForm1::ScanFolders() {}
-void TForm1::ListFolders(const QString&, const QString&) {}
 void TForm1::Button1Click(QObject*) {}
 void TForm1::FormClose(QObject*) {}
 void TForm1::ConnectFolderList() {}
