@@ -1,0 +1,36 @@
+// Lets a test see permission errors also when it runs as root, where permissions deny
+// nothing: the effective user becomes "nobody" for the lifetime of the object.
+#pragma once
+
+#include <sys/types.h>
+#include <unistd.h>
+
+class AsUnprivilegedUser {
+public:
+    AsUnprivilegedUser() {
+        if (::geteuid() != 0) {
+            m_ok = true; // permissions already apply
+            return;
+        }
+        m_dropped = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+        if (!m_dropped)
+            (void)::setegid(0);
+        m_ok = m_dropped;
+    }
+    ~AsUnprivilegedUser() {
+        if (m_dropped) {
+            (void)::seteuid(0);
+            (void)::setegid(0);
+        }
+    }
+    AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+    AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+    // False when the privileges could not be dropped; the test then cannot run.
+    bool ok() const { return m_ok; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool m_ok = false;
+    bool m_dropped = false;
+};

@@ -1,0 +1,229 @@
+// The folder list: its rows for a folder tree, opening on a single click or a keyboard
+// move, and folders that cannot be read.
+#include "ModalCloser.h"
+#include "Privileges.h"
+#include "TDirectoryListBox.h"
+#include "Volumes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+
+namespace {
+
+QStringList rowTexts(const TDirectoryListBox& list) {
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts.append(list.item(i)->text());
+    return texts;
+}
+
+// The rows from the volume's root down to `folder`.
+QStringList pathRows(const QString& folder) {
+    const QString volume = VolumeOf(folder);
+    QStringList rows{QDir::toNativeSeparators(volume)};
+    rows += folder.mid(volume.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return rows;
+}
+
+int rowOf(const TDirectoryListBox& list, const QString& path) {
+    for (int i = 0; i < list.count(); ++i)
+        if (list.rowPath(i) == path)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class TestFolderList : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir fixture;
+    QString root;
+
+    void clickRow(TDirectoryListBox& list, int row) {
+        list.scrollToItem(list.item(row));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(row)).center());
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(fixture.isValid());
+        root = QDir::cleanPath(QFileInfo(fixture.path()).canonicalFilePath());
+        // Others may pass through, so the unprivileged user reaches the locked folder.
+        QVERIFY(::chmod(QFile::encodeName(root).constData(), 0755) == 0);
+        const QDir dir(root);
+        for (const char* name : {"Zeta", "alpha", "alpha/inner", "Beta", ".hidden", "locked"})
+            QVERIFY(dir.mkpath(QString::fromLatin1(name)));
+        QFile file(dir.filePath("file.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(QFile::link(dir.filePath("alpha"), dir.filePath("link-to-alpha")));
+        QVERIFY(::chmod(QFile::encodeName(dir.filePath("locked")).constData(), 0) == 0);
+    }
+
+    void cleanupTestCase() {
+        ::chmod(QFile::encodeName(QDir(root).filePath("locked")).constData(), 0755);
+    }
+
+    void startsInTheWorkingFolder() {
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root + "/alpha"));
+        TDirectoryListBox list;
+        QDir::setCurrent(before);
+        QCOMPARE(list.Directory(), root + "/alpha");
+        QCOMPARE(list.currentRow(), rowOf(list, root + "/alpha"));
+    }
+
+    void rows_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("children");
+        QTest::newRow("fixture root")
+            << QString() << QStringList{"alpha", "Beta", "link-to-alpha", "locked", "Zeta"};
+        QTest::newRow("one down") << QString("/alpha") << QStringList{"inner"};
+        QTest::newRow("leaf") << QString("/alpha/inner") << QStringList{};
+        QTest::newRow("trailing slash and dots")
+            << QString("/alpha/inner/../") << QStringList{"inner"};
+    }
+    void rows() {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, children);
+        TDirectoryListBox list;
+        list.setDirectory(root + folder);
+        const QString current = QDir::cleanPath(root + folder);
+        QCOMPARE(list.Directory(), current);
+        QCOMPARE(rowTexts(list), pathRows(current) + children);
+        // The current folder's row is the selected one, and the only one.
+        const int currentRow = int(pathRows(current).size()) - 1;
+        QCOMPARE(list.currentRow(), currentRow);
+        QCOMPARE(list.selectedItems().size(), 1);
+        QCOMPARE(list.row(list.selectedItems().first()), currentRow);
+        QCOMPARE(list.rowPath(currentRow), current);
+        QCOMPARE(list.rowPath(0), VolumeOf(current));
+        for (int i = 0; i < children.size(); ++i)
+            QCOMPARE(list.rowPath(currentRow + 1 + i), current + "/" + children[i]);
+    }
+
+    void rowsAreSixteenPixelsHigh() {
+        TDirectoryListBox list;
+        list.setDirectory(root);
+        QCOMPARE(list.sizeHintForRow(0), 16);
+        QCOMPARE(list.sizeHintForRow(list.count() - 1), 16);
+    }
+
+    void openAndClosedFolders() {
+        const QList<FolderRow> rows = FolderRows(VolumeOf(root), root + "/alpha");
+        QVERIFY(!rows.isEmpty());
+        for (const FolderRow& row : rows)
+            QCOMPARE(row.open, row.path != root + "/alpha/inner");
+        for (int i = 1; i < rows.size(); ++i)
+            QCOMPARE(rows[i].depth, rows[i - 1].depth + (rows[i - 1].open ? 1 : 0));
+    }
+
+    void singleClickOpensTheRow() {
+        TDirectoryListBox list;
+        list.resize(177, 121);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.setDirectory(root);
+        int clicks = 0;
+        list.OnClick = [&] { ++clicks; };
+
+        clickRow(list, rowOf(list, root + "/alpha"));
+        QCOMPARE(list.Directory(), root + "/alpha");
+        QCOMPARE(clicks, 1);
+        QCOMPARE(rowTexts(list), pathRows(root + "/alpha") + QStringList{"inner"});
+        QCOMPARE(list.selectedItems().size(), 1);
+        QCOMPARE(list.selectedItems().first()->text(), QStringLiteral("alpha"));
+
+        // A click on a row above opens that folder: the way back up.
+        clickRow(list, rowOf(list, root));
+        QCOMPARE(list.Directory(), root);
+        QCOMPARE(clicks, 2);
+    }
+
+    void keyboardMoveOpensTheRow() {
+        TDirectoryListBox list;
+        list.resize(177, 121);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.setDirectory(root + "/alpha");
+        list.setFocus();
+        int clicks = 0;
+        list.OnClick = [&] { ++clicks; };
+
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.Directory(), root + "/alpha/inner");
+        QCOMPARE(clicks, 1);
+        QTest::keyClick(&list, Qt::Key_Up);
+        QCOMPARE(list.Directory(), root + "/alpha");
+        QCOMPARE(clicks, 2);
+    }
+
+    void folderThatCannotBeRead_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("needsPermissions");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << false << "No such file or directory";
+        QTest::newRow("not a folder") << "file.txt" << false << "Not a directory";
+        QTest::newRow("no permission") << "locked" << true << "Permission denied";
+    }
+    void folderThatCannotBeRead() {
+        QFETCH(QString, name);
+        QFETCH(bool, needsPermissions);
+        QFETCH(QString, reason);
+        TDirectoryListBox list;
+        list.setDirectory(root + "/alpha");
+        const QStringList before = rowTexts(list);
+
+        AsUnprivilegedUser unprivileged;
+        if (needsPermissions && !unprivileged.ok())
+            QSKIP("cannot drop root's privileges, so no folder is unreadable here");
+        QString message;
+        try {
+            list.setDirectory(root + "/" + name);
+        } catch (const FolderError& e) {
+            message = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(
+            message,
+            QStringLiteral("Cannot read the folder \"%1\": %2").arg(root + "/" + name, reason));
+        QCOMPARE(list.Directory(), root + "/alpha");
+        QCOMPARE(rowTexts(list), before);
+    }
+
+    void clickOnUnreadableFolderShowsTheErrorAndKeepsTheFolder() {
+        TDirectoryListBox list;
+        list.resize(177, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.setDirectory(root);
+        int clicks = 0;
+        list.OnClick = [&] { ++clicks; };
+        const QStringList before = rowTexts(list);
+
+        AsUnprivilegedUser unprivileged;
+        if (!unprivileged.ok())
+            QSKIP("cannot drop root's privileges, so no folder is unreadable here");
+        SeenBox seen;
+        closeNextModal(&seen);
+        clickRow(list, rowOf(list, root + "/locked"));
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.title, QStringLiteral("Lyrandel"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.text, QStringLiteral("Cannot read the folder \"%1\": Permission denied.")
+                                .arg(root + "/locked"));
+        QCOMPARE(list.Directory(), root);
+        QCOMPARE(rowTexts(list), before);
+        QCOMPARE(list.currentRow(), rowOf(list, root));
+        QCOMPARE(list.selectedItems().size(), 1);
+        QCOMPARE(list.selectedItems().first(), list.item(rowOf(list, root)));
+        QCOMPARE(clicks, 0);
+    }
+};
+
+QTEST_MAIN(TestFolderList)
+#include "tst_folderlist.moc"
