@@ -60,26 +60,33 @@ void ppGenerator::runPass() {
     startColumn();
 
     // Without a data pipeline the bands print once, as for a single row.
+    auto recordCount = [this] { return m_pipeline ? m_pipeline->RecordCount() : 1; };
     int row = 0;
+    bool columnOpen = true;
     for (;;) {
-        const int count = m_pipeline ? m_pipeline->RecordCount() : 1;
-        if (row >= count)
+        // The count is read again at every advance: OnEndColumn may have changed it.
+        if (row >= recordCount())
             break;
         if (!detailFits()) {
             // An empty column below the title may still leave room on the next page; an
             // empty column at the top margin never will.
-            if (m_rowsInColumn == 0 && page().pageNo > 1)
+            if (m_rowsInColumn == 0 && m_columnTop == m_top)
                 throw EppError(QStringLiteral(
                     "The report cannot be laid out: not even one detail row fits into a "
                     "column between the top margin and the bottom margin"));
             endColumn();
+            columnOpen = false;
+            if (row >= recordCount())
+                break;
             nextColumn();
-            continue; // the count is read again before the row is placed
+            columnOpen = true;
+            continue;
         }
         placeDetailRow(row);
         ++row;
     }
-    endColumn();
+    if (columnOpen)
+        endColumn();
     placeSummary();
 }
 
@@ -97,6 +104,7 @@ void ppGenerator::startPage() {
 
 void ppGenerator::startColumn() {
     m_columnX = columnLeft(m_column);
+    m_columnTop = m_y;
     m_rowsInColumn = 0;
     if (m_report.ColumnHeader) {
         placeBand(*m_report.ColumnHeader, m_columnX, m_y);

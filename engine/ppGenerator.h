@@ -44,8 +44,9 @@ private:
     int m_columns = 1;
 
     // Where the run stands.
-    int m_column = 1;       // column on the current page, from 1
-    ppLength m_columnX = 0; // left edge of the current column
-    ppLength m_y = 0;       // next free position down the current column
+    int m_column = 1;         // column on the current page, from 1
+    ppLength m_columnX = 0;   // left edge of the current column
+    ppLength m_y = 0;         // next free position down the current column
+    ppLength m_columnTop = 0; // where the current column's header starts
     int m_rowsInColumn = 0;
 };

@@ -1,0 +1,425 @@
+// The generator: row order, room checks, column ends, positions, passes, bands.
+#include "EngineTestSupport.h"
+
+#include <QtTest>
+
+namespace {
+// The requests and column ends that `rows` rows give with `perColumn` rows to a column.
+QStringList expectedLog(int rows, int perColumn, int passes) {
+    QStringList one;
+    int inColumn = 0;
+    for (int i = 0; i < rows; ++i) {
+        if (inColumn == perColumn) {
+            one << QStringLiteral("end");
+            inColumn = 0;
+        }
+        one << QStringLiteral("v%1").arg(i);
+        ++inColumn;
+    }
+    one << QStringLiteral("end");
+    QStringList all;
+    for (int p = 0; p < passes; ++p)
+        all += one;
+    return all;
+}
+
+const ppDrawText* firstText(const ppPage& page) {
+    for (const ppDrawItem& item : page.items)
+        if (const auto* t = std::get_if<ppDrawText>(&item))
+            return t;
+    return nullptr;
+}
+} // namespace
+
+class TestGenerator : public QObject {
+    Q_OBJECT
+private slots:
+    void requestOrder_data();
+    void requestOrder();
+    void countChangedAtColumnEnd_data();
+    void countChangedAtColumnEnd();
+    void noValueForRowThatDoesNotFit();
+    void indexLayoutCapacity_data();
+    void indexLayoutCapacity();
+    void columnPositions_data();
+    void columnPositions();
+    void rowsLandInColumnsAndPages();
+    void linePositions_data();
+    void linePositions();
+    void titleSummaryAndPageStyle();
+    void noPipelinePrintsOnce();
+    void zeroRowsStillPrintsAPage();
+    void nothingFitsRaises();
+    void unknownPipelineGivesEmptyText();
+    void recordIndexNamesTheRow();
+    void resetDiscardsTheLastRun();
+};
+
+void TestGenerator::requestOrder_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("0 rows") << 0 << 2 << 1 << 1;
+    QTest::newRow("1 row") << 1 << 2 << 1 << 1;
+    QTest::newRow("28 rows fill one column") << 28 << 2 << 1 << 1;
+    QTest::newRow("29 rows, 2 columns") << 29 << 2 << 1 << 1;
+    QTest::newRow("56 rows, 2 columns") << 56 << 2 << 1 << 1;
+    QTest::newRow("57 rows, 2 columns") << 57 << 2 << 1 << 2;
+    QTest::newRow("29 rows, 1 column") << 29 << 1 << 1 << 2;
+    QTest::newRow("100 rows, 3 columns") << 100 << 3 << 1 << 2;
+    QTest::newRow("two passes, 0 rows") << 0 << 2 << 2 << 1;
+    QTest::newRow("two passes, 57 rows") << 57 << 2 << 2 << 2;
+}
+
+void TestGenerator::requestOrder() {
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(int, passes);
+    QFETCH(int, pages);
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.Columns = columns;
+    r.PassSetting = passes == 2 ? psTwoPass : psOnePass;
+    r.OnEndColumn = [&] { log << QStringLiteral("end"); };
+    tracks.pipe.SetRecordCount(rows);
+    const ppDocument doc = r.Generate();
+    QCOMPARE(log, expectedLog(rows, 28, passes));
+    QCOMPARE(int(doc.pages.size()), pages);
+    QCOMPARE(int(r.LastDocument().pages.size()), pages);
+}
+
+void TestGenerator::countChangedAtColumnEnd_data() {
+    QTest::addColumn<int>("newCount");
+    QTest::addColumn<QStringList>("expected");
+    QStringList first = expectedLog(28, 28, 1); // v0..v27, end
+    QTest::newRow("more rows") << 31 << (first + QStringList{"v28", "v29", "v30", "end"});
+    QTest::newRow("rows end with the column") << 28 << first;
+    QTest::newRow("fewer than served") << 5 << first;
+    QTest::newRow("zero") << 0 << first;
+}
+
+void TestGenerator::countChangedAtColumnEnd() {
+    QFETCH(int, newCount);
+    QFETCH(QStringList, expected);
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    bool first = true;
+    r.OnEndColumn = [&] {
+        log << QStringLiteral("end");
+        if (first)
+            tracks.pipe.SetRecordCount(newCount);
+        first = false;
+    };
+    tracks.pipe.SetRecordCount(68);
+    const ppDocument doc = r.Generate();
+    QCOMPARE(log, expected);
+    QCOMPARE(int(doc.pages.size()), 1);
+}
+
+void TestGenerator::noValueForRowThatDoesNotFit() {
+    // At every column end the rows asked so far are exactly those placed in the columns.
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    QList<int> askedAtEnd;
+    r.OnEndColumn = [&] { askedAtEnd << int(log.size()); };
+    tracks.pipe.SetRecordCount(60);
+    r.Generate();
+    QCOMPARE(askedAtEnd, QList<int>({28, 56, 60}));
+    QCOMPARE(log.last(), QStringLiteral("v59"));
+}
+
+void TestGenerator::indexLayoutCapacity_data() {
+    QTest::addColumn<int>("bottomMargin");
+    QTest::addColumn<int>("perColumn");
+    // 45000 + 5292 + 28 * 3969 = 161424 <= 210000 - 45000 - 2646 = 162354; a 29th row
+    // would end at 165393.
+    QTest::newRow("index layout on A4") << 45000 << 28;
+    // The 29th row ends exactly at the limit: still fits.
+    QTest::newRow("29th row ends exactly at the limit") << 210000 - 165393 - 2646 << 29;
+    QTest::newRow("one thousandth too little") << 210000 - 165393 - 2646 + 1 << 28;
+}
+
+void TestGenerator::indexLayoutCapacity() {
+    QFETCH(int, bottomMargin);
+    QFETCH(int, perColumn);
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.PrinterSetup.mmMarginBottom = bottomMargin;
+    r.PassSetting = psTwoPass;
+    int rowsAtFirstEnd = -1;
+    r.OnEndColumn = [&] {
+        if (rowsAtFirstEnd < 0)
+            rowsAtFirstEnd = tracks.pipe.RecordIndex() + 1;
+    };
+    tracks.pipe.SetRecordCount(40);
+    const ppDocument doc = r.Generate();
+    QCOMPARE(rowsAtFirstEnd, perColumn);
+    // The footer's rule lies right below the last row of the first column.
+    const ppPage& page = doc.pages.front();
+    ppLength footerRuleY = -1;
+    int lines = 0;
+    for (const ppDrawItem& item : page.items)
+        if (const auto* l = std::get_if<ppDrawLine>(&item)) {
+            ++lines;
+            // header rule, then 2 side rules a row, then the footer rule
+            if (lines == 2 + 2 * perColumn)
+                footerRuleY = l->y1;
+        }
+    QCOMPARE(footerRuleY, 45000 + 5292 + perColumn * 3969 + 1852);
+}
+
+void TestGenerator::columnPositions_data() {
+    QTest::addColumn<QStringList>("positions");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("x1");
+    QTest::addColumn<int>("x2");
+    QTest::newRow("entries from the paper edge")
+        << QStringList{"10000", "130000"} << int(utMMThousandths) << 10000 << 130000;
+    QTest::newRow("A4 booklet") << QStringList{"28500.00", "148500.00"} << int(utMMThousandths)
+                                << 28500 << 148500;
+    QTest::newRow("negative entry")
+        << QStringList{"-15000.00", "105000.00"} << int(utMMThousandths) << -15000 << 105000;
+    QTest::newRow("millimetres") << QStringList{"19.7", "139.7"} << int(utMillimeters) << 19700
+                                 << 139700;
+    QTest::newRow("no entries: left margin")
+        << QStringList{} << int(utMMThousandths) << 28500 << 148500;
+    QTest::newRow("one entry") << QStringList{"5000"} << int(utMMThousandths) << 5000 << 148500;
+}
+
+void TestGenerator::columnPositions() {
+    QFETCH(QStringList, positions);
+    QFETCH(int, units);
+    QFETCH(int, x1);
+    QFETCH(int, x2);
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.SetUnits(static_cast<TppUnitType>(units));
+    r.SetColumnPositions(positions);
+    tracks.pipe.SetRecordCount(29);
+    const ppDocument doc = r.Generate();
+    QList<int> xs;
+    for (const ppDrawItem& item : doc.pages.front().items)
+        if (const auto* t = std::get_if<ppDrawText>(&item))
+            xs << t->box.x();
+    QCOMPARE(xs.size(), 29);
+    QCOMPARE(xs.first(), x1 + 7938);
+    QCOMPARE(xs.last(), x2 + 7938);
+}
+
+void TestGenerator::rowsLandInColumnsAndPages() {
+    // Row i lands on page i div 56 + 1, in column (i mod 56) div 28, at row i mod 28.
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.SetUnits(utMMThousandths);
+    r.SetColumnPositions({QStringLiteral("28500.00"), QStringLiteral("148500.00")});
+    tracks.pipe.SetRecordCount(112);
+    const ppDocument doc = r.Generate();
+    QCOMPARE(int(doc.pages.size()), 2);
+    for (int i = 0; i < 112; i += 13) {
+        const ppPage& page = doc.pages[size_t(i / 56)];
+        const ppDrawText* hit = nullptr;
+        for (const ppDrawItem& item : page.items)
+            if (const auto* t = std::get_if<ppDrawText>(&item))
+                if (t->text == QStringLiteral("Track:%1").arg(i))
+                    hit = t;
+        QVERIFY2(hit, qPrintable(QStringLiteral("row %1").arg(i)));
+        QCOMPARE(hit->box.x(), ((i % 56) / 28 == 0 ? 28500 : 148500) + 7938);
+        QCOMPARE(hit->box.y(), 45000 + 5292 + (i % 28) * 3969);
+    }
+    QCOMPARE(doc.pages[1].pageNo, 2);
+    QCOMPARE(doc.pages[1].width, 297000);
+    QCOMPARE(doc.pages[1].orientation, poLandscape);
+}
+
+void TestGenerator::linePositions_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QList<int>>("coords");
+    // Box left 1000, top 2000, width 3000, height 4000 in a band at (10000, 45000).
+    QTest::newRow("top") << int(lpTop) << QList<int>{11000, 47000, 14000, 47000};
+    QTest::newRow("bottom") << int(lpBottom) << QList<int>{11000, 51000, 14000, 51000};
+    QTest::newRow("left") << int(lpLeft) << QList<int>{11000, 47000, 11000, 51000};
+    QTest::newRow("right") << int(lpRight) << QList<int>{14000, 47000, 14000, 51000};
+}
+
+void TestGenerator::linePositions() {
+    QFETCH(int, position);
+    QFETCH(QList<int>, coords);
+    TppReport r;
+    r.clearLayout();
+    r.PassSetting = psOnePass;
+    r.SetUnits(utMMThousandths);
+    r.SetColumnPositions({QStringLiteral("10000")});
+    r.Detail = std::make_unique<TppDetailBand>();
+    r.Detail->mmHeight = 5000;
+    auto* line = r.Detail->add<TppLine>(QStringLiteral("L"));
+    line->Position = static_cast<TppLinePositionType>(position);
+    line->mmLeft = 1000;
+    line->mmTop = 2000;
+    line->mmWidth = 3000;
+    line->mmHeight = 4000;
+    const ppDocument doc = r.Generate();
+    QCOMPARE(int(doc.pages.front().items.size()), 1);
+    const auto& d = std::get<ppDrawLine>(doc.pages.front().items.front());
+    QCOMPARE((QList<int>{d.x1, d.y1, d.x2, d.y2}), coords);
+}
+
+void TestGenerator::titleSummaryAndPageStyle() {
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.PageStyle = std::make_unique<TppPageStyle>();
+    auto* frame = r.PageStyle->add<TppShape>(QStringLiteral("Frame"));
+    frame->mmWidth = 240000;
+    frame->mmHeight = 120000;
+    r.Title = std::make_unique<TppTitleBand>();
+    r.Title->mmHeight = 10000;
+    r.Title->add<TppLabel>(QStringLiteral("T"))->Caption = QStringLiteral("Title");
+    r.Summary = std::make_unique<TppSummaryBand>();
+    r.Summary->mmHeight = 5000;
+    r.Summary->add<TppLabel>(QStringLiteral("S"))->Caption = QStringLiteral("Summary");
+    tracks.pipe.SetRecordCount(60);
+    const ppDocument doc = r.Generate();
+    // Below the title only 25 rows fit on page 1: 45000 + 10000 + 5292 + 25 * 3969 = 159517.
+    QCOMPARE(int(doc.pages.size()), 2);
+    const QStringList p1 = pageTexts(doc.pages[0]);
+    const QStringList p2 = pageTexts(doc.pages[1]);
+    QCOMPARE(p1.first(), QStringLiteral("Title"));
+    QCOMPARE(p1.count(QStringLiteral("Title")), 1);
+    QCOMPARE(p1.size(), 1 + 25 + 25);
+    QCOMPARE(p2.size(), 10 + 1);
+    QCOMPARE(p2.last(), QStringLiteral("Summary"));
+    QVERIFY(!p1.contains(QStringLiteral("Summary")));
+    QVERIFY(!p2.contains(QStringLiteral("Title")));
+    for (const ppPage& page : doc.pages) {
+        // The page style comes first, at the top left margin corner.
+        const auto* rect = std::get_if<ppDrawRect>(&page.items.front());
+        QVERIFY(rect);
+        QCOMPARE(rect->box, QRect(28500, 45000, 240000, 120000));
+    }
+    const ppDrawText* title = firstText(doc.pages[0]);
+    QCOMPARE(title->box.topLeft(), QPoint(28500, 45000));
+    // Page 1's columns start below the title, page 2's at the top margin.
+    QCOMPARE(std::get<ppDrawLine>(doc.pages[0].items[2]).y1, 45000 + 10000 + 2381);
+    QCOMPARE(std::get<ppDrawLine>(doc.pages[1].items[1]).y1, 45000 + 2381);
+}
+
+void TestGenerator::noPipelinePrintsOnce() {
+    TppReport r;
+    buildIndexLike(r, nullptr);
+    r.Detail->add<TppLabel>(QStringLiteral("L"))->Caption = QStringLiteral("once");
+    r.PassSetting = psTwoPass;
+    int ends = 0;
+    r.OnEndColumn = [&] { ++ends; };
+    const ppDocument doc = r.Generate();
+    QCOMPARE(int(doc.pages.size()), 1);
+    QCOMPARE(pageTexts(doc.pages[0]), QStringList({QString(), QStringLiteral("once")}));
+    QCOMPARE(ends, 2); // one column, in each of the two passes
+}
+
+void TestGenerator::zeroRowsStillPrintsAPage() {
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.Summary = std::make_unique<TppSummaryBand>();
+    r.Summary->add<TppLabel>(QStringLiteral("S"))->Caption = QStringLiteral("Summary");
+    tracks.pipe.SetRecordCount(0);
+    const ppDocument doc = r.Generate();
+    QVERIFY(log.isEmpty());
+    QCOMPARE(int(doc.pages.size()), 1);
+    // Header rule, footer rule and the summary.
+    QCOMPARE(int(doc.pages[0].items.size()), 3);
+    QCOMPARE(std::get<ppDrawLine>(doc.pages[0].items[1]).y1, 45000 + 5292 + 1852);
+}
+
+void TestGenerator::nothingFitsRaises() {
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.Detail->mmHeight = 200000;
+    tracks.pipe.SetRecordCount(3);
+    try {
+        r.Generate();
+        QFAIL("no error raised");
+    } catch (const EppError& e) {
+        QVERIFY(e.text().contains(QStringLiteral("not even one detail row fits")));
+    }
+    QVERIFY(log.isEmpty());
+    // A title that leaves no room on page 1 moves the rows to page 2.
+    r.Detail->mmHeight = 3969;
+    r.Title = std::make_unique<TppTitleBand>();
+    r.Title->mmHeight = 118000;
+    const ppDocument doc = r.Generate();
+    QCOMPARE(int(doc.pages.size()), 2);
+    QCOMPARE(log, QStringList({"v0", "v1", "v2"}));
+}
+
+void TestGenerator::unknownPipelineGivesEmptyText() {
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    auto* other = r.Detail->add<TppDBText>(QStringLiteral("Other"));
+    other->DataPipeline = QStringLiteral("Nowhere");
+    other->DataField = QStringLiteral("Track");
+    tracks.pipe.SetRecordCount(1);
+    const ppDocument doc = r.Generate();
+    QCOMPARE(pageTexts(doc.pages[0]), QStringList({"Track:0", ""}));
+    QCOMPARE(log, QStringList({"v0"}));
+}
+
+void TestGenerator::recordIndexNamesTheRow() {
+    // The value event is used when no text event is bound, and sees the row's index.
+    TppJITPipeline cover;
+    cover.UserName = QStringLiteral("Cover");
+    QList<int> seen;
+    cover.OnGetFieldValue = [&](const QString& f) {
+        seen << cover.RecordIndex();
+        return QVariant(f + QString::number(cover.RecordIndex()));
+    };
+    TppReport r;
+    buildIndexLike(r, &cover);
+    auto* t = static_cast<TppDBText*>(r.Detail->objects.front().get());
+    t->DataPipeline = QStringLiteral("Cover");
+    t->DataField = QStringLiteral("Directories");
+    cover.SetRecordCount(3);
+    const ppDocument doc = r.Generate();
+    QCOMPARE(seen, QList<int>({0, 1, 2}));
+    QCOMPARE(pageTexts(doc.pages[0]),
+             QStringList({"Directories0", "Directories1", "Directories2"}));
+    TppJITPipeline silent;
+    QCOMPARE(silent.fieldText(QStringLiteral("X")), QString());
+}
+
+void TestGenerator::resetDiscardsTheLastRun() {
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    tracks.pipe.SetRecordCount(3);
+    r.Generate();
+    QCOMPARE(int(r.LastDocument().pages.size()), 1);
+    r.Reset();
+    QVERIFY(r.LastDocument().pages.empty());
+    r.Generate();
+    r.SetDataPipeline(&tracks.pipe);
+    QVERIFY(r.LastDocument().pages.empty());
+}
+
+QTEST_GUILESS_MAIN(TestGenerator)
+#include "tst_engine_generator.moc"
