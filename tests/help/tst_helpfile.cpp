@@ -1,0 +1,200 @@
+// The compiled help file, read with chmlib: its default topic, its contents and index, and
+// every page of the help project, each the same as its source.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+#include <chm_lib.h>
+
+namespace {
+
+QString SourceFolder() {
+    return qEnvironmentVariable("LYRANDEL_SOURCE_DIR") + QStringLiteral("/help/source");
+}
+
+QByteArray ReadSource(const QString& name) {
+    QFile f(SourceFolder() + QLatin1Char('/') + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// The files of the help project, from the [FILES] section of lyrandel.hhp.
+QStringList ProjectFiles() {
+    QStringList files;
+    bool inFiles = false;
+    for (QString line :
+         QString::fromUtf8(ReadSource(QStringLiteral("lyrandel.hhp"))).split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inFiles = line == QStringLiteral("[FILES]");
+            continue;
+        }
+        if (inFiles && !line.isEmpty())
+            files << line;
+    }
+    return files;
+}
+
+class ChmFile {
+public:
+    explicit ChmFile(const QString& path) : m_file(chm_open(QFile::encodeName(path).constData())) {}
+    ~ChmFile() {
+        if (m_file)
+            chm_close(m_file);
+    }
+    ChmFile(const ChmFile&) = delete;
+    ChmFile& operator=(const ChmFile&) = delete;
+
+    bool isOpen() const { return m_file != nullptr; }
+
+    bool contains(const QString& path) {
+        chmUnitInfo ui;
+        return chm_resolve_object(m_file, QFile::encodeName(path).constData(), &ui) ==
+               CHM_RESOLVE_SUCCESS;
+    }
+
+    // The whole content of an object; a null array when there is none.
+    QByteArray read(const QString& path) {
+        chmUnitInfo ui;
+        if (chm_resolve_object(m_file, QFile::encodeName(path).constData(), &ui) !=
+            CHM_RESOLVE_SUCCESS)
+            return {};
+        QByteArray data(static_cast<qsizetype>(ui.length), '\0');
+        if (ui.length == 0)
+            return QByteArray("");
+        const LONGINT64 got =
+            chm_retrieve_object(m_file, &ui, reinterpret_cast<unsigned char*>(data.data()), 0,
+                                static_cast<LONGINT64>(ui.length));
+        if (got != static_cast<LONGINT64>(ui.length))
+            return {};
+        return data;
+    }
+
+    // The entries of the #SYSTEM object by their codes (0 contents file, 1 index file,
+    // 2 default topic, 3 title), as text.
+    QHash<int, QString> systemEntries() {
+        QHash<int, QString> entries;
+        const QByteArray sys = read(QStringLiteral("/#SYSTEM"));
+        qsizetype pos = 4; // version
+        while (pos + 4 <= sys.size()) {
+            const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(sys[i]); };
+            const int code = byte(pos) | (byte(pos + 1) << 8);
+            const int length = byte(pos + 2) | (byte(pos + 3) << 8);
+            pos += 4;
+            if (pos + length > sys.size())
+                break;
+            QByteArray value = sys.mid(pos, length);
+            const qsizetype nul = value.indexOf('\0');
+            if (nul >= 0)
+                value.truncate(nul);
+            entries.insert(code, QString::fromLatin1(value));
+            pos += length;
+        }
+        return entries;
+    }
+
+private:
+    chmFile* m_file;
+};
+
+// The value of every Local parameter of a contents or index file.
+QStringList SitemapLocals(const QByteArray& sitemap) {
+    QStringList locals;
+    static const QRegularExpression re(
+        QStringLiteral("<param\\s+name=\"Local\"\\s+value=\"([^\"]+)\""),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QRegularExpressionMatch& m : re.globalMatch(QString::fromUtf8(sitemap)))
+        locals << m.captured(1);
+    return locals;
+}
+
+} // namespace
+
+class TestHelpFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpFile_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("beside the executable")
+            << qEnvironmentVariable("LYRANDEL_BUILD_DIR") + QStringLiteral("/lyrandel.chm");
+        QTest::newRow("kept in the repository")
+            << qEnvironmentVariable("LYRANDEL_SOURCE_DIR") + QStringLiteral("/help/lyrandel.chm");
+    }
+
+    void helpFile() {
+        QFETCH(QString, path);
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        ChmFile chm(path);
+        QVERIFY2(chm.isOpen(), qPrintable(path));
+
+        const QHash<int, QString> system = chm.systemEntries();
+        QCOMPARE(system.value(2), QStringLiteral("index.htm")); // default topic
+        QCOMPARE(system.value(0), QStringLiteral("lyrandel.hhc"));
+        QCOMPARE(system.value(1), QStringLiteral("lyrandel.hhk"));
+        QCOMPARE(system.value(3), QStringLiteral("Lyrandel Help"));
+        QVERIFY(chm.contains(QStringLiteral("/index.htm")));
+
+        const QStringList files = ProjectFiles();
+        QVERIFY(files.contains(QStringLiteral("index.htm")));
+        // Every file of the project is in the help file, unchanged: a stale compiled
+        // copy shows here.
+        for (const QString& file : files) {
+            const QByteArray source = ReadSource(file);
+            QVERIFY2(!source.isEmpty(), qPrintable(file));
+            QVERIFY2(chm.read(QLatin1Char('/') + file) == source,
+                     qPrintable(file + QStringLiteral(" differs from its source")));
+        }
+        // Every source page belongs to the project.
+        const QStringList pages =
+            QDir(SourceFolder()).entryList({QStringLiteral("*.htm")}, QDir::Files);
+        QVERIFY(pages.size() >= 15);
+        for (const QString& page : pages)
+            QVERIFY2(files.contains(page),
+                     qPrintable(page + QStringLiteral(" not in the project")));
+
+        // The contents list every page, and contents and index name only pages that exist.
+        const QByteArray contents = chm.read(QStringLiteral("/lyrandel.hhc"));
+        QVERIFY(!contents.isEmpty());
+        const QStringList toc = SitemapLocals(contents);
+        for (const QString& page : pages)
+            QVERIFY2(toc.contains(page), qPrintable(page + QStringLiteral(" not in the contents")));
+        const QByteArray index = chm.read(QStringLiteral("/lyrandel.hhk"));
+        QVERIFY(!index.isEmpty());
+        const QStringList keywords = SitemapLocals(index);
+        QVERIFY(keywords.size() >= 20);
+        for (const QString& local : toc + keywords)
+            QVERIFY2(chm.contains(QLatin1Char('/') + local), qPrintable(local));
+
+        // Every page has a title, and every link and style sheet it names is in the file.
+        static const QRegularExpression title(QStringLiteral("<title>([^<]+)</title>"));
+        static const QRegularExpression link(
+            QStringLiteral("(?:href|src)=\"([^\"#:]+)(?:#[^\"]*)?\""));
+        for (const QString& page : pages) {
+            const QString html = QString::fromUtf8(chm.read(QLatin1Char('/') + page));
+            QVERIFY2(!title.match(html).captured(1).trimmed().isEmpty(), qPrintable(page));
+            for (const QRegularExpressionMatch& m : link.globalMatch(html)) {
+                const QString target = m.captured(1);
+                QVERIFY2(chm.contains(QLatin1Char('/') + target),
+                         qPrintable(page + QStringLiteral(" links to missing ") + target));
+            }
+        }
+    }
+
+    void helpFileNamesEveryWizardPage() {
+        // One page of help for each of the ten wizard pages, plus the making-up guides.
+        const QStringList toc = SitemapLocals(ReadSource(QStringLiteral("lyrandel.hhc")));
+        for (const char* page :
+             {"page_directory.htm", "page_tracklist.htm", "page_sequence.htm", "page_printer.htm",
+              "page_fronts.htm", "page_backs.htm", "page_folders.htm", "page_cdname.htm",
+              "page_cover.htm", "page_traycard.htm", "duplex.htm", "folding.htm",
+              "making_cover.htm", "making_traycard.htm", "troubleshooting.htm"})
+            QVERIFY2(toc.contains(QString::fromLatin1(page)), page);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHelpFile)
+#include "tst_helpfile.moc"
