@@ -1,12 +1,171 @@
-// Placeholder devices until the real ones land.
+// The printer and PDF devices. Both replay the page model through ppPaintPage at true
+// scale, with the painter's origin at the paper's top left corner.
 #include "ppDevices.h"
 
-bool ppPrintDocument(const ppDocument&, const ppPrintTarget&) {
-    throw EDeviceError(QStringLiteral("Printing is not available yet"));
+#include "ppPreviewWindow.h"
+
+#include <cmath>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Two sizes within half a millimetre are the same paper.
+bool sameSize(const QSizeF& a, const QSizeF& b) {
+    return std::abs(a.width() - b.width()) <= 0.5 && std::abs(a.height() - b.height()) <= 0.5;
 }
-void ppWritePdf(const ppDocument&, const QString&, const QString&) {
-    throw EDeviceError(QStringLiteral("PDF output is not available yet"));
+
+// The page size for a paper of `portraitMm`: the driver's own entry where it has one (so
+// that CUPS is asked for the driver's media), else Qt's standard size of those
+// dimensions, else a custom size.
+QPageSize pageSizeFor(const QSizeF& portraitMm, const QString& name,
+                      const QList<QPageSize>& offered) {
+    for (const QPageSize& s : offered)
+        if (s.isValid() && sameSize(s.size(QPageSize::Millimeter), portraitMm))
+            return s;
+    const QPageSize::PageSizeId id =
+        QPageSize::id(portraitMm, QPageSize::Millimeter, QPageSize::FuzzyMatch);
+    if (id != QPageSize::Custom && sameSize(QPageSize::size(id, QPageSize::Millimeter), portraitMm))
+        return QPageSize(id);
+    return QPageSize(portraitMm, QPageSize::Millimeter, name, QPageSize::ExactMatch);
 }
-void ppShowPreview(const ppDocument&, const ppPrintTarget&, QWidget*) {
-    throw EDeviceError(QStringLiteral("The preview is not available yet"));
+
+// The full-page layout of a paper given as it lies.
+QPageLayout layoutFor(ppLength widthAsLies, ppLength heightAsLies, TppOrientation orientation,
+                      const QString& name, const QList<QPageSize>& offered) {
+    const bool landscape = orientation == poLandscape;
+    const QSizeF portrait = landscape ? QSizeF(heightAsLies / 1000.0, widthAsLies / 1000.0)
+                                      : QSizeF(widthAsLies / 1000.0, heightAsLies / 1000.0);
+    return QPageLayout(pageSizeFor(portrait, name, offered),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0));
+}
+
+void warnUnusable(const QString& text) {
+    QMessageBox::warning(QApplication::activeWindow(), ppPreviewTitle(), text);
+}
+
+QString unusableText(const QString& printer) {
+    return QStringLiteral("The printer \"%1\" cannot be used. Nothing was printed.").arg(printer);
+}
+
+} // namespace
+
+bool ppPrintDocument(const ppDocument& doc, const ppPrintTarget& target) {
+    QString name = target.printerName;
+    if (name.isEmpty()) {
+        name = QPrinterInfo::defaultPrinterName();
+        if (name.isEmpty()) {
+            warnUnusable(QStringLiteral("No printer is installed. Nothing was printed."));
+            return false;
+        }
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull()) {
+        warnUnusable(unusableText(name));
+        return false;
+    }
+    if (doc.pages.empty())
+        return true; // nothing to print: no job, no blank sheet
+
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (!printer.isValid()) {
+        warnUnusable(unusableText(name));
+        return false;
+    }
+    ppLength width = target.paperWidth, height = target.paperHeight;
+    TppOrientation orientation = target.orientation;
+    if (width <= 0 || height <= 0) {
+        width = doc.pages.front().width;
+        height = doc.pages.front().height;
+        orientation = doc.pages.front().orientation;
+    }
+    printer.setFullPage(true);
+    printer.setPageLayout(
+        layoutFor(width, height, orientation, target.paperName, info.supportedPageSizes()));
+    printer.setDocName(target.documentName.isEmpty() ? doc.documentName : target.documentName);
+    // The user feeds the stack again for the backs: a two-sided default would put one
+    // sheet's front behind another's.
+    printer.setDuplex(QPrinter::DuplexNone);
+    printer.setCopyCount(1);
+    printer.setPageOrder(QPrinter::FirstPageFirst);
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        warnUnusable(unusableText(name));
+        return false;
+    }
+    const double pixelsPerMm = printer.resolution() / 25.4;
+    bool first = true;
+    for (const ppPage& page : doc.pages) {
+        if (!first && !printer.newPage()) {
+            painter.end();
+            warnUnusable(unusableText(name));
+            return false;
+        }
+        first = false;
+        ppPaintPage(page, painter, pixelsPerMm);
+        // Keep the windows painted while a long job is produced; user input waits.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error ||
+        printer.printerState() == QPrinter::Aborted) {
+        warnUnusable(unusableText(name));
+        return false;
+    }
+    return true;
+}
+
+void ppWritePdf(const ppDocument& doc, const QString& fileName, const QString& title) {
+    if (fileName.isEmpty())
+        throw EDeviceError(QStringLiteral("No file name was given for the PDF file."));
+    if (doc.pages.empty())
+        throw EDeviceError(
+            QStringLiteral("The report has no pages to write to \"%1\".").arg(fileName));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EDeviceError(QStringLiteral("Cannot write the PDF file \"%1\": %2")
+                               .arg(QFileInfo(fileName).absoluteFilePath(), file.errorString()));
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Lyrandel"));
+        writer.setResolution(1200);
+        const ppPage& front = doc.pages.front();
+        writer.setPageLayout(
+            layoutFor(front.width, front.height, front.orientation, QString(), {}));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw EDeviceError(QStringLiteral("Cannot write the PDF file \"%1\".")
+                                   .arg(QFileInfo(fileName).absoluteFilePath()));
+        const double pixelsPerMm = writer.resolution() / 25.4;
+        bool first = true;
+        for (const ppPage& page : doc.pages) {
+            if (!first) {
+                writer.setPageLayout(
+                    layoutFor(page.width, page.height, page.orientation, QString(), {}));
+                writer.newPage();
+            }
+            first = false;
+            ppPaintPage(page, painter, pixelsPerMm);
+        }
+        painter.end();
+    }
+    if (!file.commit())
+        throw EDeviceError(QStringLiteral("Cannot write the PDF file \"%1\": %2")
+                               .arg(QFileInfo(fileName).absoluteFilePath(), file.errorString()));
+}
+
+void ppShowPreview(const ppDocument& doc, const ppPrintTarget& target, QWidget* parent) {
+    ppPreviewWindow window(doc, target, parent);
+    window.exec();
 }

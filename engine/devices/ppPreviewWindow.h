@@ -1,0 +1,89 @@
+// The engine's modal preview window. It paints only the page it shows, when it shows it,
+// through the same paint function as the printer, so a long report opens at once.
+#pragma once
+
+#include "ppDevices.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class ppPreviewPage;
+
+class ppPreviewWindow : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(int pageCount READ pageCount CONSTANT)
+    Q_PROPERTY(int currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
+    Q_PROPERTY(ZoomMode zoomMode READ zoomMode WRITE setZoomMode NOTIFY zoomModeChanged)
+    Q_PROPERTY(QString pageText READ pageText NOTIFY currentPageChanged)
+    Q_PROPERTY(int paintCount READ paintCount)
+
+public:
+    enum ZoomMode { WholePage, PageWidth, ActualSize };
+    Q_ENUM(ZoomMode)
+
+    // The document and the target must outlive the window.
+    ppPreviewWindow(const ppDocument& doc, const ppPrintTarget& target, QWidget* parent);
+    ~ppPreviewWindow() override;
+
+    int pageCount() const;
+    // The page shown, from 1; 0 when the document has no pages.
+    int currentPage() const { return m_current; }
+    void setCurrentPage(int page);
+    ZoomMode zoomMode() const { return m_zoom; }
+    void setZoomMode(ZoomMode mode);
+    // "Page n of m".
+    QString pageText() const;
+    // How many times a page has been painted since the window was made.
+    int paintCount() const { return m_paintCount; }
+    // Device pixels per millimetre at which the current page is drawn.
+    double pixelsPerMm() const;
+
+public slots:
+    void firstPage();
+    void previousPage();
+    void nextPage();
+    void lastPage();
+    // Prints the document to the target's printer without a dialog, as the printer device.
+    void print();
+    // Asks for a file name and writes the document as PDF.
+    void saveAsPdf();
+
+signals:
+    void currentPageChanged(int page);
+    void zoomModeChanged(ZoomMode mode);
+    // A page has been painted (page number from 1).
+    void pagePainted(int page);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend class ppPreviewPage;
+    void updateControls();
+    void relayout();
+    const ppPage* shownPage() const;
+    void pagePaintDone();
+
+    const ppDocument& m_doc;
+    const ppPrintTarget& m_target;
+    int m_current = 0;
+    ZoomMode m_zoom = WholePage;
+    int m_paintCount = 0;
+
+    QLabel* m_pageLabel = nullptr;
+    QPushButton* m_first = nullptr;
+    QPushButton* m_previous = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_last = nullptr;
+    QPushButton* m_wholePage = nullptr;
+    QPushButton* m_pageWidth = nullptr;
+    QPushButton* m_actualSize = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_save = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    ppPreviewPage* m_view = nullptr;
+};

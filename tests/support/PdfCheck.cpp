@@ -1,0 +1,128 @@
+#include "PdfCheck.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+namespace {
+
+bool runPoppler(const QString& program, const QStringList& args, QByteArray* out, QString* why) {
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) {
+        *why = QStringLiteral("%1 is not installed").arg(program);
+        return false;
+    }
+    QProcess p;
+    p.start(path, args);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        *why = QStringLiteral("%1 did not finish").arg(program);
+        return false;
+    }
+    *out = p.readAllStandardOutput();
+    // qpdf ends with 3 when it only warned.
+    const bool ok = p.exitStatus() == QProcess::NormalExit &&
+                    (p.exitCode() == 0 || (program == QLatin1String("qpdf") && p.exitCode() == 3));
+    if (!ok) {
+        *why = QStringLiteral("%1 %2 failed (%3): %4")
+                   .arg(program, args.join(QLatin1Char(' ')))
+                   .arg(p.exitCode())
+                   .arg(QString::fromLocal8Bit(p.readAllStandardError()).trimmed());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QList<PdfWord> PdfPage::find(const QString& text) const {
+    QList<PdfWord> found;
+    for (const PdfWord& w : words)
+        if (w.text == text)
+            found << w;
+    return found;
+}
+
+QString PdfPage::text() const {
+    QStringList all;
+    for (const PdfWord& w : words)
+        all << w.text;
+    return all.join(QLatin1Char(' '));
+}
+
+bool pdfWords(const QString& pdf, QList<PdfPage>* pages, QString* why) {
+    QByteArray xml;
+    if (!runPoppler(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, &xml, why))
+        return false;
+    pages->clear();
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement())
+            continue;
+        const auto a = r.attributes();
+        if (r.name() == QLatin1String("page")) {
+            PdfPage page;
+            page.sizePt = QSizeF(a.value(QLatin1String("width")).toDouble(),
+                                 a.value(QLatin1String("height")).toDouble());
+            pages->append(page);
+        } else if (r.name() == QLatin1String("word") && !pages->isEmpty()) {
+            PdfWord w;
+            const double x1 = a.value(QLatin1String("xMin")).toDouble();
+            const double y1 = a.value(QLatin1String("yMin")).toDouble();
+            const double x2 = a.value(QLatin1String("xMax")).toDouble();
+            const double y2 = a.value(QLatin1String("yMax")).toDouble();
+            w.box = QRectF(QPointF(x1, y1), QPointF(x2, y2));
+            w.text = r.readElementText();
+            pages->last().words.append(w);
+        }
+    }
+    if (r.hasError()) {
+        *why =
+            QStringLiteral("pdftotext -bbox output of %1 unreadable: %2").arg(pdf, r.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool pdfInfo(const QString& pdf, PdfInfo* info, QString* why) {
+    QByteArray out;
+    if (!runPoppler(QStringLiteral("pdfinfo"),
+                    {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                     QStringLiteral("100000"), pdf},
+                    &out, why))
+        return false;
+    *info = PdfInfo();
+    static const QRegularExpression size(
+        QStringLiteral(R"(^Page\s+(\d+) size:\s+([\d.]+) x ([\d.]+) pts)"));
+    static const QRegularExpression rot(QStringLiteral(R"(^Page\s+(\d+) rot:\s+(-?\d+))"));
+    for (const QString& line : QString::fromUtf8(out).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Pages:")))
+            info->pages = line.mid(6).trimmed().toInt();
+        else if (line.startsWith(QLatin1String("Title:")))
+            info->title = line.mid(6).trimmed();
+        else if (auto m = size.match(line); m.hasMatch())
+            info->sizesPt << QSizeF(m.captured(2).toDouble(), m.captured(3).toDouble());
+        else if (auto m2 = rot.match(line); m2.hasMatch())
+            info->rotations << m2.captured(2).toInt();
+    }
+    if (info->sizesPt.size() != info->pages) {
+        *why = QStringLiteral("pdfinfo gave %1 page sizes for %2 pages of %3")
+                   .arg(info->sizesPt.size())
+                   .arg(info->pages)
+                   .arg(pdf);
+        return false;
+    }
+    return true;
+}
+
+bool pdfTurnPages(const QString& pdf, const QString& out, int degrees, QString* why) {
+    QByteArray ignored;
+    const QString turn = QStringLiteral("--rotate=%1%2")
+                             .arg(degrees >= 0 ? QStringLiteral("+") : QString())
+                             .arg(degrees);
+    return runPoppler(QStringLiteral("qpdf"), {turn, pdf, out}, &ignored, why);
+}
