@@ -1,6 +1,344 @@
+// Templates: save and load round trip, the not-found error, broken files.
+#include "EngineTestSupport.h"
+#include "ppTemplate.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
-class T : public QObject {
+
+namespace {
+QString penText(const ppPen& p) {
+    return QStringLiteral("pen %1 %2 %3").arg(p.color.name()).arg(int(p.style)).arg(p.weight);
+}
+
+QString fontText(const TppTextComponent& t) {
+    return QStringLiteral("font %1 %2 %3 %4 %5 align %6 transparent %7 rotation %8 shrink %9")
+        .arg(t.Font.name)
+        .arg(t.Font.size)
+        .arg(t.Font.bold)
+        .arg(t.Font.italic)
+        .arg(t.Font.color.name())
+        .arg(int(t.Alignment))
+        .arg(t.Transparent)
+        .arg(t.Rotation)
+        .arg(t.ShrinkToFit);
+}
+
+// Every setting, band and object of a layout, one line each, independent of the writer.
+QStringList describe(const TppReport& r) {
+    QStringList out;
+    out << QStringLiteral("report %1 units %2 columns %3 width %4 pass %5 autostop %6")
+               .arg(r.UserName)
+               .arg(int(r.Units()))
+               .arg(r.Columns)
+               .arg(r.mmColumnWidth)
+               .arg(int(r.PassSetting))
+               .arg(r.AutoStop);
+    out << QStringLiteral("pipeline %1 device %2 dialogs %3 %4 modal %5")
+               .arg(r.DataPipeline() ? r.DataPipeline()->UserName : QStringLiteral("-"))
+               .arg(r.DeviceType)
+               .arg(r.ShowPrintDialog)
+               .arg(r.ShowCancelDialog)
+               .arg(r.ModalPreview);
+    const TppPrinterSetup& s = r.PrinterSetup;
+    out << QStringLiteral("setup %1 %2 %3 %4 %5 size %6x%7 margins %8 %9 %10 %11")
+               .arg(s.PrinterName(), s.BinName, s.DocumentName)
+               .arg(int(s.Orientation()))
+               .arg(s.PaperName())
+               .arg(s.mmPaperWidth)
+               .arg(s.mmPaperHeight)
+               .arg(s.mmMarginTop)
+               .arg(s.mmMarginBottom)
+               .arg(s.mmMarginLeft)
+               .arg(s.mmMarginRight);
+    for (int i = 0; i < r.ColumnPositions().size(); ++i)
+        out << QStringLiteral("position %1 \"%2\" %3")
+                   .arg(i)
+                   .arg(r.ColumnPositions().at(i))
+                   .arg(r.mmColumnPosition(i));
+    const TppBand* bands[] = {r.PageStyle.get(), r.Title.get(),        r.ColumnHeader.get(),
+                              r.Detail.get(),    r.ColumnFooter.get(), r.Summary.get()};
+    for (const TppBand* b : bands) {
+        if (!b)
+            continue;
+        out << QStringLiteral("band %1 height %2").arg(int(b->kind)).arg(b->mmHeight);
+        for (const auto& o : b->objects) {
+            QString line = QStringLiteral("  %1 %2 box %3,%4,%5,%6 visible %7")
+                               .arg(o->className(), o->UserName)
+                               .arg(o->mmLeft)
+                               .arg(o->mmTop)
+                               .arg(o->mmWidth)
+                               .arg(o->mmHeight)
+                               .arg(o->Visible);
+            if (const auto* l = dynamic_cast<const TppLine*>(o.get()))
+                line += QStringLiteral(" position %1 %2 style %3")
+                            .arg(int(l->Position))
+                            .arg(penText(l->Pen))
+                            .arg(int(l->Style));
+            if (const auto* t = dynamic_cast<const TppTextComponent*>(o.get()))
+                line += QLatin1Char(' ') + fontText(*t);
+            if (const auto* l = dynamic_cast<const TppLabel*>(o.get()))
+                line += QStringLiteral(" caption \"%1\"").arg(l->Caption);
+            if (const auto* d = dynamic_cast<const TppDBText*>(o.get()))
+                line += QStringLiteral(" bound %1.%2").arg(d->DataPipeline, d->DataField);
+            if (const auto* sh = dynamic_cast<const TppShape*>(o.get()))
+                line += QStringLiteral(" %1 filled %2 brush %3")
+                            .arg(penText(sh->Pen))
+                            .arg(sh->Filled)
+                            .arg(sh->Brush.name());
+            out << line;
+        }
+    }
+    out << QStringLiteral("notes \"%1\"").arg(r.Notes);
+    return out;
+}
+
+// The index-like layout with every kind of band and object and unusual values.
+void buildRich(TppReport& r, TppJITPipeline* tracks) {
+    buildIndexLike(r, tracks);
+    r.UserName = QStringLiteral("Rich & <odd> \"name\"");
+    r.SetUnits(utMMThousandths);
+    r.SetColumnPositions({QStringLiteral("  28500.75"), QStringLiteral("-15000")});
+    r.SetUnits(utMillimeters);
+    r.PassSetting = psTwoPass;
+    r.AutoStop = true;
+    r.DeviceType = QStringLiteral("ArchiveFile");
+    r.ShowPrintDialog = false;
+    r.ModalPreview = false;
+    r.PrinterSetup.setRaw(QStringLiteral("Office Laser"), QStringLiteral("Letter"), poPortrait);
+    r.PrinterSetup.BinName = QStringLiteral("Tray 2");
+    r.PrinterSetup.DocumentName = QStringLiteral("Booklet");
+    r.PrinterSetup.mmPaperWidth = 215900;
+    r.PrinterSetup.mmPaperHeight = 279400;
+    r.PrinterSetup.mmMarginTop = 63200;
+    r.PageStyle = std::make_unique<TppPageStyle>();
+    auto* shape = r.PageStyle->add<TppShape>(QStringLiteral("Frame"));
+    shape->mmLeft = -5000;
+    shape->mmWidth = 240000;
+    shape->mmHeight = 120000;
+    shape->Filled = true;
+    shape->Brush = QColor(0x12, 0x34, 0x56);
+    shape->Pen.style = psDashDot;
+    shape->Pen.weight = 0.3;
+    r.Title = std::make_unique<TppTitleBand>();
+    r.Title->mmHeight = 12345;
+    auto* label = r.Title->add<TppLabel>(QStringLiteral("Spine"));
+    label->Caption = QStringLiteral("Line one\nline \"two\"\t<&>");
+    label->Rotation = 180;
+    label->ShrinkToFit = true;
+    label->Font.bold = true;
+    label->Font.italic = true;
+    label->Font.size = 10.5;
+    label->Font.color = QColor(0xff, 0, 0x80);
+    label->Alignment = taCentered;
+    label->Transparent = false;
+    label->Visible = false;
+    r.Summary = std::make_unique<TppSummaryBand>();
+    r.Summary->mmHeight = 0;
+    auto* vol = r.Summary->add<TppDBText>(QStringLiteral("Volume"));
+    vol->DataPipeline = QStringLiteral("Spine");
+    vol->DataField = QStringLiteral("VolumeName");
+    vol->Alignment = taRightJustified;
+    auto* twin = r.Summary->add<TppLine>(QStringLiteral("Twin"));
+    twin->Style = lsDouble;
+    twin->Position = lpRight;
+    twin->Pen.style = psClear;
+    r.Notes = QStringLiteral("Notes\nwith lines\n\n  and blanks  ");
+}
+
+void writeFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(data), data.size());
+}
+} // namespace
+
+class TestTemplate : public QObject {
     Q_OBJECT
+private slots:
+    void roundTrip();
+    void committedFixtureHoldsTheIndexLikeLayout();
+    void loadReplacesTheWholeLayout();
+    void notFound();
+    void folderIsNotAFile();
+    void broken_data();
+    void broken();
+    void saveRefusesControlCharacters();
+    void oversizedFileIsRefused();
+
+private:
+    QStringList m_log;
 };
-QTEST_GUILESS_MAIN(T)
+
+void TestTemplate::roundTrip() {
+    RecordingPipeline tracks(&m_log);
+    TppJITPipeline spine;
+    spine.UserName = QStringLiteral("Spine");
+    TppReport source;
+    buildRich(source, &tracks.pipe);
+    QTemporaryDir dir;
+    source.Template.FileName = dir.filePath(QStringLiteral("Rich layout.rtm"));
+    source.Template.SaveToFile();
+
+    TppReport target;
+    target.RegisterPipeline(&tracks.pipe);
+    target.RegisterPipeline(&spine);
+    target.Template.FileName = source.Template.FileName;
+    target.Template.LoadFromFile();
+    QCOMPARE(describe(target), describe(source));
+    QCOMPARE(target.DataPipeline(), &tracks.pipe);
+    // Saving the loaded layout gives the same text again.
+    QCOMPARE(ppTemplateText(target), ppTemplateText(source));
+}
+
+void TestTemplate::committedFixtureHoldsTheIndexLikeLayout() {
+    RecordingPipeline tracks(&m_log);
+    TppReport built;
+    buildIndexLike(built, &tracks.pipe);
+    const QString path = fixturePath(QStringLiteral("index_like.rtm"));
+    if (qEnvironmentVariableIsSet("LYRANDEL_UPDATE_FIXTURES")) {
+        built.Template.FileName = path;
+        built.Template.SaveToFile();
+    }
+    TppReport loaded;
+    loaded.RegisterPipeline(&tracks.pipe);
+    loaded.Template.FileName = path;
+    loaded.Template.LoadFromFile();
+    QCOMPARE(describe(loaded), describe(built));
+}
+
+void TestTemplate::loadReplacesTheWholeLayout() {
+    RecordingPipeline tracks(&m_log);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("minimal.rtm"));
+    writeFile(path, "<?xml version=\"1.0\"?>\n<report version=\"1\">\n"
+                    "  <title height=\"1000\"><label name=\"A\" caption=\"x\"/></title>\n"
+                    "</report>\n");
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.SetColumnPositions({QStringLiteral("1"), QStringLiteral("2")});
+    int ends = 0;
+    r.OnEndColumn = [&] { ++ends; };
+    r.ArchiveFileName = QStringLiteral("/tmp/keep.txt");
+    tracks.pipe.SetRecordCount(1);
+    r.Generate();
+    r.Template.FileName = path;
+    r.Template.LoadFromFile();
+    QVERIFY(r.LastDocument().pages.empty());
+    QVERIFY(!r.ColumnHeader && !r.Detail && !r.ColumnFooter);
+    QVERIFY(r.Title);
+    QCOMPARE(r.Columns, 1);
+    QVERIFY(r.ColumnPositions().isEmpty());
+    QCOMPARE(r.DataPipeline(), nullptr);
+    QCOMPARE(r.PrinterSetup.PaperName(), QStringLiteral("A4"));
+    // Not part of a layout: these stay.
+    QVERIFY(bool(r.OnEndColumn));
+    QCOMPARE(r.ArchiveFileName, QStringLiteral("/tmp/keep.txt"));
+    QCOMPARE(r.Template.FileName, path);
+}
+
+void TestTemplate::notFound() {
+    RecordingPipeline tracks(&m_log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    const QStringList before = describe(r);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("folder with spaces/Cover.rtm"));
+    r.Template.FileName = path;
+    try {
+        r.Template.LoadFromFile();
+        QFAIL("no error raised");
+    } catch (const ETemplateLoadError& e) {
+        QCOMPARE(e.text(), QStringLiteral("File not found: ") + path);
+    }
+    QCOMPARE(describe(r), before);
+    QCOMPARE(r.Template.FileName, path);
+}
+
+void TestTemplate::folderIsNotAFile() {
+    QTemporaryDir dir;
+    TppReport r;
+    r.Template.FileName = dir.path();
+    QVERIFY_THROWS_EXCEPTION(ETemplateLoadError, r.Template.LoadFromFile());
+}
+
+void TestTemplate::broken_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("bad syntax") << "syntax.rtm" << 3 << "Expected";
+    QTest::newRow("truncated") << "truncated.rtm" << 4 << "the file ends too early";
+    QTest::newRow("empty file") << "empty.rtm" << 1 << "holds no report layout";
+    QTest::newRow("wrong root") << "wrong_root.rtm" << 2 << "the root element is <layout>";
+    QTest::newRow("unknown element")
+        << "unknown_element.rtm" << 4 << "unknown element <band> in <report>";
+    QTest::newRow("unknown attribute")
+        << "unknown_attribute.rtm" << 4 << "unknown attribute \"colour\" of <detail>";
+    QTest::newRow("wrong type")
+        << "wrong_type.rtm" << 2
+        << "attribute \"columns\" of <report>: \"two\" is not a whole number";
+    QTest::newRow("out of range") << "out_of_range.rtm" << 4
+                                  << "attribute \"width\" of <line>: -116946 is out of range";
+    QTest::newRow("bad colour") << "bad_colour.rtm" << 4
+                                << "\"silver\" is not a colour of the form #rrggbb";
+    QTest::newRow("bad rotation")
+        << "bad_rotation.rtm" << 4
+        << "attribute \"rotation\" of <label>: \"90\" is not one of 0, 180";
+    QTest::newRow("unknown pipeline")
+        << "unknown_pipeline.rtm" << 3 << "the data pipeline \"Nowhere\" is not known";
+    QTest::newRow("document type")
+        << "doctype.rtm" << 2 << "a document type declaration is not allowed";
+    QTest::newRow("version") << "version.rtm" << 2 << "format version \"2\" is not supported";
+    QTest::newRow("band twice") << "twice.rtm" << 4 << "<detail> appears twice";
+    QTest::newRow("stray text") << "stray_text.rtm" << 5 << "unexpected text";
+}
+
+void TestTemplate::broken() {
+    QFETCH(QString, file);
+    QFETCH(int, line);
+    QFETCH(QString, fault);
+    RecordingPipeline tracks(&m_log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    const TppDetailBand* detail = r.Detail.get();
+    const QStringList before = describe(r);
+    const QString path = fixturePath(file);
+    r.Template.FileName = path;
+    try {
+        r.Template.LoadFromFile();
+        QFAIL("no error raised");
+    } catch (const ETemplateReadError& e) {
+        const QString prefix =
+            QStringLiteral("Cannot read the template \"%1\": line %2, column ").arg(path).arg(line);
+        QVERIFY2(e.text().startsWith(prefix), qPrintable(e.text()));
+        QVERIFY2(e.text().contains(fault), qPrintable(e.text()));
+    }
+    QCOMPARE(describe(r), before);
+    QCOMPARE(r.Detail.get(), detail);
+}
+
+void TestTemplate::saveRefusesControlCharacters() {
+    TppReport r;
+    r.Title = std::make_unique<TppTitleBand>();
+    r.Title->add<TppLabel>(QStringLiteral("L"))->Caption = QStringLiteral("bell\x07");
+    QTemporaryDir dir;
+    r.Template.FileName = dir.filePath(QStringLiteral("x.rtm"));
+    QVERIFY_THROWS_EXCEPTION(EppError, r.Template.SaveToFile());
+    QVERIFY(!QFile::exists(r.Template.FileName));
+}
+
+void TestTemplate::oversizedFileIsRefused() {
+    TppReport r;
+    QByteArray big = "<?xml version=\"1.0\"?><report version=\"1\"><notes>";
+    big += QByteArray(ppMaxTemplateSize, 'a');
+    big += "</notes></report>";
+    try {
+        ppReadTemplate(big, QStringLiteral("big.rtm"), r);
+        QFAIL("no error raised");
+    } catch (const ETemplateReadError& e) {
+        QVERIFY(e.text().contains(QStringLiteral("larger than")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTemplate)
 #include "tst_engine_template.moc"
