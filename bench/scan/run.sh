@@ -11,7 +11,7 @@ trap 'rm -rf "$root"' EXIT INT TERM
 echo "== FindFiles against find -iname '*.mp3'"
 "$build/bench_scan" --root "$root"
 echo "== memory growth (own trees of 100,000 and 10,000 files)"
-"$build/bench_scan" --runs 3 | grep -E 'peak memory: FindFiles|tenth-size'
+"$build/bench_scan" --runs 3 | grep -E 'peak memory \(VmHWM\)|tenth-size'
 
 if cmake --build "$build" --target bench_scan_lists >/dev/null 2>&1; then
     echo "== ScanFolders filling the list boxes"

@@ -1,0 +1,143 @@
+// The first page's scan in the real window: the two list boxes, the busy cursor, batches.
+#include "BusyCursor.h"
+#include "scanfixture.h"
+#include "TDirectoryListBox.h"
+#include "TForm1.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+QStringList Items(const QListWidget* box) {
+    QStringList items;
+    for (int row = 0; row < box->count(); ++row) {
+        items << box->item(row)->text();
+    }
+    return items;
+}
+
+QString Text(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+} // namespace
+
+class TestScanFolders : public QObject {
+    Q_OBJECT
+private slots:
+    void exampleTree() {
+        TempTree tree;
+        QVERIFY(tree.isValid());
+        QCOMPARE(tree.build({"d Music", "f Music/intro.mp3", "d Music/Rock", "d Music/Jazz",
+                             "d Music/Rock/Live", "f Music/Rock/Live/a.mp3", "f Music/Jazz/b.mp3",
+                             "f Music/Jazz/cover.jpg"}),
+                 QByteArray());
+        TForm1 form;
+        form.DirectoryListBox1->setDirectory(Text(tree.path("Music")));
+        form.ebFileMask->setText("*.mp3");
+        form.FileList->addItem("left from before");
+        form.DirectoryList->addItem("left from before");
+        QVERIFY(form.LeavePage(0, true));
+        QCOMPARE(Items(form.FileList), QStringList({"intro.mp3", "b.mp3", "a.mp3"}));
+        QCOMPARE(Items(form.DirectoryList), QStringList({"Jazz", "Rock/Live"}));
+        QCOMPARE(Screen.Cursor(), int(crDefault));
+
+        // A rescan with another mask replaces both lists.
+        form.ebFileMask->setText("*.JPG");
+        QVERIFY(form.LeavePage(0, true));
+        QCOMPARE(Items(form.FileList), QStringList({"cover.jpg"}));
+        QCOMPARE(Items(form.DirectoryList), QStringList({"Jazz"}));
+    }
+
+    void maskAsTyped_data() {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("leading space is kept") << " *.mp3" << QStringList();
+        QTest::newRow("trailing space is kept") << "*.mp3 " << QStringList();
+        QTest::newRow("empty") << "" << QStringList();
+        QTest::newRow("folder part") << "Sub/*.mp3" << QStringList({"b.mp3"});
+        QTest::newRow("non-ASCII, any case")
+            << QString::fromUtf8("\xc3\x89*")
+            << QStringList({QString::fromUtf8("\xc3\xa9t\xc3\xa9.mp3")});
+    }
+    void maskAsTyped() {
+        QFETCH(QString, mask);
+        QFETCH(QStringList, files);
+        TempTree tree;
+        QVERIFY(tree.isValid());
+        QCOMPARE(tree.build({"f a.mp3", "f \xc3\xa9t\xc3\xa9.mp3", "d Sub", "f Sub/b.mp3"}),
+                 QByteArray());
+        TForm1 form;
+        form.DirectoryListBox1->setDirectory(Text(tree.root()));
+        form.ebFileMask->setText(mask);
+        QVERIFY(form.LeavePage(0, true));
+        QCOMPARE(Items(form.FileList), files);
+    }
+
+    void namesThatAreNotUtf8() {
+        TempTree tree;
+        QVERIFY(tree.isValid());
+        QCOMPARE(tree.build({"f a\xff.mp3", "d D\xfe", "f D\xfe/b.mp3"}), QByteArray());
+        TForm1 form;
+        form.DirectoryListBox1->setDirectory(Text(tree.root()));
+        form.ebFileMask->setText("*.mp3");
+        QVERIFY(form.LeavePage(0, true));
+        QCOMPARE(Items(form.FileList), QStringList({Text("a\xff.mp3"), "b.mp3"}));
+        QCOMPARE(Items(form.DirectoryList), QStringList({Text("D\xfe")}));
+    }
+
+    void startFolderGoneMeanwhile() {
+        TempTree tree;
+        QVERIFY(tree.isValid());
+        QCOMPARE(tree.build({"d Gone", "f Gone/a.mp3"}), QByteArray());
+        TForm1 form;
+        form.DirectoryListBox1->setDirectory(Text(tree.path("Gone")));
+        form.ebFileMask->setText("*.mp3");
+        form.FileList->addItem("old");
+        QVERIFY(RemoveTree(tree.path("Gone")));
+        QVERIFY(form.LeavePage(0, true));
+        QCOMPARE(form.FileList->count(), 0);
+        QCOMPARE(form.DirectoryList->count(), 0);
+        QCOMPARE(Screen.Cursor(), int(crDefault));
+    }
+
+    void filledInBatchesUnderTheBusyCursor() {
+        TempTree tree;
+        QVERIFY(tree.isValid());
+        QByteArrayList lines;
+        for (int folder = 0; folder < 50; ++folder) {
+            lines << "d F" + QByteArray::number(folder);
+            for (int file = 0; file < 100; ++file) {
+                lines << "f F" + QByteArray::number(folder) + "/" + QByteArray::number(file) +
+                             ".mp3";
+            }
+        }
+        QCOMPARE(tree.build(lines), QByteArray());
+        TForm1 form;
+        form.DirectoryListBox1->setDirectory(Text(tree.root()));
+        form.ebFileMask->setText("*.mp3");
+        int insertions = 0;
+        int rows = 0;
+        bool busyMeanwhile = true;
+        connect(form.FileList->model(), &QAbstractItemModel::rowsInserted, this,
+                [&](const QModelIndex&, int first, int last) {
+                    ++insertions;
+                    rows += last - first + 1;
+                    busyMeanwhile = busyMeanwhile && Screen.Cursor() == crHourGlass;
+                });
+        QVERIFY(form.LeavePage(0, true));
+        QCOMPARE(rows, 5000);
+        QVERIFY2(insertions <= 2, qPrintable(QString::number(insertions)));
+        QVERIFY(busyMeanwhile);
+        QCOMPARE(form.DirectoryList->count(), 50);
+        QCOMPARE(Screen.Cursor(), int(crDefault));
+    }
+};
+
+QTEST_MAIN(TestScanFolders)
+#include "tst_scanfolders.moc"
