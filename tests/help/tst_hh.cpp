@@ -1,5 +1,6 @@
 // The help module: the Exec-line rules, the search for the desktop's help viewer, and
 // starting and closing a viewer, with a fake viewer registered in temporary XDG folders.
+#include "HelpTestEnv.h"
 #include "hh.h"
 
 #include <QDir>
@@ -19,56 +20,7 @@ namespace {
 const QString kWildHelpFile =
     QStringLiteral("/tmp/My Help $HOME/it's \"quoted\"; rm -rf ~ & `id` | * \\n %f.chm");
 
-// Environment variables the tests change, restored afterwards.
-const char* const kVariables[] = {
-    "HOME",          "PATH",          "XDG_CONFIG_HOME",     "XDG_CONFIG_DIRS",
-    "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP", "LYRANDEL_FAKE_VIEWER_DIR"};
-
-bool WriteText(const QString& path, const QString& text) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return f.write(text.toUtf8()) >= 0;
-}
-
-bool CopyExecutable(const QString& from, const QString& to) {
-    QDir().mkpath(QFileInfo(to).absolutePath());
-    QFile::remove(to);
-    if (!QFile::copy(from, to))
-        return false;
-    return QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                         QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                         QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                         QFileDevice::ExeOther);
-}
-
-// Quotes a path for an Exec line inside a .desktop file: the Exec quoting first, then the
-// string-value escape of every backslash.
-QString ExecQuoted(const QString& path) {
-    QString quoted;
-    for (const QChar c : path) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
-            c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        quoted += c;
-    }
-    quoted = QLatin1Char('"') + quoted + QLatin1Char('"');
-    return quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-}
-
-QString DesktopEntry(const QString& exec, const QString& extra = QString()) {
-    return QStringLiteral("[Desktop Entry]\nType=Application\nName=Fake Viewer\nExec=%1\n"
-                          "MimeType=application/vnd.ms-htmlhelp;\n%2")
-        .arg(exec, extra);
-}
-
-// What one run of the fake viewer recorded.
-struct Record {
-    QString cwd;
-    QString exe;
-    QStringList argv;
-};
+using namespace helptest;
 
 } // namespace
 
@@ -76,20 +28,17 @@ class TestHelpViewer : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_root;
-    QHash<QByteArray, QByteArray> m_savedEnv;
-    QHash<QByteArray, bool> m_hadEnv;
-    QString m_savedCwd;
-    QString m_viewerA; // fake viewer in a folder whose name needs quoting
-    QString m_viewerB; // a second copy, to tell lists apart
+    Env m_env;
+    QString m_viewerA;
+    QString m_viewerB;
 
-    QString root() const { return m_root->path(); }
-    QString configHome() const { return root() + QStringLiteral("/config"); }
-    QString configDir() const { return root() + QStringLiteral("/etc xdg"); }
-    QString dataHome() const { return root() + QStringLiteral("/data"); }
-    QString dataDir() const { return root() + QStringLiteral("/share"); }
-    QString records() const { return root() + QStringLiteral("/records"); }
-    QString pathDir() const { return root() + QStringLiteral("/bin"); }
+    QString root() const { return m_env.root(); }
+    QString configHome() const { return m_env.configHome(); }
+    QString configDir() const { return m_env.configDir(); }
+    QString dataHome() const { return m_env.dataHome(); }
+    QString dataDir() const { return m_env.dataDir(); }
+    QString records() const { return m_env.records(); }
+    QString pathDir() const { return m_env.pathDir(); }
 
     void writeDesktop(const QString& appsFolder, const QString& relative, const QString& text) {
         QVERIFY(WriteText(appsFolder + QLatin1Char('/') + relative, text));
@@ -98,13 +47,8 @@ private:
         QVERIFY(
             WriteText(listPath, QStringLiteral("[Default Applications]\n%1=%2\n").arg(type, ids)));
     }
-    // The usual registration: the fake viewer A as the user's default for help files.
     void registerViewerA(const QString& arguments = QStringLiteral("--mark %f")) {
-        writeDesktop(dataHome() + QStringLiteral("/applications"), QStringLiteral("fake.desktop"),
-                     DesktopEntry(ExecQuoted(m_viewerA) + QLatin1Char(' ') + arguments));
-        writeDefault(configHome() + QStringLiteral("/mimeapps.list"),
-                     QStringLiteral("application/vnd.ms-htmlhelp"),
-                     QStringLiteral("fake.desktop;"));
+        QVERIFY(m_env.registerViewerA(arguments));
     }
 
     QString located() {
@@ -115,52 +59,16 @@ private:
 
     // Waits for the record of the viewer with this process id.
     Record waitForRecord(qint64 pid) {
-        const QString path = records() + QStringLiteral("/%1.args").arg(pid);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), 20000); }();
-        Record r;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return r;
-        QList<QByteArray> parts = f.readAll().split('\0');
-        if (!parts.isEmpty() && parts.last().isEmpty())
-            parts.removeLast();
-        if (parts.size() >= 2) {
-            r.cwd = QFile::decodeName(parts[0]);
-            r.exe = QFile::decodeName(parts[1]);
-            for (qsizetype i = 2; i < parts.size(); ++i)
-                r.argv << QFile::decodeName(parts[i]);
-        }
-        return r;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(m_env.hasRecord(pid), 20000); }();
+        return m_env.readRecord(pid);
     }
-    bool ended(qint64 pid) const {
-        return QFileInfo::exists(records() + QStringLiteral("/%1.ended").arg(pid));
-    }
+    bool ended(qint64 pid) const { return m_env.ended(pid); }
 
 private slots:
     void init() {
-        for (const char* name : kVariables) {
-            m_hadEnv[name] = qEnvironmentVariableIsSet(name);
-            m_savedEnv[name] = qgetenv(name);
-        }
-        m_savedCwd = QDir::currentPath();
-        m_root = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_root->isValid());
-        QVERIFY(QDir().mkpath(records()));
-        QVERIFY(QDir().mkpath(pathDir()));
-        QVERIFY(QDir().mkpath(root() + QStringLiteral("/home")));
-        qputenv("HOME", QFile::encodeName(root() + QStringLiteral("/home")));
-        qputenv("PATH", QFile::encodeName(pathDir()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
-        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(configDir()));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDir()));
-        qunsetenv("XDG_CURRENT_DESKTOP");
-        qputenv("LYRANDEL_FAKE_VIEWER_DIR", QFile::encodeName(records()));
-
-        m_viewerA = root() + QStringLiteral("/Viewer Folder (1) & $HOME/fake viewer");
-        m_viewerB = root() + QStringLiteral("/other/viewer-b");
-        QVERIFY(CopyExecutable(QStringLiteral(LYRANDEL_FAKE_VIEWER), m_viewerA));
-        QVERIFY(CopyExecutable(QStringLiteral(LYRANDEL_FAKE_VIEWER), m_viewerB));
+        QVERIFY(m_env.setUp());
+        m_viewerA = m_env.viewerA;
+        m_viewerB = m_env.viewerB;
         UnloadHelpViewer();
     }
 
@@ -168,14 +76,7 @@ private slots:
         HelpCloseAll();
         QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, 20000);
         UnloadHelpViewer();
-        QDir::setCurrent(m_savedCwd);
-        for (const char* name : kVariables) {
-            if (m_hadEnv.value(name))
-                qputenv(name, m_savedEnv.value(name));
-            else
-                qunsetenv(name);
-        }
-        m_root.reset();
+        m_env.restore();
     }
 
     // ------------------------------------------------------------ Exec lines
@@ -432,7 +333,7 @@ private slots:
             cache(sysApps, "a.desktop;");
             QVERIFY(WriteText(userList, "[Removed Associations]\n" + type + "=a.desktop;\n"));
         } else if (scenario == "onPath") {
-            QVERIFY(CopyExecutable(QStringLiteral(LYRANDEL_FAKE_VIEWER), pathDir() + "/viewer-b"));
+            QVERIFY(CopyExecutable(Env::fakeViewer(), pathDir() + "/viewer-b"));
             m_viewerB = pathDir() + "/viewer-b";
             writeDesktop(apps, "b.desktop", DesktopEntry("viewer-b %f"));
             writeDefault(userList, type, "b.desktop;");
@@ -449,10 +350,9 @@ private slots:
             writeDesktop(homeApps, "a.desktop", entryA);
             writeDefault(userList, type, "a.desktop;");
         } else if (scenario == "xchm" || scenario == "kchmviewer") {
-            QVERIFY(
-                CopyExecutable(QStringLiteral(LYRANDEL_FAKE_VIEWER), pathDir() + "/" + scenario));
+            QVERIFY(CopyExecutable(Env::fakeViewer(), pathDir() + "/" + scenario));
         } else if (scenario == "associationAndXchm") {
-            QVERIFY(CopyExecutable(QStringLiteral(LYRANDEL_FAKE_VIEWER), pathDir() + "/xchm"));
+            QVERIFY(CopyExecutable(Env::fakeViewer(), pathDir() + "/xchm"));
             registerViewerA();
         } else {
             QCOMPARE(scenario, QStringLiteral("none"));
@@ -530,7 +430,7 @@ private slots:
 
     void programFoundOnPathStartsWithItsFullPath() {
         const QString program = pathDir() + "/chm-viewer";
-        QVERIFY(CopyExecutable(QStringLiteral(LYRANDEL_FAKE_VIEWER), program));
+        QVERIFY(CopyExecutable(Env::fakeViewer(), program));
         writeDesktop(dataHome() + "/applications", "v.desktop", DesktopEntry("chm-viewer %u"));
         writeDefault(configHome() + "/mimeapps.list", "application/x-chm", "v.desktop");
         LoadHelpViewer();
