@@ -1,6 +1,193 @@
+// The one paint function, drawn into images at two resolutions.
+#include "ppPage.h"
+
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
-class T : public QObject {
+
+namespace {
+ppPage blankPage() {
+    ppPage p;
+    p.pageNo = 1;
+    p.width = 100000;
+    p.height = 100000;
+    return p;
+}
+
+QImage paint(const ppPage& page, double pxPerMm) {
+    const int size = int(100 * pxPerMm);
+    QImage img(size, size, QImage::Format_RGB32);
+    img.setDotsPerMeterX(int(pxPerMm * 1000));
+    img.setDotsPerMeterY(int(pxPerMm * 1000));
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    ppPaintPage(page, painter, pxPerMm);
+    painter.end();
+    return img;
+}
+
+bool dark(const QImage& img, int x, int y) {
+    return qGray(img.pixel(x, y)) < 160;
+}
+
+// Bounding box of every pixel that is not white.
+QRect ink(const QImage& img) {
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 200)
+                r = r.united(QRect(x, y, 1, 1));
+    return r;
+}
+
+ppDrawText text(const QRect& box, const QString& s, double pt = 10) {
+    ppDrawText t;
+    t.box = box;
+    t.text = s;
+    t.font.name = QStringLiteral("Arial");
+    t.font.size = pt;
+    return t;
+}
+} // namespace
+
+class TestPaint : public QObject {
     Q_OBJECT
+private slots:
+    void solidAndDottedLines();
+    void lineWeightInPoints();
+    void textSizeFollowsTheDevice();
+    void textIsClippedToItsBox();
+    void alignmentAndRotation();
+    void shrinkToFitNarrowsTheFont();
+    void rectangleAndOpaqueText();
 };
-QTEST_GUILESS_MAIN(T)
+
+void TestPaint::solidAndDottedLines() {
+    ppPage page = blankPage();
+    ppDrawLine solid;
+    solid.x1 = 10000, solid.y1 = 20000, solid.x2 = 90000, solid.y2 = 20000;
+    page.items.emplace_back(solid);
+    ppDrawLine dotted = solid;
+    dotted.y1 = dotted.y2 = 40000;
+    dotted.pen.style = psDot;
+    page.items.emplace_back(dotted);
+    ppDrawLine clear = solid;
+    clear.y1 = clear.y2 = 60000;
+    clear.pen.style = psClear;
+    page.items.emplace_back(clear);
+    const QImage img = paint(page, 10);
+    int solidDark = 0, dottedDark = 0, clearDark = 0;
+    for (int x = 100; x < 900; ++x) {
+        solidDark += dark(img, x, 200) ? 1 : 0;
+        dottedDark += dark(img, x, 400) ? 1 : 0;
+        clearDark += dark(img, x, 600) ? 1 : 0;
+    }
+    QCOMPARE(solidDark, 800);
+    QVERIFY2(dottedDark > 200 && dottedDark < 600, qPrintable(QString::number(dottedDark)));
+    QCOMPARE(clearDark, 0);
+    QVERIFY(!dark(img, 50, 200)); // nothing before the line's start
+}
+
+void TestPaint::lineWeightInPoints() {
+    // 2.835 points are one millimetre: 10 pixels at 10 pixels per mm.
+    ppPage page = blankPage();
+    ppDrawLine l;
+    l.x1 = 10000, l.y1 = 50000, l.x2 = 90000, l.y2 = 50000;
+    l.pen.weight = 72.0 / 25.4;
+    page.items.emplace_back(l);
+    const QRect r = ink(paint(page, 10));
+    QVERIFY2(std::abs(r.height() - 10) <= 1, qPrintable(QString::number(r.height())));
+    QCOMPARE(r.left(), 100);
+    QCOMPARE(r.right(), 899);
+}
+
+void TestPaint::textSizeFollowsTheDevice() {
+    ppPage page = blankPage();
+    page.items.emplace_back(text(QRect(10000, 10000, 80000, 20000), QStringLiteral("HHHH"), 20));
+    const QRect lo = ink(paint(page, 5));
+    const QRect hi = ink(paint(page, 10));
+    // 20 pt is 7.06 mm; the capitals of Liberation Sans are about 0.73 of that high.
+    QVERIFY2(hi.height() > 45 && hi.height() < 56, qPrintable(QString::number(hi.height())));
+    QVERIFY2(std::abs(hi.height() - 2 * lo.height()) <= 3,
+             qPrintable(QStringLiteral("%1 %2").arg(hi.height()).arg(lo.height())));
+    QVERIFY2(std::abs(hi.width() - 2 * lo.width()) <= 4,
+             qPrintable(QStringLiteral("%1 %2").arg(hi.width()).arg(lo.width())));
+}
+
+void TestPaint::textIsClippedToItsBox() {
+    ppPage page = blankPage();
+    page.items.emplace_back(
+        text(QRect(10000, 10000, 20000, 3000), QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWW"), 14));
+    const QRect r = ink(paint(page, 10));
+    QVERIFY(!r.isEmpty());
+    QVERIFY2(
+        QRect(100, 100, 200, 30).contains(r),
+        qPrintable(
+            QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    // A line break does not start a second line.
+    ppPage two = blankPage();
+    two.items.emplace_back(text(QRect(10000, 10000, 80000, 20000), QStringLiteral("A\nB")));
+    const QRect t = ink(paint(two, 10));
+    QVERIFY(t.height() < 40);
+}
+
+void TestPaint::alignmentAndRotation() {
+    const QRect box(10000, 10000, 80000, 10000);
+    auto inkOf = [&](TppTextAlignment a, int rotation) {
+        ppPage page = blankPage();
+        ppDrawText t = text(box, QStringLiteral("Hello"));
+        t.alignment = a;
+        t.rotation = rotation;
+        page.items.emplace_back(t);
+        return ink(paint(page, 10));
+    };
+    const QRect left = inkOf(taLeftJustified, 0);
+    const QRect right = inkOf(taRightJustified, 0);
+    const QRect centre = inkOf(taCentered, 0);
+    const QRect turned = inkOf(taLeftJustified, 180);
+    QVERIFY(left.left() < 110);
+    QVERIFY(right.right() > 890);
+    QVERIFY(std::abs(centre.center().x() - 500) <= 3);
+    // Turned about the box's centre: the start of the text now lies at the right edge, and
+    // the text hangs from the box's bottom.
+    QVERIFY(turned.right() > 890);
+    QVERIFY(turned.bottom() > left.bottom());
+    QVERIFY(std::abs(turned.width() - left.width()) <= 2);
+    QVERIFY(turned.bottom() <= 200);
+}
+
+void TestPaint::shrinkToFitNarrowsTheFont() {
+    const QString s = QStringLiteral("A rather long spine title that will not fit");
+    const QRect box(10000, 10000, 40000, 10000);
+    ppPage plain = blankPage();
+    plain.items.emplace_back(text(box, s, 12));
+    ppPage shrunk = blankPage();
+    ppDrawText t = text(box, s, 12);
+    t.shrinkToFit = true;
+    shrunk.items.emplace_back(t);
+    const QRect a = ink(paint(plain, 10));
+    const QRect b = ink(paint(shrunk, 10));
+    QVERIFY2(b.height() < a.height() * 0.8,
+             qPrintable(QStringLiteral("%1 %2").arg(b.height()).arg(a.height())));
+    QVERIFY(b.right() <= 500);
+    QVERIFY(b.width() > 300); // it still fills most of the box
+}
+
+void TestPaint::rectangleAndOpaqueText() {
+    ppPage page = blankPage();
+    ppDrawRect rect;
+    rect.box = QRect(10000, 10000, 80000, 80000);
+    rect.filled = true;
+    rect.fill = Qt::black;
+    page.items.emplace_back(rect);
+    ppDrawText t = text(QRect(20000, 20000, 20000, 20000), QString());
+    t.transparent = false;
+    page.items.emplace_back(t);
+    const QImage img = paint(page, 10);
+    QVERIFY(dark(img, 150, 150));
+    QVERIFY(!dark(img, 300, 300)); // the opaque box is white
+    QVERIFY(!dark(img, 50, 50));
+}
+
+QTEST_MAIN(TestPaint)
 #include "tst_engine_paint.moc"
