@@ -103,14 +103,14 @@ std::u32string FoldedCodePoints(std::string_view text) {
 }
 
 std::string FoldedKey(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    std::string out(text);
     if (IsAscii(text)) {
-        for (const char c : text) {
-            out += AsciiFold(c);
+        for (char& c : out) {
+            c = AsciiFold(c);
         }
         return out;
     }
+    out.clear();
     std::size_t pos = 0;
     while (pos < text.size()) {
         char32_t cp = 0;
