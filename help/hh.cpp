@@ -230,7 +230,7 @@ THelpViewer ViewerFromDesktopFile(const QString& path) {
     if (group == file.constEnd())
         return {};
     const KeyGroup& entry = *group;
-    if (entry.value(QStringLiteral("Type")) != QStringLiteral("Application"))
+    if (entry.value(QStringLiteral("Type")).trimmed() != QStringLiteral("Application"))
         return {};
     if (entry.value(QStringLiteral("Hidden")).trimmed() == QStringLiteral("true"))
         return {};
