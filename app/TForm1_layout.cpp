@@ -2,6 +2,7 @@
 // laid out in pixels.
 #include "TForm1.h"
 
+#include "CompactCheckStyle.h"
 #include "RowHeight.h"
 #include "TBevel.h"
 #include "TDirectoryListBox.h"
@@ -170,6 +171,7 @@ void TForm1::CreateControls() {
     cbSeq =
         place(new QCheckBox(QStringLiteral("Print Sequence Numbers"), p), "cbSeq", 8, 72, 137, 17);
     cbSeq->setChecked(true);
+    CompactCheckStyle::Apply(cbSeq); // the caption fits the box
 
     // ------------------------------------------------ page 3, SelectPrinter
     p = page(Nb, "SelectPrinter");

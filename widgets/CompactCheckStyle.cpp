@@ -1,0 +1,23 @@
+// A check box style with a small indicator and a narrow gap before the caption.
+#include "CompactCheckStyle.h"
+
+#include <QCheckBox>
+
+int CompactCheckStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                   const QWidget* widget) const {
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+        return kIndicatorSize;
+    case PM_CheckBoxLabelSpacing:
+        return kCaptionSpacing;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+void CompactCheckStyle::Apply(QCheckBox* box) {
+    auto* style = new CompactCheckStyle;
+    style->setParent(box);
+    box->setStyle(style);
+}
