@@ -49,10 +49,14 @@ void FileSearch::MarkWalked(const std::string& path) {
 }
 
 void FileSearch::MarkWalkedWithAncestors(const std::string& path) {
-    // The folders above it as the path spells them...
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1)) {
-        MarkWalked(path.substr(0, slash));
+    // The folders above it as the path spells them (unless "." or ".." make the spelling
+    // say something else)...
+    const std::string padded = '/' + path + '/';
+    if (padded.find("/./") == std::string::npos && padded.find("/../") == std::string::npos) {
+        for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+             slash = path.find('/', slash + 1)) {
+            MarkWalked(path.substr(0, slash));
+        }
     }
     if (!path.empty() && path.front() == '/') {
         MarkWalked("/");

@@ -393,6 +393,14 @@ private slots:
                    {"d Real", "f Real/r.mp3", "l Real/again -> ../Link", "l Link -> Real"})
             << QByteArray("Link") << QByteArray("*.mp3") << QByteArrayList({"r.mp3"})
             << QByteArrayList();
+        QTest::newRow("a folder named like the no-match marker")
+            << QByteArrayList({"d *", "f */a.mp3", "d */*", "f */*/b.mp3", "d Empty"})
+            << QByteArray() << QByteArray("*.mp3") << QByteArrayList({"a.mp3", "b.mp3"})
+            << QByteArrayList({"*", "*/*"});
+        QTest::newRow("mask leading out and back in")
+            << QByteArrayList({"d A", "f A/a.mp3", "d B", "f B/b.mp3", "l B/toA -> ../A"})
+            << QByteArray("A") << QByteArray("../B/*.mp3") << QByteArrayList({"b.mp3", "a.mp3"})
+            << QByteArrayList({"../B", "../B/toA"});
         QTest::newRow("dangling link is a file")
             << QByteArrayList({"l dangling.mp3 -> nowhere.mp3"}) << QByteArray()
             << QByteArray("*.mp3") << QByteArrayList({"dangling.mp3"}) << QByteArrayList();
