@@ -7,27 +7,24 @@
 
 namespace {
 
-// Thousandths of a millimetre. A standard size keeps the exact size Qt defines for it
-// (A4 210 x 297 mm, Letter 215.9 x 279.4 mm); any other size comes from the driver in
-// points and is rounded to whole tenths of a millimetre, as driver tables hold them.
+// Thousandths of a millimetre, in whole tenths of a millimetre as driver tables hold them.
+// A standard size takes the exact size Qt defines for it (A4 210 x 297 mm, Letter
+// 215.9 x 279.4 mm, so these stay exact); any other size comes from the driver's points.
 ppPaperSize paperFrom(const QPageSize& size) {
     ppPaperSize paper;
     paper.name = size.name();
-    if (size.id() != QPageSize::Custom) {
-        const QSizeF mm = QPageSize::size(size.id(), QPageSize::Millimeter);
-        paper.width = ppLength(std::lround(mm.width() * 1000.0));
-        paper.height = ppLength(std::lround(mm.height() * 1000.0));
-    } else {
-        // Driver sizes are defined in points; take them unrounded where Qt has them so.
-        const bool inPoints = size.definitionUnits() == QPageSize::Point;
-        const QSizeF mm =
-            inPoints ? size.definitionSize() * (25.4 / 72.0) : size.size(QPageSize::Millimeter);
-        auto tenths = [](double millimetres) {
-            return ppLength(std::lround(millimetres * 10.0) * 100);
-        };
-        paper.width = tenths(mm.width());
-        paper.height = tenths(mm.height());
-    }
+    QSizeF mm;
+    if (size.id() != QPageSize::Custom)
+        mm = QPageSize::size(size.id(), QPageSize::Millimeter);
+    else if (size.definitionUnits() == QPageSize::Point)
+        mm = size.definitionSize() * (25.4 / 72.0); // unrounded, as the driver gave it
+    else
+        mm = size.size(QPageSize::Millimeter);
+    auto tenths = [](double millimetres) {
+        return ppLength(std::lround(millimetres * 10.0) * 100);
+    };
+    paper.width = tenths(mm.width());
+    paper.height = tenths(mm.height());
     return paper;
 }
 

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 namespace {
@@ -125,4 +126,65 @@ bool pdfTurnPages(const QString& pdf, const QString& out, int degrees, QString* 
                              .arg(degrees >= 0 ? QStringLiteral("+") : QString())
                              .arg(degrees);
     return runPoppler(QStringLiteral("qpdf"), {turn, pdf, out}, &ignored, why);
+}
+
+bool pdfRender(const QString& pdf, int page, const QRectF& regionMm, int dpi, QImage* image,
+               QString* why) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        *why = QStringLiteral("no temporary folder for pdftoppm");
+        return false;
+    }
+    const double px = dpi / 25.4;
+    const QString prefix = dir.path() + QStringLiteral("/region");
+    QByteArray ignored;
+    const QString p = QString::number(page);
+    if (!runPoppler(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-f"), p, QStringLiteral("-l"), p, QStringLiteral("-r"),
+                     QString::number(dpi), QStringLiteral("-x"),
+                     QString::number(qRound(regionMm.x() * px)), QStringLiteral("-y"),
+                     QString::number(qRound(regionMm.y() * px)), QStringLiteral("-W"),
+                     QString::number(qRound(regionMm.width() * px)), QStringLiteral("-H"),
+                     QString::number(qRound(regionMm.height() * px)), QStringLiteral("-gray"),
+                     QStringLiteral("-singlefile"), pdf, prefix},
+                    &ignored, why))
+        return false;
+    if (!image->load(prefix + QStringLiteral(".pgm"))) {
+        *why = QStringLiteral("pdftoppm wrote no readable image for %1").arg(pdf);
+        return false;
+    }
+    return true;
+}
+
+PdfInk pdfInk(const QImage& image, const QRectF& regionMm, int dpi) {
+    PdfInk ink;
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const double mmPerPx = 25.4 / dpi;
+    // The region was cut at whole pixels.
+    const double x0 = qRound(regionMm.x() * dpi / 25.4) * mmPerPx;
+    const double y0 = qRound(regionMm.y() * dpi / 25.4) * mmPerPx;
+    int left = grey.width(), right = -1, top = grey.height(), bottom = -1;
+    double sum = 0, sx = 0, sy = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* row = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            const double dark = (255 - row[x]) / 255.0;
+            sum += dark;
+            sx += dark * (x + 0.5);
+            sy += dark * (y + 0.5);
+            if (row[x] < 128) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    if (right < 0 || sum <= 0)
+        return ink;
+    ink.any = true;
+    ink.boxMm = QRectF(x0 + left * mmPerPx, y0 + top * mmPerPx, (right - left + 1) * mmPerPx,
+                       (bottom - top + 1) * mmPerPx);
+    ink.centreMm = QPointF(x0 + sx / sum * mmPerPx, y0 + sy / sum * mmPerPx);
+    return ink;
 }

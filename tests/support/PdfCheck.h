@@ -2,6 +2,7 @@
 // pdfinfo for the pages and their sizes, qpdf to turn pages.
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -45,3 +46,17 @@ bool pdfInfo(const QString& pdf, PdfInfo* info, QString* why);
 // CUPS puts a landscape page onto portrait media with its content turned; turning the
 // captured job by +90 gives the landscape page back, coordinates and all.
 bool pdfTurnPages(const QString& pdf, const QString& out, int degrees, QString* why);
+
+// Renders a region of one page (from 1), given in mm from the page's top left corner as
+// shown, at `dpi` in grey (pdftoppm).
+bool pdfRender(const QString& pdf, int page, const QRectF& regionMm, int dpi, QImage* image,
+               QString* why);
+
+// The ink in a rendered region: the box of the pixels darker than mid-grey and the centre
+// of all darkness, in mm from the page's top left corner.
+struct PdfInk {
+    bool any = false;
+    QRectF boxMm;
+    QPointF centreMm;
+};
+PdfInk pdfInk(const QImage& image, const QRectF& regionMm, int dpi);
