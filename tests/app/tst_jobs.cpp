@@ -91,8 +91,8 @@ private slots:
         QCOMPARE(s.mmMarginTop, top);
         QCOMPARE(s.mmMarginBottom, 48000); // the layout's own
         const QStringList shown = texts(f.Report.LastDocument());
-        for (const QString& t : {"Kind of Blue", "Miles Davis", "Disc 1", "Disc 2/Bonus"})
-            QVERIFY2(shown.contains(t), qPrintable(t));
+        for (const char* t : {"Kind of Blue", "Miles Davis", "Disc 1", "Disc 2/Bonus"})
+            QVERIFY2(shown.contains(QString::fromUtf8(t)), t);
     }
 
     // The folder list lands at the same place inside the cover area on any paper.

@@ -23,13 +23,14 @@ class TestNavigation : public QObject {
         f.FileList->addItem("scan-marker");
         f.ddPrinter->clear();
         f.ddPrinter->addItem("build-marker");
-        f.Report.ShowPrintDialog = true;
+        f.Report.SetUnits(utMillimeters);
     }
     static bool scanned(TForm1& f) {
         return f.FileList->findItems("scan-marker", Qt::MatchExactly).isEmpty();
     }
     static bool built(TForm1& f) { return f.ddPrinter->findText("build-marker") < 0; }
-    static bool applied(TForm1& f) { return !f.Report.ShowPrintDialog; }
+    // Only the paper layout switches the report to thousandths of a millimetre.
+    static bool applied(TForm1& f) { return f.Report.Units() == utMMThousandths; }
 
 private slots:
     void initTestCase() {
