@@ -25,8 +25,12 @@ protected:
         const QScreen* screen = this->screen();
         if (!screen)
             screen = QGuiApplication::primaryScreen();
-        if (screen)
-            move(screen->availableGeometry().center() - rect().center());
+        if (screen) {
+            // The frame, where the platform knows it, is centred with the box.
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
     }
 };
 

@@ -44,7 +44,7 @@ bool CloseShownBox(BoxSeen& seen) {
         seen.buttons << box->standardButton(b);
     seen.modal = box->isModal();
     if (const QScreen* screen = box->screen())
-        seen.centreOffset = box->geometry().center() - screen->availableGeometry().center();
+        seen.centreOffset = box->frameGeometry().center() - screen->availableGeometry().center();
     box->button(QMessageBox::Ok)->click();
     return true;
 }
@@ -113,7 +113,9 @@ private slots:
                 QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
                 QVERIFY(seen.modal);
                 QVERIFY2(qAbs(seen.centreOffset.x()) <= 1 && qAbs(seen.centreOffset.y()) <= 1,
-                         "the box is not centred on the screen");
+                         qPrintable(QStringLiteral("the box is off the centre by %1, %2")
+                                        .arg(seen.centreOffset.x())
+                                        .arg(seen.centreOffset.y())));
             }
             form.close(); // FormClose
             QCOMPARE(hh::Calls().display, before.display);
