@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QStyledItemDelegate>
 #include <sys/stat.h>
 
@@ -55,6 +54,35 @@ public:
         QStyledItemDelegate::paint(painter, indented, index);
     }
 };
+
+// Small folder pictures: closed, and open with its front flap tilted forward.
+QIcon folderIcon(bool open) {
+    QPixmap pixmap(14, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor outline(150, 112, 24);
+    const QColor back(232, 190, 72);
+    const QColor front(250, 218, 116);
+    p.setPen(QPen(outline, 1.0));
+    p.setBrush(back);
+    // Back of the folder with its tab.
+    QPolygonF body;
+    body << QPointF(0.5, 2.5) << QPointF(5.0, 2.5) << QPointF(6.5, 4.0) << QPointF(12.5, 4.0)
+         << QPointF(12.5, 12.5) << QPointF(0.5, 12.5);
+    p.drawPolygon(body);
+    p.setBrush(front);
+    if (open) {
+        QPolygonF flap;
+        flap << QPointF(2.5, 6.5) << QPointF(13.5, 6.5) << QPointF(11.5, 12.5)
+             << QPointF(0.5, 12.5);
+        p.drawPolygon(flap);
+    } else {
+        p.drawRect(QRectF(0.5, 5.5, 12.0, 7.0));
+    }
+    p.end();
+    return QIcon(pixmap);
+}
 
 } // namespace
 
@@ -109,7 +137,8 @@ QList<FolderRow> FolderRows(const QString& volumeRoot, const QString& directory)
     return rows;
 }
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
+TDirectoryListBox::TDirectoryListBox(QWidget* parent)
+    : QListWidget(parent), m_openIcon(folderIcon(true)), m_closedIcon(folderIcon(false)) {
     setItemDelegate(new FolderRowDelegate(this));
     setUniformItemSizes(true);
     setIconSize(QSize(14, 14));
@@ -135,13 +164,11 @@ void TDirectoryListBox::setDirectory(const QString& path) {
 }
 
 void TDirectoryListBox::rebuild(const QList<FolderRow>& rows) {
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     m_rebuilding = true;
     clear();
     int currentRow = 0;
     for (const FolderRow& row : rows) {
-        auto* item = new QListWidgetItem(row.open ? openIcon : closedIcon, row.text);
+        auto* item = new QListWidgetItem(row.open ? m_openIcon : m_closedIcon, row.text);
         item->setData(kPathRole, row.path);
         item->setData(kDepthRole, row.depth);
         item->setToolTip(QDir::toNativeSeparators(row.path));
@@ -150,8 +177,20 @@ void TDirectoryListBox::rebuild(const QList<FolderRow>& rows) {
             currentRow = count() - 1; // the last open row is the current folder
     }
     setCurrentRow(currentRow);
-    scrollToItem(item(currentRow));
+    showCurrentFolder();
     m_rebuilding = false;
+}
+
+void TDirectoryListBox::showCurrentFolder() {
+    // As much of the path above as fits, and the current folder's row always.
+    scrollToTop();
+    if (QListWidgetItem* current = currentItem())
+        scrollToItem(current, QAbstractItemView::EnsureVisible);
+}
+
+void TDirectoryListBox::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    showCurrentFolder();
 }
 
 QString TDirectoryListBox::rowPath(int row) const {

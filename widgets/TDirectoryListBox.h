@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <QIcon>
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
@@ -54,12 +55,16 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void selectCurrentFolderRow();
+    void showCurrentFolder();
     void rebuild(const QList<FolderRow>& rows);
     void selectionMoved(int row);
 
+    QIcon m_openIcon;
+    QIcon m_closedIcon;
     QString m_directory;
     bool m_rebuilding = false;
 };
