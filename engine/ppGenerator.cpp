@@ -51,6 +51,9 @@ ppDocument ppGenerator::run() {
 void ppGenerator::runPass() {
     m_doc = ppDocument{};
     m_doc.documentName = m_report.PrinterSetup.DocumentName;
+    // Bands printed before the first row (the title) see the first row.
+    if (m_pipeline)
+        m_pipeline->SetRecordIndex(0);
     startPage();
     if (m_report.Title)
         placeBand(*m_report.Title, m_left, m_top);

@@ -1,9 +1,11 @@
 #include "ppPrinters.h"
 
 namespace {
+// Never destroyed: the system catalogue may hold Qt objects that must not outlive the
+// application object, and static destructors run after it is gone.
 std::unique_ptr<ppPrinterCatalogue>& catalogueSlot() {
-    static std::unique_ptr<ppPrinterCatalogue> slot;
-    return slot;
+    static auto* slot = new std::unique_ptr<ppPrinterCatalogue>();
+    return *slot;
 }
 } // namespace
 
