@@ -89,9 +89,15 @@ bool ppPrintDocument(const ppDocument& doc, const ppPrintTarget& target) {
         height = doc.pages.front().height;
         orientation = doc.pages.front().orientation;
     }
+    // The page size and orientation one by one: a whole layout with zero margins would be
+    // refused by a driver with unprintable edges, and full-page mode puts the origin at the
+    // paper's corner anyway.
+    const QPageLayout layout =
+        layoutFor(width, height, orientation, target.paperName, info.supportedPageSizes());
     printer.setFullPage(true);
-    printer.setPageLayout(
-        layoutFor(width, height, orientation, target.paperName, info.supportedPageSizes()));
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(layout.orientation());
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer.setDocName(target.documentName.isEmpty() ? doc.documentName : target.documentName);
     // The user feeds the stack again for the backs: a two-sided default would put one
     // sheet's front behind another's.

@@ -86,6 +86,14 @@ bool pdfWords(const QString& pdf, QList<PdfPage>* pages, QString* why) {
             QStringLiteral("pdftotext -bbox output of %1 unreadable: %2").arg(pdf, r.errorString());
         return false;
     }
+    // pdftotext gives the words as the page is shown but the size as it is stored: a page
+    // turned by a quarter is shown with its sides exchanged.
+    PdfInfo info;
+    if (!pdfInfo(pdf, &info, why))
+        return false;
+    for (int i = 0; i < pages->size() && i < info.rotations.size(); ++i)
+        if (((info.rotations[i] % 180) + 180) % 180 == 90)
+            (*pages)[i].sizePt.transpose();
     return true;
 }
 

@@ -20,7 +20,7 @@ struct PdfWord {
 };
 
 struct PdfPage {
-    QSizeF sizePt; // as the page is shown, after its /Rotate
+    QSizeF sizePt; // as the page is shown, its /Rotate applied
     QList<PdfWord> words;
     QSizeF sizeMm() const { return sizePt * kMmPerPoint; }
     // The words with this text, in reading order.

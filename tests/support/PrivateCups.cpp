@@ -166,6 +166,11 @@ bool PrivateCups::start(QString* why) {
         *why = QStringLiteral("no temporary folder: %1").arg(m_dir->errorString());
         return false;
     }
+    // For a look at the logs and the captured jobs after a failing run.
+    if (qEnvironmentVariableIsSet("LYRANDEL_KEEP_CUPS")) {
+        m_dir->setAutoRemove(false);
+        qInfo("private CUPS folder kept: %s", qPrintable(m_dir->path()));
+    }
     m_port = freeLoopbackPort();
     if (m_port == 0) {
         *why = QStringLiteral("no free loopback port");

@@ -1,5 +1,6 @@
 // A private CUPS for tests: its own cupsd on a loopback port, with every folder in a
 // temporary directory, and queues whose jobs land in files through loopback listeners.
+// Set LYRANDEL_KEEP_CUPS=1 to keep its folder (logs, captured jobs) after the run.
 // It never touches the machine's own CUPS, its queues or its default printer: the test
 // process alone is pointed at it (CUPS_SERVER), before QPrinterInfo is first used.
 //

@@ -1,0 +1,225 @@
+// The printer device against a private CUPS: what the printer receives (pages, sizes,
+// positions), one-sided whatever the queue's default, and the warning for a printer that
+// cannot be used.
+#include "DeviceFixtures.h"
+#include "ppDevices.h"
+#include "ppPreviewWindow.h"
+#include "PrivateCups.h"
+
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTest>
+
+using namespace fixture;
+
+namespace {
+const QString kQueue = QStringLiteral("LyrandelTest");
+const QString kTwoSided = QStringLiteral("LyrandelTwoSided");
+
+ppPrintTarget targetFor(const Paper& paper, const QString& printer, const QString& job) {
+    ppPrintTarget t;
+    t.printerName = printer;
+    t.paperName = QLatin1String(paper.name);
+    t.paperWidth = paper.width;
+    t.paperHeight = paper.height;
+    t.orientation = paper.orientation;
+    t.documentName = job;
+    return t;
+}
+} // namespace
+
+class TestDevicesPrinter : public QObject {
+    Q_OBJECT
+
+    PrivateCups m_cups;
+
+    // The PDF of the queue's job i, turned upright when CUPS laid a landscape page on
+    // portrait media.
+    QString uprightJob(const QString& queue, int i, const Paper& paper, QString* why) {
+        const QString pdf = m_cups.jobPdf(queue, i, why);
+        if (pdf.isEmpty())
+            return {};
+        PdfInfo info;
+        if (!pdfInfo(pdf, &info, why))
+            return {};
+        const QSizeF first = info.sizesPt.value(0);
+        const bool turned = (paper.width > paper.height) != (first.width() > first.height());
+        if (!turned)
+            return pdf;
+        QString upright = pdf;
+        upright.replace(QStringLiteral(".pdf"), QStringLiteral("-upright.pdf"));
+        return pdfTurnPages(pdf, upright, 90, why) ? upright : QString();
+    }
+
+    const PageLogEntry* logEntry(const QList<PageLogEntry>& log, const QString& queue,
+                                 const QString& jobName) {
+        for (const PageLogEntry& e : log)
+            if (e.queue == queue && e.jobName == jobName)
+                return &e;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() {
+        LYRANDEL_START_PRIVATE_CUPS(m_cups);
+        QString why;
+        QVERIFY2(m_cups.addQueue(kQueue, {}, &why), qPrintable(why));
+        QVERIFY2(m_cups.setDefaultQueue(kQueue, &why), qPrintable(why));
+        QVERIFY2(m_cups.addQueue(kTwoSided,
+                                 {QStringLiteral("sides-default=two-sided-long-edge"),
+                                  QStringLiteral("Duplex=DuplexNoTumble")},
+                                 &why),
+                 qPrintable(why));
+        QCOMPARE(QPrinterInfo::defaultPrinterName(), kQueue);
+    }
+
+    void printsAtTrueScale_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("printer");
+        QTest::newRow("A4 landscape, default printer") << 0 << QString();
+        QTest::newRow("A4 portrait, named printer") << 1 << kQueue;
+        QTest::newRow("US Letter portrait") << 2 << kQueue;
+        QTest::newRow("US Letter landscape") << 3 << QString();
+    }
+
+    void printsAtTrueScale() {
+        QFETCH(int, paper);
+        QFETCH(QString, printer);
+        const Paper papers[] = {kA4Landscape, kA4Portrait, kLetterPortrait, kLetterLandscape};
+        const Paper& p = papers[paper];
+        const QString job = QStringLiteral("Scale test %1").arg(paper);
+        const ppDocument doc = testDocument(p, 3, job);
+        const int before = m_cups.capturedCount(kQueue);
+        ModalWatcher watcher;
+        QVERIFY(ppPrintDocument(doc, targetFor(p, printer, job)));
+        QVERIFY2(watcher.seen.isEmpty(), qPrintable(watcher.seen.value(0).text));
+
+        QString why;
+        QVERIFY2(m_cups.waitForJobs(kQueue, before + 1, 60000, &why), qPrintable(why));
+        const QString pdf = uprightJob(kQueue, before, p, &why);
+        QVERIFY2(!pdf.isEmpty(), qPrintable(why));
+        PdfInfo info;
+        QVERIFY2(pdfInfo(pdf, &info, &why), qPrintable(why));
+        QCOMPARE(info.pages, 3);
+        QList<PdfPage> pages;
+        QVERIFY2(pdfWords(pdf, &pages, &why), qPrintable(why));
+        for (int i = 1; i <= 3; ++i) {
+            const QStringList faults = checkPage(pdf, pages, i, p, i);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        }
+        // The job went out one-sided, under its document name.
+        QVERIFY2(m_cups.waitForPageLog(kQueue, before + 1, 20000, &why), qPrintable(why));
+        const QList<PageLogEntry> log = m_cups.pageLog();
+        const PageLogEntry* e = logEntry(log, kQueue, job);
+        QVERIFY2(e, qPrintable(QStringLiteral("no page log entry named \"%1\"").arg(job)));
+        QCOMPARE(e->sides, QStringLiteral("one-sided"));
+    }
+
+    // A queue whose default is two-sided: a job sent without options is printed on both
+    // sides (the control), a job from the printer device on one side only. Checked both in
+    // the job's attributes as CUPS logged them and in what the printer itself was told.
+    void oneSidedOnTwoSidedQueue() {
+        const int before = m_cups.capturedCount(kTwoSided);
+        QString why;
+        const QString control = m_cups.tempPath() + QStringLiteral("/control.pdf");
+        ppWritePdf(testDocument(kA4Portrait, 2, QString()), control, QString());
+        QVERIFY2(m_cups.runTool(QStringLiteral("lp"),
+                                {QStringLiteral("-d"), kTwoSided, QStringLiteral("-t"),
+                                 QStringLiteral("control job"), control},
+                                nullptr, &why),
+                 qPrintable(why));
+        QVERIFY2(m_cups.waitForJobs(kTwoSided, before + 1, 60000, &why), qPrintable(why));
+
+        const QString job = QStringLiteral("one-sided job");
+        const ppDocument doc = testDocument(kA4Landscape, 2, job);
+        QVERIFY(ppPrintDocument(doc, targetFor(kA4Landscape, kTwoSided, job)));
+        QVERIFY2(m_cups.waitForJobs(kTwoSided, before + 2, 60000, &why), qPrintable(why));
+        QVERIFY2(m_cups.waitForPageLog(kTwoSided, before + 2, 20000, &why), qPrintable(why));
+
+        const QList<PageLogEntry> log = m_cups.pageLog();
+        const PageLogEntry* c = logEntry(log, kTwoSided, QStringLiteral("control job"));
+        const PageLogEntry* e = logEntry(log, kTwoSided, job);
+        QVERIFY(c && e);
+        QCOMPARE(c->sides, QStringLiteral("two-sided-long-edge"));
+        QCOMPARE(e->sides, QStringLiteral("one-sided"));
+        const QByteArray controlHeader = m_cups.jobHeader(kTwoSided, before);
+        const QByteArray header = m_cups.jobHeader(kTwoSided, before + 1);
+        QVERIFY2(controlHeader.contains("@PJL SET DUPLEX=ON"), controlHeader.constData());
+        QVERIFY2(header.contains("@PJL SET DUPLEX=OFF"), header.constData());
+        QVERIFY2(!header.contains("@PJL SET DUPLEX=ON"), header.constData());
+    }
+
+    // The driver was asked for the paper the page has.
+    void mediaFollowsPaper_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("pjl");
+        QTest::newRow("A4") << 1 << QStringLiteral("@PJL SET PAPER=A4");
+        QTest::newRow("US Letter") << 2 << QStringLiteral("@PJL SET PAPER=LETTER");
+    }
+
+    void mediaFollowsPaper() {
+        QFETCH(int, paper);
+        QFETCH(QString, pjl);
+        const Paper papers[] = {kA4Landscape, kA4Portrait, kLetterPortrait};
+        const Paper& p = papers[paper];
+        const int before = m_cups.capturedCount(kQueue);
+        QVERIFY(ppPrintDocument(testDocument(p, 1, QStringLiteral("media")),
+                                targetFor(p, kQueue, QStringLiteral("media"))));
+        QString why;
+        QVERIFY2(m_cups.waitForJobs(kQueue, before + 1, 60000, &why), qPrintable(why));
+        const QByteArray header = m_cups.jobHeader(kQueue, before);
+        QVERIFY2(header.contains(pjl.toLatin1()), header.constData());
+    }
+
+    void unusablePrinter_data() {
+        QTest::addColumn<QString>("printer");
+        QTest::newRow("unknown queue") << QStringLiteral("NoSuchPrinter");
+    }
+
+    void unusablePrinter() {
+        QFETCH(QString, printer);
+        const int before = m_cups.capturedCount(kQueue);
+        ModalWatcher watcher;
+        const ppDocument doc = testDocument(kA4Portrait, 1, QStringLiteral("refused"));
+        QVERIFY(!ppPrintDocument(doc, targetFor(kA4Portrait, printer, QStringLiteral("refused"))));
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].className, QStringLiteral("QMessageBox"));
+        QCOMPARE(watcher.seen[0].title, ppPreviewTitle());
+        QCOMPARE(
+            watcher.seen[0].text,
+            QStringLiteral("The printer \"%1\" cannot be used. Nothing was printed.").arg(printer));
+        QTest::qWait(300);
+        QCOMPARE(m_cups.capturedCount(kQueue), before);
+    }
+
+    // Print in the preview window goes the printer's way, without a dialog.
+    void printFromPreview() {
+        const int before = m_cups.capturedCount(kQueue);
+        const QString job = QStringLiteral("from preview");
+        const ppDocument doc = testDocument(kA4Landscape, 2, job);
+        const ppPrintTarget target = targetFor(kA4Landscape, QString(), job);
+        int previews = 0;
+        ModalWatcher watcher([&](QWidget* w) {
+            if (w->objectName() == QLatin1String("ppPreviewWindow")) {
+                ++previews;
+                w->findChild<QPushButton*>(QStringLiteral("printButton"))->click();
+            }
+            w->close();
+        });
+        ppShowPreview(doc, target, nullptr);
+        QCOMPARE(previews, 1);
+        QCOMPARE(watcher.seen.size(), 1); // no print dialog, no warning
+        QString why;
+        QVERIFY2(m_cups.waitForJobs(kQueue, before + 1, 60000, &why), qPrintable(why));
+        const QString pdf = uprightJob(kQueue, before, kA4Landscape, &why);
+        QVERIFY2(!pdf.isEmpty(), qPrintable(why));
+        QList<PdfPage> pages;
+        QVERIFY2(pdfWords(pdf, &pages, &why), qPrintable(why));
+        QCOMPARE(pages.size(), 2);
+        const QStringList faults = checkPage(pdf, pages, 2, kA4Landscape, 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestDevicesPrinter)
+#include "tst_devices_printer.moc"
