@@ -1,0 +1,251 @@
+// The whole road of one CD through a real print server: scan a folder tree, press Next
+// through the wizard, print the booklet's fronts and backs, the cover and the tray card
+// to a private CUPS queue, and read back what the printer received.
+#include "AppTestSupport.h"
+#include "PdfCheck.h"
+#include "PrivateCups.h"
+#include "TDirectoryListBox.h"
+#include "TForm1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString kQueue = QStringLiteral("Booklet");
+constexpr double kTextInset = 7.938;   // the track text's left edge inside its column
+constexpr double kHeader = 5.292;      // the column header above the first row
+constexpr double kRow = 3.969;
+
+struct Paper {
+    QString name;  // as the driver names it
+    double width;  // landscape, mm
+    double height;
+};
+
+// Thirty tracks in four folders; the files are created out of name order.
+void makeTree(const QString& root) {
+    QDir d(root);
+    d.mkpath("Blues/Live");
+    d.mkpath("Jazz");
+    const auto touch = [&](const QString& rel) { QFile(d.filePath(rel)).open(QIODevice::WriteOnly); };
+    for (int i = 5; i >= 1; --i)
+        touch(QString("r%1.mp3").arg(i, 2, 10, QLatin1Char('0')));
+    for (int i = 10; i >= 1; --i)
+        touch(QString("Blues/b%1.mp3").arg(i, 2, 10, QLatin1Char('0')));
+    for (int i = 10; i >= 1; --i)
+        touch(QString("Jazz/j%1.mp3").arg(i, 2, 10, QLatin1Char('0')));
+    for (int i = 5; i >= 1; --i)
+        touch(QString("Blues/Live/l%1.mp3").arg(i, 2, 10, QLatin1Char('0')));
+    touch("Jazz/cover.jpg");
+}
+
+// The names in the order the booklet numbers them: breadth-first, name order inside.
+QStringList expectedTracks() {
+    QStringList t;
+    for (int i = 1; i <= 5; ++i)
+        t << QString("r%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 10; ++i)
+        t << QString("b%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 10; ++i)
+        t << QString("j%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 5; ++i)
+        t << QString("l%1").arg(i, 2, 10, QLatin1Char('0'));
+    return t;
+}
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+    PrivateCups cups;
+    QTemporaryDir music;
+    int jobs = 0;
+
+    // The PDF of the next job, turned upright when CUPS laid landscape onto portrait media.
+    QString nextJob(bool landscape) {
+        QString why;
+        const bool arrived = cups.waitForJobs(kQueue, jobs + 1, 60000, &why);
+        if (!arrived)
+            qWarning("%s", qPrintable(why));
+        if (!arrived)
+            return {};
+        const QString pdf = cups.jobPdf(kQueue, jobs++, &why);
+        PdfInfo info;
+        if (pdf.isEmpty() || !pdfInfo(pdf, &info, &why) || info.pages == 0)
+            return {};
+        const QSizeF first = info.sizesPt.first();
+        if ((first.width() > first.height()) == landscape && info.rotations.first() == 0)
+            return pdf;
+        const QString upright = pdf + ".upright.pdf";
+        return pdfTurnPages(pdf, upright, 90, &why) ? upright : QString();
+    }
+
+    // Walks the wizard from the first page to PrintFronts with the given paper.
+    void walkToFronts(TForm1& f, const QString& paper) {
+        f.DirectoryListBox1->setDirectory(music.path());
+        f.bNext->click(); // scan
+        QCOMPARE(f.FileList->count(), 30);
+        f.bNext->click();
+        QVERIFY(f.cbSeq->isChecked());
+        f.bNext->click(); // track lines, measuring, printers and papers
+        QCOMPARE(f.Nb->currentIndex(), 3);
+        QCOMPARE(f.ddPrinter->itemText(0), QString("Default"));
+        QVERIFY(f.ddPrinter->findText(kQueue) > 0);
+        QCOMPARE(f.ddPrinter->currentIndex(), 0);
+        const int paperIndex = f.ddPaperNames->findText(paper, Qt::MatchFixedString);
+        QVERIFY2(paperIndex >= 0, qPrintable(paper));
+        f.ddPaperNames->setCurrentIndex(paperIndex);
+        f.bNext->click(); // apply
+        QCOMPARE(f.Nb->currentIndex(), 4);
+    }
+
+private slots:
+    void initTestCase() {
+        LYRANDEL_START_PRIVATE_CUPS(cups);
+        QString why;
+        QVERIFY2(cups.addQueue(kQueue, {}, &why), qPrintable(why));
+        QVERIFY2(cups.setDefaultQueue(kQueue, &why), qPrintable(why));
+        apptest::installTemplates();
+        QVERIFY(music.isValid());
+        makeTree(music.path());
+    }
+
+    void booklet_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("A4") << "A4" << 297.0 << 210.0;
+        QTest::newRow("US Letter") << "Letter" << 279.4 << 215.9;
+    }
+    void booklet() {
+        QFETCH(QString, paper);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        TForm1 f;
+        walkToFronts(f, paper);
+        const double column0 = (width - 240) / 2, column1 = column0 + 120;
+        const double firstRowTop = (height - 120) / 2 + kHeader;
+        const QStringList tracks = expectedTracks();
+
+        f.bPrintFront->click();
+        const QString fronts = nextJob(true);
+        QVERIFY(!fronts.isEmpty());
+        f.bNext->click();
+        f.bPrintBack->click();
+        const QString backs = nextJob(true);
+        QVERIFY(!backs.isEmpty());
+
+        // One sheet: fronts carry pages 4 (blank) and 1, backs pages 2 and 3 (blank).
+        struct Expect {
+            QString pdf;
+            int firstTrack; // from 1
+            int count;
+            double column;
+        };
+        for (const Expect& e : {Expect{fronts, 1, 28, column1}, Expect{backs, 29, 2, column0}}) {
+            PdfInfo info;
+            QString why;
+            QVERIFY2(pdfInfo(e.pdf, &info, &why), qPrintable(why));
+            QCOMPARE(info.pages, 1);
+            QList<PdfPage> pages;
+            QVERIFY2(pdfWords(e.pdf, &pages, &why), qPrintable(why));
+            const PdfPage& page = pages.first();
+            QVERIFY(qAbs(page.sizeMm().width() - width) < 0.5);
+            QVERIFY(qAbs(page.sizeMm().height() - height) < 0.5);
+            QVERIFY2(!page.text().contains(".mp3"), qPrintable(page.text()));
+            int numbers = 0;
+            for (const PdfWord& w : page.words)
+                if (w.text.size() == 4 && w.text.toInt() > 0)
+                    ++numbers;
+            QCOMPARE(numbers, e.count);
+            for (int k = 0; k < e.count; ++k) {
+                const int track = e.firstTrack + k;
+                const QList<PdfWord> number = page.find(QString::asprintf("%.4d", track));
+                QVERIFY2(number.size() == 1, qPrintable(QString::number(track)));
+                const QRectF box = number.first().boxMm();
+                QVERIFY2(qAbs(box.left() - (e.column + kTextInset)) < 0.2,
+                         qPrintable(QString("track %1 at %2 mm").arg(track).arg(box.left())));
+                const double rowTop = firstRowTop + k * kRow;
+                QVERIFY2(box.top() >= rowTop - 0.05 && box.top() < rowTop + 1.2,
+                         qPrintable(QString("track %1 top %2 mm, row %3").arg(track)
+                                        .arg(box.top()).arg(rowTop)));
+                const QList<PdfWord> name = page.find(tracks.at(track - 1));
+                QVERIFY2(name.size() == 1, qPrintable(tracks.at(track - 1)));
+                QVERIFY(qAbs(name.first().boxMm().center().y() - box.center().y()) < 0.3);
+            }
+        }
+
+        // Every job went out one-sided.
+        QString why;
+        QVERIFY2(cups.waitForPageLog(kQueue, jobs, 30000, &why), qPrintable(why));
+        for (const PageLogEntry& e : cups.pageLog())
+            QVERIFY2(e.sides == "one-sided" || e.sides == "-", qPrintable(e.sides));
+    }
+
+    void coverAndCard_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("A4") << "A4" << 297.0 << 210.0;
+        QTest::newRow("US Letter") << "Letter" << 279.4 << 215.9;
+    }
+    void coverAndCard() {
+        QFETCH(QString, paper);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        TForm1 f;
+        walkToFronts(f, paper);
+        f.ebVolName->setText("Midnight");
+        f.ebFurtherText->setText("Quartet");
+        QCOMPARE(f.DirectoryList->count(), 3);
+
+        f.bCoverPrint->click();
+        const QString cover = nextJob(true);
+        QVERIFY(!cover.isEmpty());
+        QList<PdfPage> pages;
+        QString why;
+        QVERIFY2(pdfWords(cover, &pages, &why), qPrintable(why));
+        QCOMPARE(pages.size(), 1);
+        const QRectF area((width - 240) / 2, (height - 120) / 2, 240, 120);
+        const QRectF back(area.left(), area.top(), 120, 120);
+        const QRectF front(area.left() + 120, area.top(), 120, 120);
+        const auto inside = [](const QList<PdfWord>& words, const QRectF& r) {
+            if (words.isEmpty())
+                return false;
+            for (const PdfWord& w : words)
+                if (!r.contains(w.boxMm()))
+                    return false;
+            return true;
+        };
+        QVERIFY(inside(pages[0].find("Quartet"), area));
+        bool nameOnFront = false;
+        for (const PdfWord& w : pages[0].find("Midnight"))
+            nameOnFront = nameOnFront || front.contains(w.boxMm());
+        QVERIFY(nameOnFront);
+        for (const QString folder : {"Blues", "Jazz", "Blues/Live"})
+            QVERIFY2(inside(pages[0].find(folder), back), qPrintable(folder));
+
+        f.bPrintSpine->click();
+        const QString card = nextJob(false);
+        QVERIFY(!card.isEmpty());
+        pages.clear();
+        QVERIFY2(pdfWords(card, &pages, &why), qPrintable(why));
+        QCOMPARE(pages.size(), 1);
+        const PdfPage& p = pages[0];
+        QVERIFY(qAbs(p.sizeMm().width() - height) < 0.5); // portrait
+        const QRectF cardArea((height - 120) / 2 - 5, (width - 153) / 2, 130, 153);
+        QVERIFY(inside(p.find("Midnight"), cardArea));
+        QVERIFY(inside(p.find("Quartet"), cardArea));
+        QVERIFY(p.find("Midnight").size() >= 3);
+    }
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_e2e_booklet.moc"
