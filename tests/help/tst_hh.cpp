@@ -489,9 +489,15 @@ private slots:
                      "gone.desktop");
         LoadHelpViewer();
         QVERIFY(HelpViewerModule.isNull());
-        const hh::CallCounts before = hh::Calls();
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, HelpDisplayTopic("/opt/lyrandel.chm"));
-        QCOMPARE(hh::Calls().display, before.display);
+        const int displays = hh::Calls().display;
+        bool refused = false;
+        try {
+            HelpDisplayTopic("/opt/lyrandel.chm");
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+        QVERIFY(refused);
+        QCOMPARE(hh::Calls().display, displays);
         QCOMPARE(hh::RunningViewerCount(), 0);
     }
 
