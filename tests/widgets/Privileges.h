@@ -2,8 +2,15 @@
 // nothing: the effective user becomes "nobody" for the lifetime of the object.
 #pragma once
 
+#include <QFile>
+#include <QString>
 #include <sys/types.h>
 #include <unistd.h>
+
+// True when the effective user may list `path` and pass through it.
+inline bool CanEnter(const QString& path) {
+    return ::euidaccess(QFile::encodeName(path).constData(), R_OK | X_OK) == 0;
+}
 
 class AsUnprivilegedUser {
 public:

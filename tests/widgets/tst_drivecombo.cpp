@@ -157,6 +157,8 @@ private slots:
         AsUnprivilegedUser unprivileged;
         if (!unprivileged.ok())
             QSKIP("cannot drop root's privileges, so no folder is unreadable here");
+        if (!CanEnter(root))
+            QSKIP("the unprivileged user cannot reach the temporary folder");
         // Chosen by the user: the error box shows, the chooser shows the chosen volume and
         // the list keeps its folder.
         SeenBox seen;

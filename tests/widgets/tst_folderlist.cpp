@@ -5,6 +5,7 @@
 #include "TDirectoryListBox.h"
 #include "Volumes.h"
 
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -179,9 +180,14 @@ private slots:
         list.setDirectory(root + "/alpha");
         const QStringList before = rowTexts(list);
 
-        AsUnprivilegedUser unprivileged;
-        if (needsPermissions && !unprivileged.ok())
-            QSKIP("cannot drop root's privileges, so no folder is unreadable here");
+        std::optional<AsUnprivilegedUser> unprivileged;
+        if (needsPermissions) {
+            unprivileged.emplace();
+            if (!unprivileged->ok())
+                QSKIP("cannot drop root's privileges, so no folder is unreadable here");
+            if (!CanEnter(root))
+                QSKIP("the unprivileged user cannot reach the temporary folder");
+        }
         QString message;
         try {
             list.setDirectory(root + "/" + name);
@@ -208,6 +214,8 @@ private slots:
         AsUnprivilegedUser unprivileged;
         if (!unprivileged.ok())
             QSKIP("cannot drop root's privileges, so no folder is unreadable here");
+        if (!CanEnter(root))
+            QSKIP("the unprivileged user cannot reach the temporary folder");
         SeenBox seen;
         closeNextModal(&seen);
         clickRow(list, rowOf(list, root + "/locked"));
