@@ -2,6 +2,7 @@
 #include "TForm1.h"
 
 #include "ErrorGuard.h"
+#include "TDirectoryListBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -161,3 +162,15 @@ void TForm1::bNewCDClick(QObject*) {
     Nb->setCurrentIndex(0);
     UpdateButtons();
 }
+
+// ------------------------------------------------------------------ folder chooser
+
+void TForm1::ConnectFolderList() {
+    DirectoryListBox1->OnClick = [this] {
+        RunAction(&TForm1::DirectoryListBox1Click, DirectoryListBox1);
+    };
+}
+
+// The folder list has already opened the row the user chose, by click or by keyboard:
+// its folder is now the list's Directory, from which the next scan starts.
+void TForm1::DirectoryListBox1Click(QObject*) {}
