@@ -34,6 +34,30 @@ double parsePosition(const QString& text) {
 }
 } // namespace
 
+// Marks a report as running for the lifetime of one run, refusing a second one.
+class ppRunGuard {
+public:
+    explicit ppRunGuard(TppReport& r) : m_report(r) {
+        if (r.m_running)
+            throw EppError(QStringLiteral("The report \"%1\" is already running: a second run "
+                                          "cannot start inside the first")
+                               .arg(r.UserName));
+        r.m_running = true;
+    }
+    ~ppRunGuard() { m_report.m_running = false; }
+    ppRunGuard(const ppRunGuard&) = delete;
+    ppRunGuard& operator=(const ppRunGuard&) = delete;
+    static void refuseWhileRunning(const TppReport& r, const char* what) {
+        if (r.m_running)
+            throw EppError(QStringLiteral("The layout of the report \"%1\" cannot be %2 while "
+                                          "the report is running")
+                               .arg(r.UserName, QLatin1String(what)));
+    }
+
+private:
+    TppReport& m_report;
+};
+
 TppReport::TppReport() : Template(this), PrinterSetup(this) {}
 
 TppReport::~TppReport() = default;
@@ -107,6 +131,7 @@ void TppReport::Reset() {
 }
 
 ppDocument TppReport::Generate() {
+    ppRunGuard guard(*this);
     Reset();
     ppGenerator generator(*this);
     ppDocument doc = generator.run();
@@ -122,6 +147,7 @@ void TppReport::Print() {
     if (device == QLatin1String("ArchiveFile") && ArchiveFileName.isEmpty())
         throw EDeviceError(QStringLiteral("Cannot write the archive file: no file name is set"));
 
+    ppRunGuard guard(*this);
     Reset();
     {
         ppGenerator generator(*this);
@@ -146,6 +172,7 @@ void TppReport::Print() {
 }
 
 void TppReport::clearLayout() {
+    ppRunGuard::refuseWhileRunning(*this, "cleared");
     UserName = QStringLiteral("Report");
     m_units = utMillimeters;
     Columns = 1;
@@ -184,6 +211,7 @@ void TppReport::clearLayout() {
 void TppReport::takeLayout(TppReport& source) {
     if (&source == this)
         return;
+    ppRunGuard::refuseWhileRunning(*this, "replaced");
     UserName = source.UserName;
     m_units = source.m_units;
     Columns = source.Columns;

@@ -300,4 +300,8 @@ private:
     TppJITPipeline* m_pipeline = nullptr;
     std::vector<TppJITPipeline*> m_known;
     ppDocument m_last;
+    // True while Generate or Print lays the report out (a handler may not start another
+    // run or replace the layout then).
+    bool m_running = false;
+    friend class ppRunGuard;
 };

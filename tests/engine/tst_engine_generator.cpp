@@ -53,6 +53,7 @@ private slots:
     void unknownPipelineGivesEmptyText();
     void recordIndexNamesTheRow();
     void resetDiscardsTheLastRun();
+    void noSecondRunInsideARun();
 };
 
 void TestGenerator::requestOrder_data() {
@@ -419,6 +420,27 @@ void TestGenerator::resetDiscardsTheLastRun() {
     r.Generate();
     r.SetDataPipeline(&tracks.pipe);
     QVERIFY(r.LastDocument().pages.empty());
+}
+
+void TestGenerator::noSecondRunInsideARun() {
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    tracks.pipe.SetRecordCount(3);
+    r.OnEndColumn = [&] { r.Generate(); };
+    try {
+        r.Generate();
+        QFAIL("no error raised");
+    } catch (const EppError& e) {
+        QVERIFY2(e.text().contains(QStringLiteral("already running")), qPrintable(e.text()));
+    }
+    r.OnEndColumn = [&] { r.clearLayout(); };
+    QVERIFY_THROWS_EXCEPTION(EppError, r.Generate());
+    QVERIFY(r.Detail); // the layout was kept
+    // The report runs again once the failed run is over.
+    r.OnEndColumn = nullptr;
+    QCOMPARE(int(r.Generate().pages.size()), 1);
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)
