@@ -29,7 +29,7 @@ inline const Paper kLetterLandscape{"Letter", 279400, 215900, poLandscape};
 // A text placed with its box's top left corner at (x, y), Arial 10 pt, left-aligned.
 inline ppDrawText text(ppLength x, ppLength y, const QString& s, double pt = 10) {
     ppDrawText t;
-    t.box = QRect(x, y, mm(80), mm(6));
+    t.box = QRect(x, y, mm(80), mm(pt * 0.6)); // room for the descenders
     t.text = s;
     t.font.size = pt;
     return t;

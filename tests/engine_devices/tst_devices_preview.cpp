@@ -1,0 +1,228 @@
+// The modal preview window, opened offscreen and driven from the test: page count,
+// navigation by buttons and keys, zoom, painting on demand, Save as PDF, Esc.
+#include "DeviceFixtures.h"
+#include "ppDevices.h"
+#include "ppPreviewWindow.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fixture;
+
+namespace {
+ppPrintTarget targetFor(const Paper& paper) {
+    ppPrintTarget t;
+    t.paperName = QLatin1String(paper.name);
+    t.paperWidth = paper.width;
+    t.paperHeight = paper.height;
+    t.orientation = paper.orientation;
+    t.documentName = QStringLiteral("Preview test");
+    return t;
+}
+
+ppPreviewWindow* asPreview(QWidget* w) {
+    return w->objectName() == QLatin1String("ppPreviewWindow") ? qobject_cast<ppPreviewWindow*>(w)
+                                                               : nullptr;
+}
+} // namespace
+
+class TestDevicesPreview : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The window as the test finds it, and what each key and button does.
+    void navigation() {
+        const ppDocument doc = testDocument(kA4Landscape, 5, QStringLiteral("Nav"));
+        const ppPrintTarget target = targetFor(kA4Landscape);
+        QStringList steps;
+        ModalWatcher watcher([&](QWidget* w) {
+            auto step = [&](const QString& what) {
+                steps << QStringLiteral("%1: %2 %3")
+                             .arg(what)
+                             .arg(w->property("currentPage").toInt())
+                             .arg(w->findChild<QLabel*>(QStringLiteral("pageLabel"))->text());
+            };
+            steps << QStringLiteral("%1 %2 %3")
+                         .arg(w->objectName(), w->windowTitle())
+                         .arg(w->property("pageCount").toInt());
+            step(QStringLiteral("open"));
+            const std::pair<Qt::Key, const char*> keys[] = {
+                {Qt::Key_PageDown, "PgDn"}, {Qt::Key_PageDown, "PgDn"}, {Qt::Key_End, "End"},
+                {Qt::Key_PageDown, "PgDn"}, {Qt::Key_PageUp, "PgUp"},   {Qt::Key_Home, "Home"},
+                {Qt::Key_PageUp, "PgUp"}};
+            for (const auto& [key, name] : keys) {
+                QTest::keyClick(w, key);
+                step(QLatin1String(name));
+            }
+            for (const char* button :
+                 {"nextButton", "lastButton", "previousButton", "firstButton"}) {
+                w->findChild<QPushButton*>(QLatin1String(button))->click();
+                step(QLatin1String(button));
+            }
+            // The page keys also work while a button has the focus.
+            w->findChild<QPushButton*>(QStringLiteral("printButton"))->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+            step(QStringLiteral("PgDn on a button"));
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        ppShowPreview(doc, target, nullptr);
+        QCOMPARE(watcher.seen.size(), 1);
+        const QStringList expected{
+            QStringLiteral("ppPreviewWindow Print Preview 5"),
+            QStringLiteral("open: 1 Page 1 of 5"),
+            QStringLiteral("PgDn: 2 Page 2 of 5"),
+            QStringLiteral("PgDn: 3 Page 3 of 5"),
+            QStringLiteral("End: 5 Page 5 of 5"),
+            QStringLiteral("PgDn: 5 Page 5 of 5"),
+            QStringLiteral("PgUp: 4 Page 4 of 5"),
+            QStringLiteral("Home: 1 Page 1 of 5"),
+            QStringLiteral("PgUp: 1 Page 1 of 5"),
+            QStringLiteral("nextButton: 2 Page 2 of 5"),
+            QStringLiteral("lastButton: 5 Page 5 of 5"),
+            QStringLiteral("previousButton: 4 Page 4 of 5"),
+            QStringLiteral("firstButton: 1 Page 1 of 5"),
+            QStringLiteral("PgDn on a button: 2 Page 2 of 5"),
+        };
+        QCOMPARE(steps, expected);
+    }
+
+    // A long report opens at once: only the pages shown are painted.
+    void paintsOnlyShownPages() {
+        const ppDocument doc = testDocument(kA4Portrait, 1000, QStringLiteral("Long"));
+        const ppPrintTarget target = targetFor(kA4Portrait);
+        int paintsAtOpen = -1, paintsAtEnd = -1, pageAtEnd = 0;
+        QList<int> painted;
+        ModalWatcher watcher([&](QWidget* w) {
+            ppPreviewWindow* p = asPreview(w);
+            if (!p) {
+                w->close();
+                return;
+            }
+            connect(p, &ppPreviewWindow::pagePainted, p, [&](int page) { painted << page; });
+            if (QTest::qWaitFor([&] { return p->paintCount() > 0; }, 5000))
+                paintsAtOpen = p->paintCount();
+            QTest::keyClick(p, Qt::Key_End);
+            if (QTest::qWaitFor([&] { return painted.contains(1000); }, 5000))
+                paintsAtEnd = p->paintCount();
+            pageAtEnd = p->currentPage();
+            p->reject();
+        });
+        ppShowPreview(doc, target, nullptr);
+        QCOMPARE(watcher.seen.size(), 1);
+        QVERIFY2(paintsAtOpen >= 1 && paintsAtOpen <= 3, qPrintable(QString::number(paintsAtOpen)));
+        QCOMPARE(pageAtEnd, 1000);
+        QVERIFY2(paintsAtEnd <= paintsAtOpen + 3, qPrintable(QString::number(paintsAtEnd)));
+        for (int page : painted)
+            QVERIFY2(page == 1 || page == 1000, qPrintable(QString::number(page)));
+    }
+
+    // Whole page fits the sheet into the window, page width its width, 100 % is the
+    // screen's own millimetre.
+    void zoom() {
+        const ppDocument doc = testDocument(kA4Portrait, 2, QStringLiteral("Zoom"));
+        const ppPrintTarget target = targetFor(kA4Portrait);
+        ppPreviewWindow window(doc, target, nullptr);
+        window.resize(900, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* area = window.findChild<QScrollArea*>(QStringLiteral("pageArea"));
+        QVERIFY(area);
+        const QSize view = area->maximumViewportSize();
+
+        QCOMPARE(window.zoomMode(), ppPreviewWindow::WholePage);
+        double px = window.pixelsPerMm();
+        QVERIFY(210 * px <= view.width() && 297 * px <= view.height());
+        QVERIFY(297 * px >= view.height() - 40); // A4 portrait: the height decides
+
+        window.findChild<QPushButton*>(QStringLiteral("pageWidthButton"))->click();
+        QCOMPARE(window.zoomMode(), ppPreviewWindow::PageWidth);
+        px = window.pixelsPerMm();
+        QVERIFY(210 * px <= view.width() && 210 * px >= view.width() - 60);
+
+        window.findChild<QPushButton*>(QStringLiteral("actualSizeButton"))->click();
+        QCOMPARE(window.zoomMode(), ppPreviewWindow::ActualSize);
+        QCOMPARE(window.pixelsPerMm(), window.logicalDpiX() / 25.4);
+
+        // What a user sees: white paper with dark text on it.
+        window.findChild<QPushButton*>(QStringLiteral("wholePageButton"))->click();
+        QTest::qWait(50);
+        const QImage shot = area->viewport()->grab().toImage();
+        if (qEnvironmentVariableIsSet("LYRANDEL_SHOTS"))
+            window.grab().save(qEnvironmentVariable("LYRANDEL_SHOTS") +
+                               QStringLiteral("/preview.png"));
+        int white = 0, dark = 0;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2) {
+                const int g = qGray(shot.pixel(x, y));
+                white += g == 255;
+                dark += g < 100;
+            }
+        QVERIFY2(white > shot.width() * shot.height() / 16, qPrintable(QString::number(white)));
+        QVERIFY(dark > 0);
+        window.close();
+    }
+
+    void emptyDocument() {
+        const ppDocument doc;
+        const ppPrintTarget target = targetFor(kA4Portrait);
+        ppPreviewWindow window(doc, target, nullptr);
+        QCOMPARE(window.pageCount(), 0);
+        QCOMPARE(window.currentPage(), 0);
+        QCOMPARE(window.pageText(), QStringLiteral("Page 0 of 0"));
+        for (const char* b : {"firstButton", "previousButton", "nextButton", "lastButton",
+                              "printButton", "saveButton"})
+            QVERIFY2(!window.findChild<QPushButton*>(QLatin1String(b))->isEnabled(), b);
+        window.nextPage();
+        QCOMPARE(window.currentPage(), 0);
+    }
+
+    // Save as PDF asks for the name and writes the pages the window shows.
+    void saveAsPdf() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("copy"));
+        const ppDocument doc = testDocument(kLetterPortrait, 2, QStringLiteral("Saved"));
+        const ppPrintTarget target = targetFor(kLetterPortrait);
+        int previewSeen = 0;
+        QString dialogTitle;
+        ModalWatcher watcher([&](QWidget* w) {
+            if (auto* fd = qobject_cast<QFileDialog*>(w)) {
+                dialogTitle = fd->windowTitle();
+                // As a user would: type the name over the suggested one.
+                auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (edit)
+                    edit->setText(file);
+                QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
+            } else if (asPreview(w) && previewSeen++ == 0) {
+                auto* save = w->findChild<QPushButton*>(QStringLiteral("saveButton"));
+                QTimer::singleShot(0, save, &QPushButton::click);
+            } else {
+                w->close();
+            }
+        });
+        ppShowPreview(doc, target, nullptr);
+        QStringList seen;
+        for (const auto& s : watcher.seen)
+            seen << s.className + QLatin1Char(' ') + s.title + QLatin1Char(' ') + s.text;
+        QVERIFY2(watcher.seen.size() == 3, qPrintable(seen.join(QLatin1String(" / "))));
+        QCOMPARE(dialogTitle, QStringLiteral("Save as PDF"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("copy.pdf")});
+        QCOMPARE(previewSeen, 2);
+        QString why;
+        QList<PdfPage> pages;
+        QVERIFY2(pdfWords(file + QStringLiteral(".pdf"), &pages, &why), qPrintable(why));
+        QCOMPARE(pages.size(), 2);
+        const QStringList faults =
+            checkPage(file + QStringLiteral(".pdf"), pages, 2, kLetterPortrait, 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestDevicesPreview)
+#include "tst_devices_preview.moc"
