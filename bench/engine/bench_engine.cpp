@@ -4,12 +4,12 @@
 //   bench_engine [--strict]   (--strict: exit 1 when the ratio misses the goal)
 #include "ppReport.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 
 namespace {
 void buildLayout(TppReport& r, TppJITPipeline& tracks) {
