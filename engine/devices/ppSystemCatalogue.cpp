@@ -13,18 +13,20 @@ namespace {
 ppPaperSize paperFrom(const QPageSize& size) {
     ppPaperSize paper;
     paper.name = size.name();
-    QSizeF mm;
-    if (size.id() != QPageSize::Custom)
-        mm = QPageSize::size(size.id(), QPageSize::Millimeter);
-    else if (size.definitionUnits() == QPageSize::Point)
-        mm = size.definitionSize() * (25.4 / 72.0); // unrounded, as the driver gave it
-    else
-        mm = size.size(QPageSize::Millimeter);
-    auto tenths = [](double millimetres) {
-        return ppLength(std::lround(millimetres * 10.0) * 100);
-    };
-    paper.width = tenths(mm.width());
-    paper.height = tenths(mm.height());
+    auto tenths = [](double tenthsOfMm) { return ppLength(std::lround(tenthsOfMm) * 100); };
+    if (size.id() == QPageSize::Custom && size.definitionUnits() == QPageSize::Point) {
+        // From the driver's points: tenths of a mm = points x 254 / 72, which is exact in
+        // binary for whole points, so that a half tenth rounds up as it should.
+        const QSizeF pt = size.definitionSize();
+        paper.width = tenths(pt.width() * 127.0 / 36.0);
+        paper.height = tenths(pt.height() * 127.0 / 36.0);
+        return paper;
+    }
+    const QSizeF mm = size.id() != QPageSize::Custom
+                          ? QPageSize::size(size.id(), QPageSize::Millimeter)
+                          : size.size(QPageSize::Millimeter);
+    paper.width = tenths(mm.width() * 10.0);
+    paper.height = tenths(mm.height() * 10.0);
     return paper;
 }
 
