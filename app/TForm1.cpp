@@ -2,6 +2,7 @@
 #include "TForm1.h"
 
 #include "ErrorGuard.h"
+#include "InputBlocker.h"
 #include "TDirectoryListBox.h"
 
 #include <QApplication>
@@ -15,35 +16,16 @@ TForm1* Form1 = nullptr;
 
 namespace {
 constexpr int kPageCount = 10;
-
-bool isUserInput(QEvent::Type t) {
-    switch (t) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateControls();
     CreateReport();
     ConnectHandlers();
-    // While an action runs, the window keeps painting but takes no input.
-    qApp->installEventFilter(this);
     FormCreate(this);
 }
 
 TForm1::~TForm1() {
-    qApp->removeEventFilter(this);
     FormDestroy(this);
 }
 
@@ -71,23 +53,20 @@ void TForm1::FixWindowSize() {
     setMinimumWidth(laidOut.width());
 }
 
-void TForm1::bCloseClick(QObject*) { close(); }
+void TForm1::bCloseClick(QObject*) {
+    close();
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     RunGuarded(this, [this] { FormClose(this); });
     event->accept();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (m_busy && isUserInput(event->type()) && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this)
-        return true;
-    return QWidget::eventFilter(watched, event);
-}
-
 void TForm1::RunAction(void (TForm1::*handler)(QObject*), QObject* sender) {
     if (m_busy)
         return; // one action at a time
+    // While it runs the window keeps painting but takes no input.
+    const InputBlocker blocker(this);
     m_busy = true;
     RunGuarded(this, [&] { (this->*handler)(sender); });
     m_busy = false;

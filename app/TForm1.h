@@ -6,11 +6,11 @@
 
 #include "ppReport.h"
 
+#include <cstdint>
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <cstdint>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -154,7 +154,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Builds every control of the window and its pages (TForm1_layout.cpp).

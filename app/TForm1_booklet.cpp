@@ -5,9 +5,9 @@
 #include "DataSources.h"
 #include "pathutil.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
-#include <QCheckBox>
 
 namespace {
 const QString kBlank = QStringLiteral(" ");

@@ -58,7 +58,15 @@ QVariant TForm1::GetSpineField(const QString& fieldName) {
     return value;
 }
 
-void TForm1::bCoverPrintClick(QObject*) { RunCoverReport(QStringLiteral("Printer")); }
-void TForm1::bCoverPreviewClick(QObject*) { RunCoverReport(QStringLiteral("Screen")); }
-void TForm1::bPrintSpineClick(QObject*) { RunSpineReport(QStringLiteral("Printer")); }
-void TForm1::bPreviewSpineClick(QObject*) { RunSpineReport(QStringLiteral("Screen")); }
+void TForm1::bCoverPrintClick(QObject*) {
+    RunCoverReport(QStringLiteral("Printer"));
+}
+void TForm1::bCoverPreviewClick(QObject*) {
+    RunCoverReport(QStringLiteral("Screen"));
+}
+void TForm1::bPrintSpineClick(QObject*) {
+    RunSpineReport(QStringLiteral("Printer"));
+}
+void TForm1::bPreviewSpineClick(QObject*) {
+    RunSpineReport(QStringLiteral("Screen"));
+}

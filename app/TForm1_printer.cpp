@@ -25,4 +25,6 @@ void TForm1::ApplyPrinter() {
     Report.ShowCancelDialog = false;
 }
 
-void TForm1::ApplyPaperLayout() { ApplyBookletPaper(Report, ddPaperNames->currentText()); }
+void TForm1::ApplyPaperLayout() {
+    ApplyBookletPaper(Report, ddPaperNames->currentText());
+}

@@ -43,7 +43,9 @@ void TForm1::LoadSpineTemplate() {
     m_indexLayoutLoaded = false;
 }
 
-QString TForm1::TracksGetDataSetName() { return QStringLiteral("Tracks"); }
+QString TForm1::TracksGetDataSetName() {
+    return QStringLiteral("Tracks");
+}
 QVariant TForm1::TracksGetFieldValue(const QString& aFieldName) {
     return GetTrackField(aFieldName);
 }
@@ -51,7 +53,9 @@ QString TForm1::TracksGetFieldAsString(const QString& aFieldName) {
     return GetTrackField(aFieldName).toString();
 }
 
-QString TForm1::CoverGetDataSetName() { return QStringLiteral("Cover"); }
+QString TForm1::CoverGetDataSetName() {
+    return QStringLiteral("Cover");
+}
 QVariant TForm1::CoverGetFieldValue(const QString& aFieldName) {
     return GetCoverField(aFieldName);
 }
@@ -59,7 +63,9 @@ QString TForm1::CoverGetFieldAsString(const QString& aFieldName) {
     return GetCoverField(aFieldName).toString();
 }
 
-QString TForm1::SpineGetDataSetName() { return QStringLiteral("Spine"); }
+QString TForm1::SpineGetDataSetName() {
+    return QStringLiteral("Spine");
+}
 QVariant TForm1::SpineGetFieldValue(const QString& aFieldName) {
     return GetSpineField(aFieldName);
 }

@@ -1,11 +1,13 @@
 // Program entry: the help viewer is looked for first, then the window runs.
-#include "TForm1.h"
 #include "hh.h"
+#include "TForm1.h"
 
 #include <QApplication>
 #include <QScreen>
 
 int main(int argc, char** argv) {
+    // The window is laid out in pixels; the desktop's scale factor must not change them.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lyrandel"));
     LoadHelpViewer();

@@ -6,9 +6,9 @@
 #include <QLocale>
 
 namespace {
-constexpr double kTwoPages = 240000;  // two booklet pages side by side
-constexpr double kOnePage = 120000;   // one booklet page, and the band's height
-constexpr double kCardShift = 5000;   // the card starts this far left of centred
+constexpr double kTwoPages = 240000; // two booklet pages side by side
+constexpr double kOnePage = 120000;  // one booklet page, and the band's height
+constexpr double kCardShift = 5000;  // the card starts this far left of centred
 constexpr double kCardHeight = 153000;
 } // namespace
 

@@ -3,7 +3,9 @@
 #include "ppReport.h"
 
 namespace {
-constexpr ppLength mm(double v) { return static_cast<ppLength>(v * 1000 + (v < 0 ? -0.5 : 0.5)); }
+constexpr ppLength mm(double v) {
+    return static_cast<ppLength>(v * 1000 + (v < 0 ? -0.5 : 0.5));
+}
 
 ppPen pen(TppPenStyle style, QColor color, double weight) {
     ppPen p;
@@ -15,7 +17,8 @@ ppPen pen(TppPenStyle style, QColor color, double weight) {
 const ppPen kCut = pen(psDot, QColor(0x80, 0x80, 0x80), 0.5);
 const ppPen kFold = pen(psDash, QColor(0xA0, 0xA0, 0xA0), 0.35);
 
-template <class T> T* place(TppBand& band, const char* name, double l, double t, double w, double h) {
+template <class T>
+T* place(TppBand& band, const char* name, double l, double t, double w, double h) {
     T* o = band.add<T>(QString::fromLatin1(name));
     o->mmLeft = mm(l);
     o->mmTop = mm(t);
@@ -89,16 +92,16 @@ void BuildCoverLayout(TppReport& report, TppJITPipeline& cover) {
     // Once: the front, and the heading of the back.
     report.Title = std::make_unique<TppTitleBand>();
     report.Title->mmHeight = mm(16);
-    auto* name = field(*report.Title, "FrontVolumeName", "Cover", "VolumeName", 128, 38, 104, 14,
-                       26, true);
+    auto* name =
+        field(*report.Title, "FrontVolumeName", "Cover", "VolumeName", 128, 38, 104, 14, 26, true);
     name->Alignment = taCentered;
     name->ShrinkToFit = true;
     auto* artist = field(*report.Title, "FrontFurtherText", "Cover", "FurtherText", 128, 56, 104,
                          10, 16, false);
     artist->Alignment = taCentered;
     artist->ShrinkToFit = true;
-    auto* backName = field(*report.Title, "BackVolumeName", "Cover", "VolumeName", 6, 5, 108, 6,
-                           11, true);
+    auto* backName =
+        field(*report.Title, "BackVolumeName", "Cover", "VolumeName", 6, 5, 108, 6, 11, true);
     backName->ShrinkToFit = true;
     auto* rule = place<TppLine>(*report.Title, "BackRule", 6, 12.5, 108, 1);
     rule->Position = lpTop;
@@ -152,8 +155,8 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
                           w / 2 - inset, 4.2, 9, true);
     topName->Rotation = 180;
     topName->ShrinkToFit = true;
-    auto* topArtist = field(d, "TopSpineFurtherText", "Spine", "FurtherText", x0 + inset,
-                            y0 + 1.2, w / 2 - 2 * inset, 4.2, 8, false);
+    auto* topArtist = field(d, "TopSpineFurtherText", "Spine", "FurtherText", x0 + inset, y0 + 1.2,
+                            w / 2 - 2 * inset, 4.2, 8, false);
     topArtist->Rotation = 180;
     topArtist->Alignment = taRightJustified;
     topArtist->ShrinkToFit = true;
@@ -167,8 +170,8 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
     bottomArtist->ShrinkToFit = true;
 
     // The back panel, between the folds.
-    auto* panelName = field(d, "PanelVolumeName", "Spine", "VolumeName", x0 + 8, y0 + 50, w - 16,
-                            14, 24, true);
+    auto* panelName =
+        field(d, "PanelVolumeName", "Spine", "VolumeName", x0 + 8, y0 + 50, w - 16, 14, 24, true);
     panelName->Alignment = taCentered;
     panelName->ShrinkToFit = true;
     auto* panelArtist = field(d, "PanelFurtherText", "Spine", "FurtherText", x0 + 8, y0 + 68,

@@ -1,12 +1,12 @@
 // Writes the three template files from the layouts as authored:
 //   write_templates <folder>
+#include "DataSources.h"
 #include "IndexLayout.h"
 #include "Layouts.h"
-#include "DataSources.h"
 #include "ppReport.h"
 
-#include <QCoreApplication>
 #include <cstdio>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -1,13 +1,13 @@
 // Small helpers for tests that drive the real main window offscreen.
 #pragma once
 
+#include <functional>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 
 namespace apptest {
 

@@ -15,4 +15,6 @@ public:
 };
 
 // No printer installed: the engine offers its built-in paper list.
-inline void useNoPrinters() { ppSetCatalogue(std::make_unique<FakePrinters>()); }
+inline void useNoPrinters() {
+    ppSetCatalogue(std::make_unique<FakePrinters>());
+}

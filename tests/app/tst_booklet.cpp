@@ -162,11 +162,12 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("positions");
         QTest::addColumn<double>("top");
-        QTest::newRow("A4") << "A4" << "C" << QStringList{"28500.00", "148500.00"} << 45000.0;
-        QTest::newRow("US Letter") << "US Letter" << "C"
-                                   << QStringList{"19700.00", "139700.00"} << 47950.0;
-        QTest::newRow("A4, comma") << "A4" << "de_DE" << QStringList{"28500,00", "148500,00"}
-                                   << 45000.0;
+        QTest::newRow("A4") << "A4"
+                            << "C" << QStringList{"28500.00", "148500.00"} << 45000.0;
+        QTest::newRow("US Letter") << "US Letter"
+                                   << "C" << QStringList{"19700.00", "139700.00"} << 47950.0;
+        QTest::newRow("A4, comma") << "A4"
+                                   << "de_DE" << QStringList{"28500,00", "148500,00"} << 45000.0;
     }
     void paperGeometry() {
         QFETCH(QString, paper);
@@ -200,8 +201,8 @@ private slots:
         build(f);
         apptest::installTemplates();
         QVERIFY(box.seen);
-        QCOMPARE(box.text, "File not found: " + QCoreApplication::applicationDirPath() +
-                               "/Index.rtm.");
+        QCOMPARE(box.text,
+                 "File not found: " + QCoreApplication::applicationDirPath() + "/Index.rtm.");
         QCOMPARE(f.Nb->currentIndex(), 2);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QCOMPARE(f.frontLines(), front);

@@ -16,8 +16,8 @@ void usePrinterWithNarrowPaper() {
     auto fake = std::make_unique<FakePrinters>();
     fake->names = {"Office"};
     fake->defaultName = "Office";
-    fake->paperList = {{"A4", 210000, 297000}, {"Letter", 215900, 279400},
-                       {"Narrow", 100000, 150000}};
+    fake->paperList = {
+        {"A4", 210000, 297000}, {"Letter", 215900, 279400}, {"Narrow", 100000, 150000}};
     ppSetCatalogue(std::move(fake));
 }
 
@@ -158,11 +158,21 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("cover");
         QTest::addColumn<QString>("spine");
-        QTest::newRow("VolumeName") << "VolumeName" << "CD" << "CD";
-        QTest::newRow("volumename") << "volumename" << "CD" << "CD";
-        QTest::newRow("FURTHERTEXT") << "FURTHERTEXT" << "Artist" << "Artist";
-        QTest::newRow("dummy") << "dummy" << "" << " ";
-        QTest::newRow("unknown") << "Tracks" << "" << "";
+        QTest::newRow("VolumeName") << "VolumeName"
+                                    << "CD"
+                                    << "CD";
+        QTest::newRow("volumename") << "volumename"
+                                    << "CD"
+                                    << "CD";
+        QTest::newRow("FURTHERTEXT") << "FURTHERTEXT"
+                                     << "Artist"
+                                     << "Artist";
+        QTest::newRow("dummy") << "dummy"
+                               << ""
+                               << " ";
+        QTest::newRow("unknown") << "Tracks"
+                                 << ""
+                                 << "";
     }
     void fieldNamesInAnyCase() {
         QFETCH(QString, name);

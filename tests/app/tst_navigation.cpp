@@ -128,8 +128,8 @@ private slots:
         QVERIFY(box.seen);
         QCOMPARE(box.title, QString("Lyrandel"));
         QCOMPARE(box.icon, int(QMessageBox::Critical));
-        QCOMPARE(box.text, "File not found: " + QCoreApplication::applicationDirPath() +
-                               "/Index.rtm.");
+        QCOMPARE(box.text,
+                 "File not found: " + QCoreApplication::applicationDirPath() + "/Index.rtm.");
         QCOMPARE(f.Nb->currentIndex(), 2);
         QVERIFY(f.bBack->isEnabled() && f.bNext->isEnabled());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);

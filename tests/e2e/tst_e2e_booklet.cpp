@@ -19,13 +19,13 @@
 
 namespace {
 const QString kQueue = QStringLiteral("Booklet");
-constexpr double kTextInset = 7.938;   // the track text's left edge inside its column
-constexpr double kHeader = 5.292;      // the column header above the first row
+constexpr double kTextInset = 7.938; // the track text's left edge inside its column
+constexpr double kHeader = 5.292;    // the column header above the first row
 constexpr double kRow = 3.969;
 
 struct Paper {
-    QString name;  // as the driver names it
-    double width;  // landscape, mm
+    QString name; // as the driver names it
+    double width; // landscape, mm
     double height;
 };
 
@@ -34,7 +34,9 @@ void makeTree(const QString& root) {
     QDir d(root);
     d.mkpath("Blues/Live");
     d.mkpath("Jazz");
-    const auto touch = [&](const QString& rel) { QFile(d.filePath(rel)).open(QIODevice::WriteOnly); };
+    const auto touch = [&](const QString& rel) {
+        QFile(d.filePath(rel)).open(QIODevice::WriteOnly);
+    };
     for (int i = 5; i >= 1; --i)
         touch(QString("r%1.mp3").arg(i, 2, 10, QLatin1Char('0')));
     for (int i = 10; i >= 1; --i)
@@ -174,8 +176,10 @@ private slots:
                          qPrintable(QString("track %1 at %2 mm").arg(track).arg(box.left())));
                 const double rowTop = firstRowTop + k * kRow;
                 QVERIFY2(box.top() >= rowTop - 0.05 && box.top() < rowTop + 1.2,
-                         qPrintable(QString("track %1 top %2 mm, row %3").arg(track)
-                                        .arg(box.top()).arg(rowTop)));
+                         qPrintable(QString("track %1 top %2 mm, row %3")
+                                        .arg(track)
+                                        .arg(box.top())
+                                        .arg(rowTop)));
                 const QList<PdfWord> name = page.find(tracks.at(track - 1));
                 QVERIFY2(name.size() == 1, qPrintable(tracks.at(track - 1)));
                 QVERIFY(qAbs(name.first().boxMm().center().y() - box.center().y()) < 0.3);
