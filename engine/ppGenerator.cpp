@@ -17,7 +17,8 @@ ppLength add(long long a, long long b) {
 }
 
 int normalizedRotation(int r) {
-    return ((r % 360) + 360) % 360 == 180 ? 180 : 0;
+    const int turned = ((r % 360) + 360) % 360;
+    return turned == 90 || turned == 180 || turned == 270 ? turned : 0;
 }
 } // namespace
 

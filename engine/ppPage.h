@@ -35,7 +35,7 @@ struct ppDrawText {
     QString text;
     ppFontSpec font;
     TppTextAlignment alignment = taLeftJustified;
-    int rotation = 0;          // 0 or 180 degrees, turned about the box's centre
+    int rotation = 0;          // 0, 90, 180 or 270 degrees clockwise, about the box's centre
     bool shrinkToFit = false;  // scale the font down until the text fits the box's width
     bool transparent = true;   // false: fill the box with white first
 };

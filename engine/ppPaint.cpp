@@ -89,12 +89,19 @@ void paintLine(const ppDrawLine& line, QPainter& painter, const Scale& s) {
 }
 
 void paintText(const ppDrawText& text, QPainter& painter, const Scale& s) {
-    const QRectF box = s.rect(text.box);
+    QRectF box = s.rect(text.box);
     painter.save();
-    if (text.rotation == 180) {
-        painter.translate(box.center());
-        painter.rotate(180);
-        painter.translate(-box.center());
+    if (text.rotation != 0) {
+        // Turned about the box's centre; at 90 and 270 degrees the line runs along the
+        // box's height, so it is laid out in the box with its sides exchanged.
+        const QPointF centre = box.center();
+        painter.translate(centre);
+        painter.rotate(text.rotation);
+        painter.translate(-centre);
+        if (text.rotation == 90 || text.rotation == 270) {
+            const QSizeF turned(box.height(), box.width());
+            box = QRectF(centre - QPointF(turned.width() / 2, turned.height() / 2), turned);
+        }
     }
     painter.setClipRect(box, Qt::IntersectClip);
     if (!text.transparent)

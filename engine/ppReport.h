@@ -76,7 +76,7 @@ public:
     ppFontSpec Font;
     TppTextAlignment Alignment = taLeftJustified;
     bool Transparent = true;
-    int Rotation = 0;        // 0 or 180
+    int Rotation = 0;        // 0, 90, 180 or 270 degrees clockwise
     bool ShrinkToFit = false;
 };
 

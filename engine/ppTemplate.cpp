@@ -529,7 +529,7 @@ void Reader::readTextCommon(Attrs& a, TppTextComponent& t) {
         "alignment", t.Alignment,
         {{"left", taLeftJustified}, {"right", taRightJustified}, {"center", taCentered}});
     a.boolean("transparent", t.Transparent);
-    a.choice<int>("rotation", t.Rotation, {{"0", 0}, {"180", 180}});
+    a.choice<int>("rotation", t.Rotation, {{"0", 0}, {"90", 90}, {"180", 180}, {"270", 270}});
     a.boolean("shrinkToFit", t.ShrinkToFit);
 }
 
@@ -729,7 +729,7 @@ void Writer::textCommon(const TppTextComponent& t) {
     attr("fontColor", colorName(t.Font.color));
     attr("alignment", alignmentName(t.Alignment));
     attr("transparent", boolName(t.Transparent));
-    attr("rotation", t.Rotation == 180 ? 180 : 0);
+    attr("rotation", t.Rotation == 90 || t.Rotation == 180 || t.Rotation == 270 ? t.Rotation : 0);
     attr("shrinkToFit", boolName(t.ShrinkToFit));
 }
 

@@ -5,6 +5,7 @@
 #include "ppPreviewWindow.h"
 
 #include <cmath>
+#include <dlfcn.h>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -50,8 +51,36 @@ QPageLayout layoutFor(ppLength widthAsLies, ppLength heightAsLies, TppOrientatio
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0));
 }
 
-void warnUnusable(const QString& text) {
-    QMessageBox::warning(QApplication::activeWindow(), ppPreviewTitle(), text);
+void warnUnusable(const QString& text, const QString& detail = QString()) {
+    QMessageBox box(QMessageBox::Warning, ppPreviewTitle(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    if (!detail.isEmpty())
+        box.setInformativeText(detail);
+    box.exec();
+}
+
+// Qt hands the finished job to CUPS without telling whether CUPS took it. The answer is
+// libcups's last status on this thread, which the hand-over has just set: a queue that
+// refuses jobs, or a server that went away, shows there. Empty when the job was taken (or
+// when libcups is not loaded, as with another print system).
+QString cupsRefusal() {
+    void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!cups)
+        return {};
+    using LastError = int (*)();
+    using LastErrorString = const char* (*)();
+    auto lastError = reinterpret_cast<LastError>(dlsym(cups, "cupsLastError"));
+    auto lastErrorString = reinterpret_cast<LastErrorString>(dlsym(cups, "cupsLastErrorString"));
+    QString refusal;
+    // IPP status codes below 0x0400 are successes and informational.
+    if (lastError && lastError() >= 0x0400) {
+        const char* text = lastErrorString ? lastErrorString() : nullptr;
+        refusal = text && *text
+                      ? QString::fromLocal8Bit(text)
+                      : QStringLiteral("CUPS status 0x%1").arg(lastError(), 4, 16, QChar('0'));
+    }
+    dlclose(cups);
+    return refusal;
 }
 
 QString unusableText(const QString& printer) {
@@ -123,9 +152,12 @@ bool ppPrintDocument(const ppDocument& doc, const ppPrintTarget& target) {
         // Keep the windows painted while a long job is produced; user input waits.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error ||
-        printer.printerState() == QPrinter::Aborted) {
+    if (!painter.end() || printer.printerState() == QPrinter::Aborted) {
         warnUnusable(unusableText(name));
+        return false;
+    }
+    if (const QString refusal = cupsRefusal(); !refusal.isEmpty()) {
+        warnUnusable(unusableText(name), refusal);
         return false;
     }
     return true;

@@ -169,13 +169,17 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
     bottomArtist->Alignment = taRightJustified;
     bottomArtist->ShrinkToFit = true;
 
-    // The back panel, between the folds.
-    auto* panelName =
-        field(d, "PanelVolumeName", "Spine", "VolumeName", x0 + 8, y0 + 50, w - 16, 14, 24, true);
+    // The back panel, between the folds. In the case the card lies the other way round,
+    // its top at this layout's left edge, so the panel's lines run upwards here.
+    const double panelTop = y0 + strip + 8, panelLength = h - 2 * strip - 16;
+    auto* panelName = field(d, "PanelVolumeName", "Spine", "VolumeName", x0 + 36, panelTop, 16,
+                            panelLength, 24, true);
     panelName->Alignment = taCentered;
+    panelName->Rotation = 270;
     panelName->ShrinkToFit = true;
-    auto* panelArtist = field(d, "PanelFurtherText", "Spine", "FurtherText", x0 + 8, y0 + 68,
-                              w - 16, 10, 15, false);
+    auto* panelArtist = field(d, "PanelFurtherText", "Spine", "FurtherText", x0 + 58, panelTop, 11,
+                              panelLength, 15, false);
     panelArtist->Alignment = taCentered;
+    panelArtist->Rotation = 270;
     panelArtist->ShrinkToFit = true;
 }

@@ -154,6 +154,19 @@ void TestPaint::alignmentAndRotation() {
     QVERIFY(turned.bottom() > left.bottom());
     QVERIFY(std::abs(turned.width() - left.width()) <= 2);
     QVERIFY(turned.bottom() <= 200);
+
+    // At 270 degrees a tall box holds a line that reads upwards: the ink is tall and
+    // narrow, starts at the box's bottom and stays inside the box.
+    const QRect tall(10000, 10000, 10000, 80000);
+    ppPage page = blankPage();
+    ppDrawText up = text(tall, QStringLiteral("Hello"));
+    up.rotation = 270;
+    page.items.emplace_back(up);
+    const QRect upInk = ink(paint(page, 10));
+    QVERIFY(upInk.height() > 2 * upInk.width());
+    QVERIFY(QRect(100, 100, 100, 800).contains(upInk));
+    QVERIFY(upInk.bottom() > 880);
+    QVERIFY(std::abs(upInk.height() - left.width()) <= 2);
 }
 
 void TestPaint::shrinkToFitNarrowsTheFont() {

@@ -283,7 +283,7 @@ void TestTemplate::broken_data() {
                                 << "\"silver\" is not a colour of the form #rrggbb";
     QTest::newRow("bad rotation")
         << "bad_rotation.rtm" << 4
-        << "attribute \"rotation\" of <label>: \"90\" is not one of 0, 180";
+        << "attribute \"rotation\" of <label>: \"45\" is not one of 0, 90, 180, 270";
     QTest::newRow("unknown pipeline")
         << "unknown_pipeline.rtm" << 3 << "the data pipeline \"Nowhere\" is not known";
     QTest::newRow("document type")
