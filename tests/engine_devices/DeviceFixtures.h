@@ -200,7 +200,7 @@ public:
         m_timer.start(20);
     }
     struct Seen {
-        QString className, title, text;
+        QString className, title, text, detail;
     };
     QList<Seen> seen;
 
@@ -210,9 +210,12 @@ private:
         if (!w || w == m_last)
             return;
         m_last = w;
-        Seen s{QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), QString()};
-        if (auto* box = qobject_cast<QMessageBox*>(w))
+        Seen s{QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), QString(),
+               QString()};
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
             s.text = box->text();
+            s.detail = box->informativeText();
+        }
         seen << s;
         if (m_handle)
             m_handle(w);

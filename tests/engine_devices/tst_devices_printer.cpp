@@ -173,12 +173,20 @@ private slots:
 
     void unusablePrinter_data() {
         QTest::addColumn<QString>("printer");
-        QTest::newRow("unknown queue") << QStringLiteral("NoSuchPrinter");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("unknown queue") << QStringLiteral("NoSuchPrinter") << QString();
+        QTest::newRow("queue refusing jobs")
+            << QStringLiteral("Refusing") << QStringLiteral("not accepting jobs");
     }
 
     void unusablePrinter() {
         QFETCH(QString, printer);
-        const int before = m_cups.capturedCount(kQueue);
+        QFETCH(QString, detail);
+        QString why;
+        if (printer == QLatin1String("Refusing")) {
+            QVERIFY2(m_cups.addQueue(printer, {}, &why), qPrintable(why));
+            QVERIFY2(m_cups.rejectJobs(printer, &why), qPrintable(why));
+        }
         ModalWatcher watcher;
         const ppDocument doc = testDocument(kA4Portrait, 1, QStringLiteral("refused"));
         QVERIFY(!ppPrintDocument(doc, targetFor(kA4Portrait, printer, QStringLiteral("refused"))));
@@ -188,8 +196,26 @@ private slots:
         QCOMPARE(
             watcher.seen[0].text,
             QStringLiteral("The printer \"%1\" cannot be used. Nothing was printed.").arg(printer));
+        QVERIFY2(watcher.seen[0].detail.contains(detail), qPrintable(watcher.seen[0].detail));
         QTest::qWait(300);
-        QCOMPARE(m_cups.capturedCount(kQueue), before);
+        QCOMPARE(m_cups.capturedCount(printer), 0);
+    }
+
+    // A stopped queue holds the job and prints it when it is started again: that is no
+    // failure, and no warning is shown.
+    void stoppedQueueHoldsJob() {
+        const QString queue = QStringLiteral("Stopped");
+        QString why;
+        QVERIFY2(m_cups.addQueue(queue, {}, &why), qPrintable(why));
+        QVERIFY2(m_cups.disableQueue(queue, &why), qPrintable(why));
+        ModalWatcher watcher;
+        const ppDocument doc = testDocument(kA4Portrait, 1, QStringLiteral("held"));
+        QVERIFY(ppPrintDocument(doc, targetFor(kA4Portrait, queue, QStringLiteral("held"))));
+        QVERIFY(watcher.seen.isEmpty());
+        QTest::qWait(300);
+        QCOMPARE(m_cups.capturedCount(queue), 0);
+        QVERIFY2(m_cups.enableQueue(queue, &why), qPrintable(why));
+        QVERIFY2(m_cups.waitForJobs(queue, 1, 60000, &why), qPrintable(why));
     }
 
     // Print in the preview window goes the printer's way, without a dialog.

@@ -365,6 +365,14 @@ bool PrivateCups::disableQueue(const QString& name, QString* why) {
     return runTool(QStringLiteral("cupsdisable"), {name}, nullptr, why);
 }
 
+bool PrivateCups::enableQueue(const QString& name, QString* why) {
+    return runTool(QStringLiteral("cupsenable"), {name}, nullptr, why);
+}
+
+bool PrivateCups::acceptJobs(const QString& name, QString* why) {
+    return runTool(QStringLiteral("cupsaccept"), {name}, nullptr, why);
+}
+
 bool PrivateCups::rejectJobs(const QString& name, QString* why) {
     return runTool(QStringLiteral("cupsreject"), {name}, nullptr, why);
 }

@@ -61,8 +61,10 @@ public:
     bool deleteQueue(const QString& name, QString* why);
     // Stops the queue (cupsdisable): it still accepts jobs but holds them.
     bool disableQueue(const QString& name, QString* why);
-    // The queue refuses new jobs (cupsreject).
+    bool enableQueue(const QString& name, QString* why);
+    // The queue refuses new jobs (cupsreject), or takes them again (cupsaccept).
     bool rejectJobs(const QString& name, QString* why);
+    bool acceptJobs(const QString& name, QString* why);
 
     // Jobs the queue's listener has received completely, in order of arrival.
     int capturedCount(const QString& queue) const;
