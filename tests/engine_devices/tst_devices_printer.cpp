@@ -37,18 +37,7 @@ class TestDevicesPrinter : public QObject {
     // portrait media.
     QString uprightJob(const QString& queue, int i, const Paper& paper, QString* why) {
         const QString pdf = m_cups.jobPdf(queue, i, why);
-        if (pdf.isEmpty())
-            return {};
-        PdfInfo info;
-        if (!pdfInfo(pdf, &info, why))
-            return {};
-        const QSizeF first = info.sizesPt.value(0);
-        const bool turned = (paper.width > paper.height) != (first.width() > first.height());
-        if (!turned)
-            return pdf;
-        QString upright = pdf;
-        upright.replace(QStringLiteral(".pdf"), QStringLiteral("-upright.pdf"));
-        return pdfTurnPages(pdf, upright, 90, why) ? upright : QString();
+        return pdf.isEmpty() ? QString() : pdfUpright(pdf, paper.width > paper.height, why);
     }
 
     const PageLogEntry* logEntry(const QList<PageLogEntry>& log, const QString& queue,
@@ -65,11 +54,7 @@ private slots:
         QString why;
         QVERIFY2(m_cups.addQueue(kQueue, {}, &why), qPrintable(why));
         QVERIFY2(m_cups.setDefaultQueue(kQueue, &why), qPrintable(why));
-        QVERIFY2(m_cups.addQueue(kTwoSided,
-                                 {QStringLiteral("sides-default=two-sided-long-edge"),
-                                  QStringLiteral("Duplex=DuplexNoTumble")},
-                                 &why),
-                 qPrintable(why));
+        QVERIFY2(m_cups.addQueue(kTwoSided, PrivateCups::twoSidedDefault(), &why), qPrintable(why));
         QCOMPARE(QPrinterInfo::defaultPrinterName(), kQueue);
     }
 

@@ -196,3 +196,23 @@ PdfInk pdfInk(const QImage& image, const QRectF& regionMm, int dpi) {
     ink.centreMm = QPointF(x0 + sx / sum * mmPerPx, y0 + sy / sum * mmPerPx);
     return ink;
 }
+
+QString pdfUpright(const QString& pdf, bool landscape, QString* why) {
+    PdfInfo info;
+    if (!pdfInfo(pdf, &info, why))
+        return {};
+    if (info.pages == 0) {
+        *why = QStringLiteral("%1 has no pages").arg(pdf);
+        return {};
+    }
+    QSizeF first = info.sizesPt.value(0);
+    if (((info.rotations.value(0) % 180) + 180) % 180 == 90)
+        first.transpose();
+    if ((first.width() > first.height()) == landscape)
+        return pdf;
+    QString upright = pdf;
+    if (upright.endsWith(QLatin1String(".pdf")))
+        upright.chop(4);
+    upright += QStringLiteral("-upright.pdf");
+    return pdfTurnPages(pdf, upright, 90, why) ? upright : QString();
+}

@@ -47,6 +47,11 @@ bool pdfInfo(const QString& pdf, PdfInfo* info, QString* why);
 // captured job by +90 gives the landscape page back, coordinates and all.
 bool pdfTurnPages(const QString& pdf, const QString& out, int degrees, QString* why);
 
+// The PDF with its pages as they were printed: when the first page lies the other way than
+// `landscape` says, a copy turned by +90 degrees (beside the file, "-upright.pdf"),
+// otherwise the file itself. Empty with the reason on failure.
+QString pdfUpright(const QString& pdf, bool landscape, QString* why);
+
 // Renders a region of one page (from 1), given in mm from the page's top left corner as
 // shown, at `dpi` in grey (pdftoppm).
 bool pdfRender(const QString& pdf, int page, const QRectF& regionMm, int dpi, QImage* image,

@@ -57,6 +57,12 @@ public:
     // listener. `options` are extra "-o" values for lpadmin, e.g. "sides=two-sided-long-edge"
     // or "Duplex=DuplexNoTumble" for a queue whose default is two-sided.
     bool addQueue(const QString& name, const QStringList& options, QString* why);
+    // The lpadmin options of a queue whose default is two-sided, both as the job attribute
+    // ("sides-default") and as the driver's own option ("Duplex").
+    static QStringList twoSidedDefault() {
+        return {QStringLiteral("sides-default=two-sided-long-edge"),
+                QStringLiteral("Duplex=DuplexNoTumble")};
+    }
     bool setDefaultQueue(const QString& name, QString* why);
     bool deleteQueue(const QString& name, QString* why);
     // Stops the queue (cupsdisable): it still accepts jobs but holds them.
