@@ -1,0 +1,371 @@
+// Speed of the track booklet through the real window, offscreen, with no printer installed:
+//  - Next on the sequence page, which builds the track lines, measures the pages with a run
+//    of the index layout to the archive file and imposes the sheets (then fills the printer
+//    and paper lists), for 1,000 and 10,000 tracks, and 100,000 when that stays short. The
+//    time should grow linearly with the tracks: 10,000 about ten times 1,000.
+//  - The fronts preview: from the button's click until its window has painted the first page.
+//
+//   bench_booklet [--runs R] [--no-preview] [TRACKS ...]
+//
+// Without TRACKS it measures 1,000 and 10,000 tracks, then 100,000 when ten times the
+// 10,000 figure is under three seconds; the preview is timed for 1,000 and 10,000 tracks.
+// It exits 1 only when a run did not do its work (an error box, no page change, no preview).
+#include "ppPreviewWindow.h"
+#include "ppPrinters.h"
+#include "TForm1.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 != 0 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// No printer installed, so the machine's printers do not change the figures: the engine
+// offers its built-in paper list.
+class NoPrinters : public ppPrinterCatalogue {
+public:
+    QStringList printers() const override { return {}; }
+    QString defaultPrinter() const override { return {}; }
+    QList<ppPaperSize> papers(const QString&) const override { return {}; }
+};
+
+// The window reads its templates from beside the executable.
+bool installTemplates() {
+    const QDir from(QStringLiteral(LYRANDEL_TEMPLATE_SOURCE_DIR));
+    const QStringList names = from.entryList({QStringLiteral("*.rtm")}, QDir::Files);
+    if (names.isEmpty()) {
+        std::fprintf(stderr, "no templates in %s\n", qPrintable(from.path()));
+        return false;
+    }
+    const QString to = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    for (const QString& name : names) {
+        QFile::remove(to + name);
+        if (!QFile::copy(from.filePath(name), to + name)) {
+            std::fprintf(stderr, "cannot copy %s to %s\n", qPrintable(from.filePath(name)),
+                         qPrintable(to));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Closes any message box the window shows and keeps its text: an error must not leave the
+// benchmark waiting, and a run that showed one does not count.
+class BoxWatch {
+public:
+    BoxWatch() {
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                m_texts << box->text();
+                box->close();
+            }
+        });
+        m_timer.start();
+    }
+    // The texts seen since the last call.
+    QStringList take() { return std::exchange(m_texts, {}); }
+
+private:
+    QTimer m_timer;
+    QStringList m_texts;
+};
+
+BoxWatch* g_boxes = nullptr;
+
+// The offscreen platform's note on every window shown says nothing about the figures.
+QtMessageHandler g_defaultHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    g_defaultHandler(type, context, message);
+}
+
+bool reportBoxes(const char* what) {
+    const QStringList texts = g_boxes->take();
+    for (const QString& text : texts)
+        std::fprintf(stderr, "%s showed a message: %s\n", what, qPrintable(text));
+    return texts.isEmpty();
+}
+
+// Names of the length a real collection has, all different.
+void fillFiles(TForm1& f, int n) {
+    QStringList names;
+    names.reserve(n);
+    for (int i = 1; i <= n; ++i)
+        names << QString::asprintf("%02d - Some Artist - The title of track %d.mp3", i % 100, i);
+    f.FileList->clear();
+    f.FileList->addItems(names);
+}
+
+// Presses Next on page SequenceReport; the time of the click, or -1 when it failed.
+double timeBuild(TForm1& f) {
+    f.Nb->setCurrentIndex(2);
+    f.UpdateButtons();
+    const Clock::time_point start = Clock::now();
+    f.bNext->click();
+    const double ms = msSince(start);
+    const bool boxesOk = reportBoxes("Next on the sequence page");
+    if (!boxesOk || f.Nb->currentIndex() != 3) {
+        std::fprintf(stderr, "Next on the sequence page did not reach the printer page\n");
+        return -1;
+    }
+    return ms;
+}
+
+// The booklet the measuring must give for `n` tracks at `L` lines a page.
+bool checkShape(const TForm1& f, int n) {
+    const int L = f.linesPerPage();
+    if (L <= 0)
+        return n == 0;
+    const int pages = (n + L - 1) / L;
+    const int sheets = (pages + 3) / 4;
+    const bool ok = f.pageCount() == pages && f.sheetCount() == sheets &&
+                    f.frontLines().size() == qsizetype(sheets) * 2 * L &&
+                    f.backLines().size() == qsizetype(sheets) * 2 * L;
+    if (!ok)
+        std::fprintf(stderr, "%d tracks: %d pages, %d sheets, %lld front lines (expected %d, %d)\n",
+                     n, f.pageCount(), f.sheetCount(),
+                     static_cast<long long>(f.frontLines().size()), pages, sheets);
+    return ok;
+}
+
+struct PreviewRun {
+    double shownMs = -1;     // the click until the window is shown (the run and the window)
+    double firstPageMs = -1; // the click until the first page has been painted
+    double closedMs = -1;    // the click until the action has returned after the close
+    int pages = -1;
+};
+
+// Sees the preview window appear and its first page painted, then closes it.
+class PreviewWatch : public QObject {
+public:
+    explicit PreviewWatch(Clock::time_point start) : m_start(start) {
+        qApp->installEventFilter(this);
+    }
+    ~PreviewWatch() override { qApp->removeEventFilter(this); }
+    PreviewRun run;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Show || run.shownMs >= 0)
+            return false;
+        auto* window = qobject_cast<ppPreviewWindow*>(object);
+        if (window == nullptr)
+            return false;
+        run.shownMs = msSince(m_start);
+        run.pages = window->pageCount();
+        connect(window, &ppPreviewWindow::pagePainted, window, [this, window](int) {
+            if (run.firstPageMs >= 0)
+                return;
+            run.firstPageMs = msSince(m_start);
+            QTimer::singleShot(0, window, &QDialog::reject);
+        });
+        return false;
+    }
+
+private:
+    Clock::time_point m_start;
+};
+
+PreviewRun timePreview(TForm1& f) {
+    // A window that never paints is closed after a minute.
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    safety.start(60000);
+    const Clock::time_point start = Clock::now();
+    PreviewWatch watch(start);
+    f.bPreviewFront->click();
+    watch.run.closedMs = msSince(start);
+    if (!reportBoxes("The fronts preview") || watch.run.firstPageMs < 0) {
+        std::fprintf(stderr, "the fronts preview did not show its first page\n");
+        watch.run.firstPageMs = -1;
+    }
+    return watch.run;
+}
+
+struct SizeFigures {
+    int tracks = 0;
+    double medianMs = -1;
+    double minMs = -1;
+    double maxMs = -1;
+    int linesPerPage = 0;
+    int pages = 0;
+    int sheets = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_defaultHandler = qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
+    int runs = 9;
+    bool preview = true;
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--runs") && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == QLatin1String("--no-preview")) {
+            preview = false;
+        } else if (bool ok = false; arg.toInt(&ok) >= 0 && ok) {
+            sizes << arg.toInt();
+        } else {
+            std::fprintf(stderr, "usage: bench_booklet [--runs R] [--no-preview] [TRACKS ...]\n");
+            return 2;
+        }
+    }
+    const bool ownSizes = sizes.isEmpty();
+    if (ownSizes)
+        sizes = {1000, 10000};
+    if (!installTemplates())
+        return 1;
+    ppSetCatalogue(std::make_unique<NoPrinters>());
+    BoxWatch boxes;
+    g_boxes = &boxes;
+
+    TForm1 form;
+    form.cbSeq->setChecked(true);
+    int failures = 0;
+
+    // One untimed run, so that the templates, fonts and caches are loaded before the figures.
+    fillFiles(form, 1000);
+    if (timeBuild(form) < 0)
+        return 1;
+
+    std::printf("Next on the sequence page (track lines, measuring run, imposition), offscreen, "
+                "median of %d\n",
+                runs);
+    std::printf("%8s %6s %6s %7s %11s %17s %19s\n", "tracks", "lines", "pages", "sheets",
+                "median ms", "ms per 1,000", "min..max ms");
+    std::vector<SizeFigures> figures;
+    const auto measureSize = [&](int n, int repeats) {
+        fillFiles(form, n);
+        std::vector<double> times;
+        bool ok = true;
+        for (int r = 0; r < repeats && ok; ++r) {
+            const double ms = timeBuild(form);
+            ok = ms >= 0 && checkShape(form, n);
+            if (ok)
+                times.push_back(ms);
+        }
+        if (!ok) {
+            ++failures;
+            std::printf("%8d  failed\n", n);
+            return;
+        }
+        SizeFigures s;
+        s.tracks = n;
+        s.medianMs = median(times);
+        s.minMs = *std::min_element(times.begin(), times.end());
+        s.maxMs = *std::max_element(times.begin(), times.end());
+        s.linesPerPage = form.linesPerPage();
+        s.pages = form.pageCount();
+        s.sheets = form.sheetCount();
+        std::printf("%8d %6d %6d %7d %11.1f %17.2f %10.1f..%.1f\n", n, s.linesPerPage, s.pages,
+                    s.sheets, s.medianMs, n > 0 ? s.medianMs * 1000.0 / n : 0.0, s.minMs, s.maxMs);
+        std::fflush(stdout);
+        figures.push_back(s);
+    };
+    for (int n : sizes)
+        measureSize(n, runs);
+    if (ownSizes) {
+        const auto tenThousand = std::find_if(
+            figures.begin(), figures.end(), [](const SizeFigures& s) { return s.tracks == 10000; });
+        if (tenThousand != figures.end() && tenThousand->medianMs * 10 < 3000) {
+            measureSize(100000, std::max(1, std::min(runs, 3)));
+        } else {
+            std::printf("%8d  not run: about %.0f ms a run expected\n", 100000,
+                        tenThousand != figures.end() ? tenThousand->medianMs * 10 : -1.0);
+        }
+    }
+    const auto figureFor = [&](int n) -> const SizeFigures* {
+        for (const SizeFigures& s : figures)
+            if (s.tracks == n)
+                return &s;
+        return nullptr;
+    };
+    for (const auto& [big, small] : {std::pair{10000, 1000}, std::pair{100000, 10000}}) {
+        const SizeFigures* b = figureFor(big);
+        const SizeFigures* s = figureFor(small);
+        if (b != nullptr && s != nullptr && s->medianMs > 0)
+            std::printf("ratio %d/%d tracks: %.2f (goal: about 10, linear)\n", big, small,
+                        b->medianMs / s->medianMs);
+    }
+
+    if (preview) {
+        const int previewRuns = std::max(1, std::min(runs, 3));
+        std::printf("\nfronts preview: the click until the first page is painted, offscreen, "
+                    "median of %d\n",
+                    previewRuns);
+        std::printf("%8s %14s %15s %15s %17s\n", "tracks", "preview pages", "window shown ms",
+                    "first page ms", "closed again ms");
+        for (int n : sizes) {
+            if (n > 10000 || (ownSizes && n != 1000 && n != 10000))
+                continue;
+            fillFiles(form, n);
+            if (timeBuild(form) < 0) {
+                ++failures;
+                continue;
+            }
+            form.bNext->click(); // leaves the printer page: the printer and the paper apply
+            if (!reportBoxes("Next on the printer page") || form.Nb->currentIndex() != 4) {
+                std::fprintf(stderr, "Next on the printer page did not reach the fronts page\n");
+                ++failures;
+                continue;
+            }
+            std::vector<double> shown, first, closed;
+            int pages = -1;
+            for (int r = 0; r < previewRuns; ++r) {
+                const PreviewRun run = timePreview(form);
+                if (run.firstPageMs < 0) {
+                    ++failures;
+                    break;
+                }
+                shown.push_back(run.shownMs);
+                first.push_back(run.firstPageMs);
+                closed.push_back(run.closedMs);
+                pages = run.pages;
+            }
+            if (first.size() == std::size_t(previewRuns))
+                std::printf("%8d %14d %15.1f %15.1f %17.1f\n", n, pages, median(shown),
+                            median(first), median(closed));
+            else
+                std::printf("%8d  failed\n", n);
+            std::fflush(stdout);
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}

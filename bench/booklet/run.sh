@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the booklet benchmark in a release build of its own and runs it offscreen; prints
+# its figures.
+#   bench/booklet/run.sh [--runs R] [--no-preview] [TRACKS ...]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="${BENCH_BUILD_DIR:-$root/build-bench}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target bench_booklet
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$build/bench_booklet" "$@"
