@@ -129,6 +129,15 @@ bool PrivateCups::writeConfig(QString* why) {
                                         "<Location /admin>\n  Order allow,deny\n  Allow all\n"
                                         "</Location>\n")
                              .arg(m_port);
+    // Run by root, cupsd lets root administer it as usual. Run by a user, cupsd cannot
+    // tell that user from any other, so administration is opened to all: the server
+    // lives on a loopback port for the seconds of one test and runs with the user's rights.
+    const QString openPolicy = ::geteuid() == 0
+                                   ? QString()
+                                   : QStringLiteral("DefaultPolicy lyrandel\n"
+                                                    "<Policy lyrandel>\n  <Limit All>\n"
+                                                    "    Order deny,allow\n    Allow all\n"
+                                                    "  </Limit>\n</Policy>\n");
     const QString files = QStringLiteral("ServerRoot %1/root\n"
                                          "RequestRoot %1/spool\n"
                                          "TempDir %1/tmp\n"
@@ -142,7 +151,7 @@ bool PrivateCups::writeConfig(QString* why) {
                               .arg(root);
     // An empty community switches SNMP off: the socket backend would otherwise wait
     // seconds for an answer from the loopback "printer" before every job.
-    return writeText(root + QStringLiteral("/root/cupsd.conf"), conf, why) &&
+    return writeText(root + QStringLiteral("/root/cupsd.conf"), conf + openPolicy, why) &&
            writeText(root + QStringLiteral("/root/cups-files.conf"), files, why) &&
            writeText(root + QStringLiteral("/root/snmp.conf"), QStringLiteral("Community\n"), why);
 }
