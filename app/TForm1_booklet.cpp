@@ -65,6 +65,10 @@ void TForm1::MeasurePages() {
     Report.DeviceType = QStringLiteral("ArchiveFile");
     Report.ShowCancelDialog = false;
     const QString name = MakeTempFileName(QStringLiteral("cpm"));
+    // Without a file the run could only fail later with a vaguer message.
+    if (name.isEmpty())
+        throw EppError(QStringLiteral("Cannot create a temporary file in the folder \"%1\"")
+                           .arg(TempFolderPath()));
     TempFile archive(name);
     Report.ArchiveFileName = name;
     PrintJob = 0;

@@ -60,6 +60,12 @@ std::string TempFolder() {
 
 } // namespace
 
+QString TempFolderPath() {
+    const std::string folder = TempFolder();
+    return QFile::decodeName(
+        QByteArray::fromStdString(folder.empty() ? std::string("/tmp") : folder));
+}
+
 QString MakeTempFileName(const QString& prefix) {
     const QByteArray prefixBytes = QFile::encodeName(prefix);
     if (prefixBytes.contains('/') || prefixBytes.contains('\0')) {

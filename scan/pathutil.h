@@ -27,6 +27,9 @@ QString RemoveExtension(const QString& text);
 // a prefix holding a '/', a path too long).
 QString MakeTempFileName(const QString& prefix);
 
+// The folder MakeTempFileName makes its files in ($TMPDIR, else /tmp), as display text.
+QString TempFolderPath();
+
 // The first bytes of `text`, at most `maxBytes` of them, cut so that no UTF-8 character is
 // split: a character that would not fit whole is left out. Bytes that are not part of a
 // valid UTF-8 sequence count as characters of their own.

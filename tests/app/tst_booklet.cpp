@@ -220,7 +220,8 @@ private slots:
         build(f);
         qputenv("TMPDIR", old);
         QVERIFY(box.seen);
-        QVERIFY2(!box.text.isEmpty(), qPrintable(box.text));
+        QCOMPARE(box.text,
+                 "Cannot create a temporary file in the folder \"" + base.path() + "/missing\".");
         QCOMPARE(f.Nb->currentIndex(), 2);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QVERIFY(QDir(base.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
