@@ -23,6 +23,8 @@ std::pair<std::string, std::string> SplitPattern(const std::string& pattern) {
 
 } // namespace
 
+std::function<void(const std::string& folder)> FileSearchBeforeFolderHook;
+
 FileSearch::FileSearch(const std::string& pattern, int attributes, LineList& output,
                        FileSearchOptions options, LineList& folders)
     : m_maskText(SplitPattern(pattern).second), m_mask(m_maskText), m_allNames("*.*"),
@@ -86,6 +88,9 @@ void FileSearch::CollectSubfolders() {
     std::size_t last = m_folders.size() - 1;
     while (i <= last) {
         const std::string folder = m_folders[i];
+        if (FileSearchBeforeFolderHook) {
+            FileSearchBeforeFolderHook(folder);
+        }
         m_enumerator.List(folder, m_allNames, kFolderWalkSelection, entries);
         for (const FolderEntry& entry : entries) {
             if (entry.name == "." || entry.name == ".." || (entry.attributes & faDirectory) == 0) {
@@ -103,6 +108,9 @@ void FileSearch::CollectSubfolders() {
 
 void FileSearch::FindInFolder(std::size_t k) {
     std::vector<FolderEntry> entries;
+    if (FileSearchBeforeFolderHook) {
+        FileSearchBeforeFolderHook(m_folders[k]);
+    }
     m_enumerator.List(m_folders[k], m_mask, m_selection, entries);
     const bool prefix = m_options.testFlag(FileSearchOption::PrefixFolderPath);
     std::size_t found = 0;

@@ -6,6 +6,7 @@
 #include "mask.h"
 
 #include <cstddef>
+#include <functional>
 #include <QFlags>
 #include <set>
 #include <string>
@@ -47,6 +48,11 @@ inline const std::string kNoMatchMarker = "*";
 // operations themselves (memory) pass through, the lists keeping what they held so far.
 void FindFiles(const std::string& pattern, int attributes, LineList& output,
                FileSearchOptions options, LineList& folders);
+
+// For tests only: when set, called with a folder's path just before the search opens it,
+// once in the walk and once again when matching in it, so that a test can change the tree
+// while a search runs. Empty in the program.
+extern std::function<void(const std::string& folder)> FileSearchBeforeFolderHook;
 
 // The working values of one FindFiles call and its two steps, open for the tests.
 class FileSearch {
