@@ -30,6 +30,10 @@ bool sameSize(const QSizeF& a, const QSizeF& b) {
 // dimensions, else a custom size.
 QPageSize pageSizeFor(const QSizeF& portraitMm, const QString& name,
                       const QList<QPageSize>& offered) {
+    // The entry of that name first ("A4 (Borderless)" is the size of "A4" too).
+    for (const QPageSize& s : offered)
+        if (s.isValid() && s.name() == name && sameSize(s.size(QPageSize::Millimeter), portraitMm))
+            return s;
     for (const QPageSize& s : offered)
         if (s.isValid() && sameSize(s.size(QPageSize::Millimeter), portraitMm))
             return s;

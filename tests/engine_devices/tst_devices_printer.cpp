@@ -137,23 +137,45 @@ private slots:
     // The driver was asked for the paper the page has.
     void mediaFollowsPaper_data() {
         QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("paperName");
+        QTest::addColumn<QString>("media");
         QTest::addColumn<QString>("pjl");
-        QTest::newRow("A4") << 1 << QStringLiteral("@PJL SET PAPER=A4");
-        QTest::newRow("US Letter") << 2 << QStringLiteral("@PJL SET PAPER=LETTER");
+        QTest::newRow("A4") << 1 << "A4"
+                            << "A4"
+                            << "@PJL SET PAPER=A4";
+        QTest::newRow("US Letter") << 2 << "Letter"
+                                   << "Letter"
+                                   << "@PJL SET PAPER=LETTER";
+        QTest::newRow("A4 landscape") << 0 << "A4"
+                                      << "A4"
+                                      << "@PJL SET PAPER=A4";
+        // The driver's entry of the paper's own name, where two have the same size.
+        QTest::newRow("A4 borderless") << 1 << "A4 (Borderless)"
+                                       << "A4.Fullbleed"
+                                       << "@PJL SET PAPER=A4";
     }
 
     void mediaFollowsPaper() {
         QFETCH(int, paper);
+        QFETCH(QString, paperName);
+        QFETCH(QString, media);
         QFETCH(QString, pjl);
         const Paper papers[] = {kA4Landscape, kA4Portrait, kLetterPortrait};
         const Paper& p = papers[paper];
+        const QString job = QStringLiteral("media %1").arg(QTest::currentDataTag());
+        ppPrintTarget target = targetFor(p, kQueue, job);
+        target.paperName = paperName;
         const int before = m_cups.capturedCount(kQueue);
-        QVERIFY(ppPrintDocument(testDocument(p, 1, QStringLiteral("media")),
-                                targetFor(p, kQueue, QStringLiteral("media"))));
+        QVERIFY(ppPrintDocument(testDocument(p, 1, job), target));
         QString why;
         QVERIFY2(m_cups.waitForJobs(kQueue, before + 1, 60000, &why), qPrintable(why));
         const QByteArray header = m_cups.jobHeader(kQueue, before);
         QVERIFY2(header.contains(pjl.toLatin1()), header.constData());
+        QVERIFY2(m_cups.waitForPageLog(kQueue, before + 1, 20000, &why), qPrintable(why));
+        const QList<PageLogEntry> log = m_cups.pageLog();
+        const PageLogEntry* e = logEntry(log, kQueue, job);
+        QVERIFY(e);
+        QCOMPARE(e->media, media);
     }
 
     void unusablePrinter_data() {
