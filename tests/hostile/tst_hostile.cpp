@@ -42,6 +42,18 @@
 namespace {
 
 using Bytes = std::string;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::int64_t kSanitizerSlack = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::int64_t kSanitizerSlack = 4;
+#else
+constexpr std::int64_t kSanitizerSlack = 1;
+#endif
+#else
+constexpr std::int64_t kSanitizerSlack = 1;
+#endif
 using Hook = std::function<void(const Bytes& folder)>;
 
 [[noreturn]] void Fail(const Bytes& what) {
@@ -199,6 +211,7 @@ struct Expect {
 
 struct Case {
     const char* name;
+    const char* start; // the start folder, below the root ("" for the root itself)
     std::function<Expect(const Bytes& root)> build;
     // The test hook for one search of the tree at the root; none when empty.
     std::function<Hook(const Bytes& root)> hook;
@@ -413,13 +426,23 @@ std::function<Hook(const Bytes&)> RemoveWhen(const char* trigger, int time, cons
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
-        {"50,000 files in one folder", ManyFiles, {}},
-        {"300 folders deep", Deep300, {}},
-        {"paths past PATH_MAX", PastPathMax, {}},
-        {"link cycles and a link to /", LinkCycles, {}},
-        {"invalid UTF-8, newlines, dashes, 255 bytes, case", HostileNames, {}},
-        {"FIFO and socket named x.mp3", FifoAndSocket, {}},
-        {"folder removed before it is walked",
+        {"50,000 files in one folder", "", ManyFiles, {}},
+        {"300 folders deep", "", Deep300, {}},
+        {"paths past PATH_MAX", "", PastPathMax, {}},
+        {"link cycles and a link to /", "", LinkCycles, {}},
+        {"invalid UTF-8, newlines, dashes, 255 bytes, case", "", HostileNames, {}},
+        {"FIFO and socket named x.mp3", "", FifoAndSocket, {}},
+        {"start folder removed before it is walked", "/music",
+         [](const Bytes& root) {
+             const Folder music = Folder::Open(root).Sub("music");
+             music.File("a.mp3");
+             music.Sub("sub").File("b.mp3");
+             Expect e;
+             e.folder(root + "/music");
+             return e;
+         },
+         RemoveWhen("/music/", 0, "/music")},
+        {"folder removed before it is walked", "",
          [](const Bytes& root) {
              Expect e = FourFolders(root);
              e.files = {"a.mp3", "d.mp3"};
@@ -427,7 +450,7 @@ const std::vector<Case>& Cases() {
              return e;
          },
          RemoveWhen("/B/", 0, "/B")},
-        {"sub-folder removed while its parent is matched",
+        {"sub-folder removed while its parent is matched", "",
          [](const Bytes& root) {
              Expect e = FourFolders(root);
              e.files = {"a.mp3", "b.mp3", "d.mp3"};
@@ -687,6 +710,7 @@ private slots:
         QTemporaryDir tmp;
         QVERIFY(tmp.isValid());
         const Bytes root = QFile::encodeName(tmp.path()).toStdString();
+        const Bytes start = root + c.start;
         const ContentsRemover remover(root);
         const HookReset hookReset;
 
@@ -700,16 +724,18 @@ private slots:
         // The scan itself, in a child process.
         ChildScan scan;
         try {
-            scan = ScanInChild(root, c.hook ? c.hook(root) : Hook());
+            scan = ScanInChild(start, c.hook ? c.hook(root) : Hook());
         } catch (const std::exception& e) {
             QFAIL(e.what());
         }
         QCOMPARE(Raw(scan.files), Raw(expect.files));
         QCOMPARE(Raw(scan.folderLines), Raw(expect.folderLines));
         // Generous: a fixed allowance for the allocator and the caches, then 1 KiB for each
-        // folder and file met and 4 bytes for each byte of their paths and names.
-        const std::int64_t boundKb = 16 * 1024 + static_cast<std::int64_t>(expect.entries) +
-                                     static_cast<std::int64_t>(expect.pathBytes) * 4 / 1024;
+        // folder and file met and 4 bytes for each byte of their paths and names; four times
+        // that under AddressSanitizer, whose quarantine keeps freed memory resident.
+        const std::int64_t boundKb =
+            kSanitizerSlack * (16 * 1024 + static_cast<std::int64_t>(expect.entries) +
+                               static_cast<std::int64_t>(expect.pathBytes) * 4 / 1024);
         qInfo("%zu folders and files, %zu path bytes: memory grew %lld KiB (bound %lld KiB)",
               expect.entries, expect.pathBytes, static_cast<long long>(scan.growthKb),
               static_cast<long long>(boundKb));
@@ -728,7 +754,7 @@ private slots:
 
         // The first page's scan through the window.
         TForm1 f;
-        f.DirectoryListBox1->setDirectory(tmp.path());
+        f.DirectoryListBox1->setDirectory(QFile::decodeName(QByteArray::fromStdString(start)));
         QCOMPARE(f.ebFileMask->text(), QStringLiteral("*.mp3"));
         f.Nb->setCurrentIndex(0);
         f.UpdateButtons();
