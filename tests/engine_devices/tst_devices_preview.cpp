@@ -66,8 +66,11 @@ private slots:
                 step(QLatin1String(button));
             }
             // The page keys also work while a button has the focus.
-            w->findChild<QPushButton*>(QStringLiteral("printButton"))->setFocus();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+            // The key goes to the button itself: offscreen the window may not be active yet,
+            // and then nothing has the focus.
+            auto* print = w->findChild<QPushButton*>(QStringLiteral("printButton"));
+            print->setFocus();
+            QTest::keyClick(print, Qt::Key_PageDown);
             step(QStringLiteral("PgDn on a button"));
             QTest::keyClick(w, Qt::Key_Escape);
         });
