@@ -5,6 +5,7 @@
 #include "PdfCheck.h"
 #include "ppDevices.h"
 #include "PrivateCups.h"
+#include "Privileges.h"
 #include "TDirectoryListBox.h"
 #include "TForm1.h"
 
@@ -26,6 +27,7 @@
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -444,8 +446,17 @@ private slots:
         QFETCH(QString, error);
         SmallTmpfs tmp;
         QString why;
-        if (!tmp.mount(readOnly, &why))
+        const bool mounted = tmp.mount(readOnly, &why);
+        if (!mounted && !readOnly)
             QSKIP(qPrintable(why));
+        // Without a read-only mount the folder's permissions must do, and they bind only
+        // an unprivileged user: the failing Next then runs as one.
+        const bool asNobody = !mounted && ::geteuid() == 0;
+        if (!mounted)
+            QVERIFY(QFile::setPermissions(tmp.path(),
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther));
         if (!readOnly)
             QVERIFY2(tmp.fill(&why), qPrintable(why));
 
@@ -460,7 +471,15 @@ private slots:
         {
             EnvGuard env("TMPDIR", QFile::encodeName(tmp.path()));
             ModalWatcher watcher;
-            f.bNext->click();
+            {
+                std::optional<AsUnprivilegedUser> user;
+                if (asNobody) {
+                    user.emplace();
+                    if (!user->ok())
+                        QSKIP(qPrintable(why + "; and the test cannot drop its privileges"));
+                }
+                f.bNext->click();
+            }
             QCOMPARE(watcher.seen.size(), 1);
             QCOMPARE(watcher.seen[0].title, QString("Lyrandel"));
             const QString text = watcher.seen[0].text;
