@@ -254,8 +254,7 @@ class TestFaults : public QObject {
         return int(out.split('\n', Qt::SkipEmptyParts).size());
     }
 
-    // The text of the PDF that queue received as job i, turned upright where CUPS laid it
-    // onto portrait media.
+    // The words of the PDF that the queue received as job i (counting from 0).
     QString jobText(const QString& queue, int i) {
         QString why;
         const QString pdf = cups.jobPdf(queue, i, &why);
@@ -331,6 +330,7 @@ private slots:
 
         const int defaultJobs = cups.capturedCount(kDefaultQueue);
         const int known = jobsKnown();
+        QVERIFY(known >= 0);
         for (QPushButton* print : {f.bPrintFront, f.bPrintBack}) {
             ModalWatcher watcher;
             print->click();
