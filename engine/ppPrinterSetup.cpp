@@ -54,7 +54,9 @@ QString TppPrinterSetup::resolvedPrinter() const {
     const QStringList printers = cat.printers();
     if (printers.isEmpty())
         return {};
-    if (m_printerName != kDefault && printers.contains(m_printerName))
+    // A printer chosen by name stays that printer, also when it has gone since: printing
+    // to it then fails with the device's warning instead of reaching another printer.
+    if (m_printerName != kDefault && !m_printerName.isEmpty())
         return m_printerName;
     const QString def = cat.defaultPrinter();
     if (!def.isEmpty() && printers.contains(def))

@@ -337,10 +337,6 @@ private slots:
             // A job that went elsewhere all the same must land before the next test counts.
             if (watcher.seen.isEmpty())
                 (void)cups.waitForJobs(kDefaultQueue, defaultJobs + 1, 60000, &why);
-            // Known fault of the engine's printer setup: a printer that vanished after it
-            // was chosen resolves to the default printer when the report prints. Remove
-            // this mark with its fix.
-            QEXPECT_FAIL("", "a vanished printer is printed to as the default printer", Abort);
             QCOMPARE(watcher.seen.size(), 1);
             QCOMPARE(watcher.seen[0].title, ppPreviewTitle());
             QCOMPARE(watcher.seen[0].text,

@@ -32,6 +32,7 @@ private slots:
     void printerName_data();
     void printerName();
     void printerNameWithoutPrinters();
+    void printerThatHasGoneStaysChosen();
     void paperName_data();
     void paperName();
     void builtInPapersWithoutPrinters();
@@ -118,6 +119,19 @@ void TestSetup::printerNameWithoutPrinters() {
     QCOMPARE(r.PrinterSetup.PrinterName(), QStringLiteral("Default"));
     QCOMPARE(r.PrinterSetup.PaperName(), QStringLiteral("A4"));
     QCOMPARE(r.PrinterSetup.resolvedPrinter(), QString());
+}
+
+// A printer removed after it was chosen is not swapped for another one: printing to it
+// must fail visibly rather than reach a printer the user did not choose.
+void TestSetup::printerThatHasGoneStaysChosen() {
+    ppSetCatalogue(twoPrinters());
+    TppReport r;
+    r.PrinterSetup.SetPrinterName(QStringLiteral("Labels"));
+    auto without = twoPrinters();
+    without->printerList.removeAll(QStringLiteral("Labels"));
+    ppSetCatalogue(std::move(without));
+    QCOMPARE(r.PrinterSetup.PrinterName(), QStringLiteral("Labels"));
+    QCOMPARE(r.PrinterSetup.resolvedPrinter(), QStringLiteral("Labels"));
 }
 
 void TestSetup::paperName_data() {
