@@ -172,23 +172,40 @@ private:
     int m_fd;
 };
 
-// A Unix socket bound at `path`; the socket file stays when the socket is closed.
-void MakeSocket(const Bytes& path) {
+// A Unix socket bound at `name` in the folder `folder`; the socket file stays when the
+// socket is closed. Bound from inside the folder, since a socket's address holds at most
+// 107 bytes of path.
+void MakeSocket(const Bytes& folder, const Bytes& name) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof(address.sun_path)) {
+    if (name.size() >= sizeof(address.sun_path)) {
         errno = ENAMETOOLONG;
-        Fail("socket path " + path);
+        Fail("socket name " + name);
     }
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+    const int here = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (here < 0) {
+        Fail("open .");
+    }
+    if (chdir(folder.c_str()) != 0) {
+        close(here);
+        Fail("chdir " + folder);
+    }
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        Fail("socket");
+    const int bound =
+        fd < 0 ? -1 : bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    const int saved = errno;
+    if (fd >= 0) {
+        close(fd);
     }
-    const int bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
-    close(fd);
+    const int back = fchdir(here);
+    close(here);
+    errno = saved;
     if (bound != 0) {
-        Fail("bind " + path);
+        Fail("bind " + folder + "/" + name);
+    }
+    if (back != 0) {
+        Fail("fchdir");
     }
 }
 
@@ -375,7 +392,7 @@ Expect FifoAndSocket(const Bytes& root) {
     const Folder top = Folder::Open(root);
     top.Sub("fifo").Fifo("x.mp3");
     top.Sub("sock");
-    MakeSocket(root + "/sock/x.mp3");
+    MakeSocket(root + "/sock", "x.mp3");
     top.Fifo(".h.mp3");               // hidden and system
     top.Link("lf.mp3", "fifo/x.mp3"); // a link to a FIFO is a system file too
     top.Fifo("z.txt");                // system, not matching
