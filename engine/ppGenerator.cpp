@@ -205,7 +205,7 @@ void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
             d.x1 = right, d.y1 = top, d.x2 = right, d.y2 = bottom;
             break;
         }
-        items.emplace_back(std::move(d));
+        items.emplace_back(d);
         return;
     }
     if (const auto* text = dynamic_cast<const TppTextComponent*>(&obj)) {
@@ -232,6 +232,6 @@ void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
         d.pen = shape->Pen;
         d.filled = shape->Filled;
         d.fill = shape->Brush;
-        items.emplace_back(std::move(d));
+        items.emplace_back(d);
     }
 }

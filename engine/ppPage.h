@@ -35,9 +35,9 @@ struct ppDrawText {
     QString text;
     ppFontSpec font;
     TppTextAlignment alignment = taLeftJustified;
-    int rotation = 0;          // 0, 90, 180 or 270 degrees clockwise, about the box's centre
-    bool shrinkToFit = false;  // scale the font down until the text fits the box's width
-    bool transparent = true;   // false: fill the box with white first
+    int rotation = 0;         // 0, 90, 180 or 270 degrees clockwise, about the box's centre
+    bool shrinkToFit = false; // scale the font down until the text fits the box's width
+    bool transparent = true;  // false: fill the box with white first
 };
 
 struct ppDrawRect {
@@ -50,8 +50,8 @@ struct ppDrawRect {
 using ppDrawItem = std::variant<ppDrawLine, ppDrawText, ppDrawRect>;
 
 struct ppPage {
-    int pageNo = 0;          // from 1
-    ppLength width = 0;      // paper as it lies
+    int pageNo = 0;     // from 1
+    ppLength width = 0; // paper as it lies
     ppLength height = 0;
     TppOrientation orientation = poPortrait;
     std::vector<ppDrawItem> items;

@@ -3,14 +3,14 @@
 
 #include "ppTypes.h"
 
+#include <memory>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 struct ppPaperSize {
-    QString name;        // as the driver names it
-    ppLength width = 0;  // portrait, thousandths of a mm
+    QString name;       // as the driver names it
+    ppLength width = 0; // portrait, thousandths of a mm
     ppLength height = 0;
 };
 

@@ -4,12 +4,12 @@
 #include "ppPage.h"
 #include "ppTypes.h"
 
+#include <functional>
+#include <memory>
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <functional>
-#include <memory>
 #include <vector>
 
 class TppReport;
@@ -17,8 +17,8 @@ class TppReport;
 // ---------------------------------------------------------------- data pipelines
 
 struct TppField {
-    QString UserName;     // the field object's name, e.g. "SpineVolumeName"
-    QString FieldName;    // the name a layout binds to, e.g. "VolumeName"
+    QString UserName;  // the field object's name, e.g. "SpineVolumeName"
+    QString FieldName; // the name a layout binds to, e.g. "VolumeName"
     QString FieldAlias;
     int FieldLength = 10;
     int DisplayWidth = 10;
@@ -67,7 +67,7 @@ class TppLine : public TppComponent {
 public:
     QString className() const override { return QStringLiteral("TppLine"); }
     TppLinePositionType Position = lpTop;
-    ppPen Pen;           // Pen.weight is the line's Weight in points
+    ppPen Pen; // Pen.weight is the line's Weight in points
     TppLineStyleType Style = lsSingle;
 };
 
@@ -76,7 +76,7 @@ public:
     ppFontSpec Font;
     TppTextAlignment Alignment = taLeftJustified;
     bool Transparent = true;
-    int Rotation = 0;        // 0, 90, 180 or 270 degrees clockwise
+    int Rotation = 0; // 0, 90, 180 or 270 degrees clockwise
     bool ShrinkToFit = false;
 };
 
@@ -121,14 +121,32 @@ public:
     }
 };
 // Printed on every page behind everything else, from the top left margin corner.
-class TppPageStyle : public TppBand { public: TppPageStyle() : TppBand(bkPageStyle) {} };
+class TppPageStyle : public TppBand {
+public:
+    TppPageStyle() : TppBand(bkPageStyle) {}
+};
 // Printed once, at the top of the first page, before the first column starts.
-class TppTitleBand : public TppBand { public: TppTitleBand() : TppBand(bkTitle) {} };
-class TppColumnHeaderBand : public TppBand { public: TppColumnHeaderBand() : TppBand(bkColumnHeader) {} };
-class TppDetailBand : public TppBand { public: TppDetailBand() : TppBand(bkDetail) {} };
-class TppColumnFooterBand : public TppBand { public: TppColumnFooterBand() : TppBand(bkColumnFooter) {} };
+class TppTitleBand : public TppBand {
+public:
+    TppTitleBand() : TppBand(bkTitle) {}
+};
+class TppColumnHeaderBand : public TppBand {
+public:
+    TppColumnHeaderBand() : TppBand(bkColumnHeader) {}
+};
+class TppDetailBand : public TppBand {
+public:
+    TppDetailBand() : TppBand(bkDetail) {}
+};
+class TppColumnFooterBand : public TppBand {
+public:
+    TppColumnFooterBand() : TppBand(bkColumnFooter) {}
+};
 // Printed once after the last column of the report, below it at the left margin.
-class TppSummaryBand : public TppBand { public: TppSummaryBand() : TppBand(bkSummary) {} };
+class TppSummaryBand : public TppBand {
+public:
+    TppSummaryBand() : TppBand(bkSummary) {}
+};
 
 // ---------------------------------------------------------------- printer setup
 
@@ -228,7 +246,7 @@ public:
     void SetUnits(TppUnitType u) { m_units = u; }
 
     int Columns = 1;
-    double ColumnWidth() const;          // report's unit
+    double ColumnWidth() const; // report's unit
     void SetColumnWidth(double v);
     ppLength mmColumnWidth = 0;
 

@@ -39,11 +39,7 @@ fuzz() {
   local build="$here/build-fuzz"
   CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DLYRANDEL_FUZZ=ON >/dev/null || return 1
-  local targets=()
-  for t in fuzz_template fuzz_scan; do
-    if ninja -C "$build" -t targets all 2>/dev/null | grep -q "^$t:"; then targets+=("$t"); fi
-  done
-  [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets"; return 1; }
+  local targets=(fuzz_template fuzz_scan)
   cmake --build "$build" --parallel "$jobs" --target "${targets[@]}" || return 1
   local ok=0
   for t in "${targets[@]}"; do
@@ -52,7 +48,7 @@ fuzz() {
     seeds="$here/tests/fuzz/seeds/$t"
     [ "$t" = fuzz_template ] && seeds="$here/report/templates $here/tests/engine/fixtures"
     # shellcheck disable=SC2086
-    "$build/tests/fuzz/$t" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+    "$build/$t" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$build/$t-" "$corpus" $seeds 2>&1 | tail -n 3 || ok=1
     rm -rf "$corpus"
   done
@@ -60,7 +56,7 @@ fuzz() {
 }
 
 static_checks() {
-  local build="$here/build"
+  local build="${BUILD_DIR:-$here/build}"
   [ -f "$build/compile_commands.json" ] || { echo "build first (scripts/test.sh)"; return 1; }
   local sources
   mapfile -t sources < <(cd "$here" && git ls-files '*.cpp' '*.h' | grep -v '^tests/fuzz/')
@@ -74,7 +70,7 @@ static_checks() {
     --warnings-as-errors='*' 2>/dev/null | grep -E 'warning:|error:' && ok=1
   echo "-- cppcheck"
   cppcheck --quiet --error-exitcode=1 --enable=warning,portability --inline-suppr \
-    --std=c++20 --language=c++ --suppress=missingIncludeSystem -j "$jobs" \
+    --std=c++20 --language=c++ --suppress=missingIncludeSystem --library=qt -j "$jobs" \
     -I "$here/engine" -I "$here/engine/devices" -I "$here/scan" -I "$here/report" \
     -I "$here/widgets" -I "$here/help" -I "$here/app" \
     "$here/engine" "$here/scan" "$here/report" "$here/widgets" "$here/help" "$here/app" || ok=1

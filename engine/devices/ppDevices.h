@@ -10,11 +10,11 @@ class QWidget;
 
 // Where and how a document is printed.
 struct ppPrintTarget {
-    QString printerName;   // a real queue name; empty: the system's default printer
-    QString paperName;     // as the setup holds it
+    QString printerName; // a real queue name; empty: the system's default printer
+    QString paperName;   // as the setup holds it
     ppLength paperWidth = 0, paperHeight = 0; // as the page lies
     TppOrientation orientation = poPortrait;
-    QString documentName;  // job name
+    QString documentName; // job name
 };
 
 // Prints at true scale, full page, one-sided, without any dialog. When the printer
@@ -29,4 +29,6 @@ void ppWritePdf(const ppDocument& doc, const QString& fileName, const QString& t
 void ppShowPreview(const ppDocument& doc, const ppPrintTarget& target, QWidget* parent);
 
 // Title of the engine's warning box and of its preview window.
-inline QString ppPreviewTitle() { return QStringLiteral("Print Preview"); }
+inline QString ppPreviewTitle() {
+    return QStringLiteral("Print Preview");
+}

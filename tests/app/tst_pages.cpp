@@ -270,8 +270,9 @@ private slots:
         QWidget* w = find(c.name);
         QVERIFY2(w, c.name);
         QVERIFY2(w->inherits(c.className), w->metaObject()->className());
-        QVERIFY(w->parentWidget());
-        QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(c.parent));
+        const QWidget* parent = w->parentWidget();
+        QVERIFY(parent);
+        QCOMPARE(parent->objectName(), QString::fromLatin1(c.parent));
         QCOMPARE(w->pos(), c.geometry.topLeft());
         if (c.geometry.width() != kAuto)
             QCOMPARE(w->size(), c.geometry.size());

@@ -576,7 +576,7 @@ private slots:
                              "f Locked/Below/b.mp3", "d Open", "f Open/o.mp3", "m 0000 Locked",
                              "m 0755 ."}),
                  QByteArray());
-        const std::string root = tree.root();
+        const std::string& root = tree.root();
         const bool root_user = geteuid() == 0;
         const std::string result = RunInChild([&]() -> std::string {
             // Permission bits deny nothing to root: scan as nobody.
@@ -624,7 +624,7 @@ private slots:
         QCOMPARE(tree.build({"f top.mp3", "d Music", "f Music/a.mp3", "d Music/Live",
                              "f Music/Live/b.mp3", "l up -> /"}),
                  QByteArray());
-        const std::string root = tree.root();
+        const std::string& root = tree.root();
         const std::string result = RunInChild([&]() -> std::string {
             // The fixture becomes this process's "/", a root like that of a mounted disk.
             if (chroot(root.c_str()) != 0 || chdir("/") != 0) {
