@@ -68,7 +68,7 @@ BlockFilter* filter() {
         instance->setParent(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(instance);
     }
-    return instance;
+    return instance.data();
 }
 
 } // namespace

@@ -268,10 +268,12 @@ private slots:
         QFETCH(int, index);
         const Control& c = ::controls()[index];
         QWidget* w = find(c.name);
-        QVERIFY2(w, c.name);
+        if (!w)
+            QFAIL(c.name);
         QVERIFY2(w->inherits(c.className), w->metaObject()->className());
         const QWidget* parent = w->parentWidget();
-        QVERIFY(parent);
+        if (!parent)
+            QFAIL("no parent");
         QCOMPARE(parent->objectName(), QString::fromLatin1(c.parent));
         QCOMPARE(w->pos(), c.geometry.topLeft());
         if (c.geometry.width() != kAuto)
