@@ -26,29 +26,35 @@ TppLine* addLine(TppBand& band, const char* name, TppLinePositionType position, 
 }
 } // namespace
 
-void BuildIndexLayout(TppReport& report, TppJITPipeline& tracks) {
+void StartLayout(TppReport& report, TppJITPipeline& pipeline, TppOrientation orientation,
+                 ppLength paperWidth, ppLength paperHeight) {
     report.clearLayout();
     report.UserName = QStringLiteral("Report");
+    report.SetUnits(utMillimeters);
+    report.PassSetting = psTwoPass;
+    report.AutoStop = false;
+    report.SetDataPipeline(&pipeline);
+    report.DeviceType = QStringLiteral("Screen");
+    report.ShowPrintDialog = true;
+    report.ShowCancelDialog = true;
+    report.ModalPreview = true;
+    TppPrinterSetup& setup = report.PrinterSetup;
+    setup.setRaw(QStringLiteral("Default"), QStringLiteral("A4"), orientation);
+    setup.BinName = QStringLiteral("Default");
+    setup.DocumentName = QStringLiteral("Report");
+    setup.mmPaperWidth = paperWidth;
+    setup.mmPaperHeight = paperHeight;
+}
+
+void BuildIndexLayout(TppReport& report, TppJITPipeline& tracks) {
+    StartLayout(report, tracks, poLandscape, 297000, 210000);
     report.Columns = 2;
     report.mmColumnWidth = 120000;
     // Positions are written in thousandths, then the layout's own unit takes over.
     report.SetUnits(utMMThousandths);
     report.SetColumnPositions({QStringLiteral("10000"), QStringLiteral("130000")});
     report.SetUnits(utMillimeters);
-    report.PassSetting = psTwoPass;
-    report.AutoStop = false;
-    report.SetDataPipeline(&tracks);
-    report.DeviceType = QStringLiteral("Screen");
-    report.ShowPrintDialog = true;
-    report.ShowCancelDialog = true;
-    report.ModalPreview = true;
-
     TppPrinterSetup& setup = report.PrinterSetup;
-    setup.setRaw(QStringLiteral("Default"), QStringLiteral("A4"), poLandscape);
-    setup.BinName = QStringLiteral("Default");
-    setup.DocumentName = QStringLiteral("Report");
-    setup.mmPaperWidth = 297000;
-    setup.mmPaperHeight = 210000;
     setup.mmMarginTop = 45000;
     setup.mmMarginBottom = 45000;
     setup.mmMarginLeft = 28500;

@@ -1,5 +1,7 @@
 #include "Layouts.h"
 
+#include "IndexLayout.h"
+
 #include "ppReport.h"
 
 namespace {
@@ -44,28 +46,10 @@ void frameAndFold(TppBand& band, double l, double t, double w, double h) {
     frame->Pen = kCut;
 }
 
-void baseSettings(TppReport& report, TppJITPipeline& pipeline, TppOrientation o, ppLength width,
-                  ppLength height) {
-    report.clearLayout();
-    report.UserName = QStringLiteral("Report");
-    report.SetUnits(utMillimeters);
-    report.PassSetting = psTwoPass;
-    report.AutoStop = false;
-    report.SetDataPipeline(&pipeline);
-    report.DeviceType = QStringLiteral("Screen");
-    report.ShowPrintDialog = true;
-    report.ShowCancelDialog = true;
-    report.ModalPreview = true;
-    report.PrinterSetup.setRaw(QStringLiteral("Default"), QStringLiteral("A4"), o);
-    report.PrinterSetup.BinName = QStringLiteral("Default");
-    report.PrinterSetup.DocumentName = QStringLiteral("Report");
-    report.PrinterSetup.mmPaperWidth = width;
-    report.PrinterSetup.mmPaperHeight = height;
-}
 } // namespace
 
 void BuildCoverLayout(TppReport& report, TppJITPipeline& cover) {
-    baseSettings(report, cover, poLandscape, 297000, 210000);
+    StartLayout(report, cover, poLandscape, 297000, 210000);
     report.Notes = QStringLiteral(
         "Booklet cover: the outer sheet of a 120 x 120 mm booklet unfolded, 240 x 120 mm. "
         "The right half is the front (CD name and artist), the left half the back (the "
@@ -118,7 +102,7 @@ void BuildCoverLayout(TppReport& report, TppJITPipeline& cover) {
 }
 
 void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
-    baseSettings(report, spine, poPortrait, 210000, 297000);
+    StartLayout(report, spine, poPortrait, 210000, 297000);
     report.Notes = QStringLiteral(
         "Tray card of a standard jewel case: 151 x 118 mm overall, a back panel of "
         "138 x 118 mm between two spines of 6.5 mm. Laid out in portrait, turned so that "
