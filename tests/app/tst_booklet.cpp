@@ -157,6 +157,32 @@ private slots:
         QVERIFY(!f.frontLines().join("").contains("t200"));
     }
 
+    // The preview shows one page per sheet side: two sheets, two pages each way.
+    void previewPageCount_data() {
+        QTest::addColumn<bool>("backs");
+        QTest::newRow("fronts") << false;
+        QTest::newRow("backs") << true;
+    }
+    void previewPageCount() {
+        QFETCH(bool, backs);
+        TForm1 f;
+        fillFiles(f, 150);
+        build(f);
+        QCOMPARE(f.sheetCount(), 2);
+        f.bNext->click(); // applies the printer and the paper
+        int pages = -1;
+        apptest::ModalSeen seen;
+        apptest::closeNextModal(&seen,
+                                [&](QWidget* w) { pages = w->property("pageCount").toInt(); });
+        (backs ? f.bPreviewBack : f.bPreviewFront)->click();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.className, QString("ppPreviewWindow"));
+        QCOMPARE(pages, 2);
+        QCOMPARE(f.printingBacks(), backs);
+        QVERIFY(!f.measuring());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
     void paperGeometry_data() {
         QTest::addColumn<QString>("paper");
         QTest::addColumn<QString>("locale");
