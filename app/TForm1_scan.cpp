@@ -54,6 +54,19 @@ private:
     bool m_done = false;
 };
 
+// Scans below `startFolder`, the file system's bytes, and fills the two list boxes.
+void ListFoldersInto(QListWidget* fileBox, QListWidget* folderBox, const QByteArray& startFolder,
+                     const QString& mask) {
+    LineList files;
+    LineList folderLines;
+    ListBoxFill fileFill(fileBox, files);
+    ListBoxFill folderFill(folderBox, folderLines);
+    ScanFolderTree(startFolder.toStdString(), QFile::encodeName(mask).toStdString(), files,
+                   folderLines);
+    fileFill.Flush();
+    folderFill.Flush();
+}
+
 } // namespace
 
 void TForm1::ScanFolders() {
@@ -61,16 +74,11 @@ void TForm1::ScanFolders() {
     FileList->clear();
     DirectoryList->clear();
     const QString mask = ebFileMask->text(); // exactly as typed
-    ListFolders(DirectoryListBox1->Directory(), mask);
+    // The folder's bytes, not its text: a name that is not UTF-8 shows as U+FFFD, and that
+    // text names no folder.
+    ListFoldersInto(FileList, DirectoryList, DirectoryListBox1->DirectoryBytes(), mask);
 }
 
 void TForm1::ListFolders(const QString& startFolder, const QString& mask) {
-    LineList files;
-    LineList folderLines;
-    ListBoxFill fileFill(FileList, files);
-    ListBoxFill folderFill(DirectoryList, folderLines);
-    ScanFolderTree(QFile::encodeName(startFolder).toStdString(),
-                   QFile::encodeName(mask).toStdString(), files, folderLines);
-    fileFill.Flush();
-    folderFill.Flush();
+    ListFoldersInto(FileList, DirectoryList, QFile::encodeName(startFolder), mask);
 }

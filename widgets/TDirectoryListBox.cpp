@@ -11,11 +11,13 @@
 #include <memory>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -24,15 +26,51 @@ constexpr int kIndent = 10;
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kDepthRole = Qt::UserRole + 1;
 
-QString cleanAbsolute(const QString& path) {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+// A path as text to show.
+QString shown(const QByteArray& path) {
+    return QDir::toNativeSeparators(QFile::decodeName(path));
 }
 
-[[noreturn]] void throwFolderError(const QString& path, int error) {
-    const QString text =
-        QStringLiteral("Cannot read the folder \"%1\": %2")
-            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)));
+[[noreturn]] void throwFolderError(const QByteArray& path, int error) {
+    const QString text = QStringLiteral("Cannot read the folder \"%1\": %2")
+                             .arg(shown(path), QString::fromLocal8Bit(std::strerror(error)));
     throw FolderError(text.toStdString());
+}
+
+// The process's working folder as the file system's bytes.
+QByteArray workingFolder() {
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            throwFolderError(QByteArrayLiteral("."), errno);
+        buffer.resize(buffer.size() * 2);
+    }
+    return QByteArray(buffer.data());
+}
+
+// `path` made absolute against the working folder and cleaned: no empty or "." parts, each
+// ".." taking away the part before it, no trailing '/' but for the root. Works on the
+// bytes, so every name stays exactly as the file system holds it.
+QByteArray cleanAbsolute(const QByteArray& path) {
+    if (path.isEmpty()) // names no folder, rather than the working one
+        throwFolderError(path, ENOENT);
+    const QByteArray full = path.startsWith('/') ? path : workingFolder() + '/' + path;
+    QByteArrayList parts;
+    for (const QByteArray& part : full.split('/')) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        parts.append(part);
+    }
+    return '/' + parts.join('/');
+}
+
+QByteArray withSlash(const QByteArray& folder) {
+    return folder.endsWith('/') ? folder : folder + '/';
 }
 
 // Each row indented by its depth, with the folder icon before the name.
@@ -86,54 +124,64 @@ QIcon folderIcon(bool open) {
 
 } // namespace
 
-QStringList SubFolders(const QString& directory) {
-    const QByteArray encoded = QFile::encodeName(directory);
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(encoded.constData()), &::closedir);
+QByteArrayList SubFolders(const QByteArray& directory) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.constData()), &::closedir);
     if (!dir)
         throwFolderError(directory, errno);
-    QStringList names;
+    struct Named {
+        QString text;
+        QByteArray name;
+    };
+    std::vector<Named> found;
+    const QByteArray prefix = withSlash(directory);
     errno = 0;
     while (const dirent* entry = ::readdir(dir.get())) {
         const char* name = entry->d_name;
         if (name[0] == '.') // ".", ".." and hidden folders
             continue;
-        QByteArray full = encoded;
-        if (!full.endsWith('/'))
-            full += '/';
-        full += name;
+        const QByteArray full = prefix + name;
         struct stat st {};
         if (::stat(full.constData(), &st) == 0 && S_ISDIR(st.st_mode))
-            names.append(QFile::decodeName(name));
+            found.push_back({QFile::decodeName(name), QByteArray(name)});
         errno = 0;
     }
     if (errno != 0)
         throwFolderError(directory, errno);
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
+    // Names that are not UTF-8 may show alike; their bytes still give them an order.
+    std::sort(found.begin(), found.end(), [](const Named& a, const Named& b) {
+        const int folded = a.text.compare(b.text, Qt::CaseInsensitive);
+        if (folded != 0)
+            return folded < 0;
+        if (a.text != b.text)
+            return a.text < b.text;
+        return a.name < b.name;
     });
+    QByteArrayList names;
+    names.reserve(static_cast<qsizetype>(found.size()));
+    for (const Named& n : found)
+        names.append(n.name);
     return names;
 }
 
-QList<FolderRow> FolderRows(const QString& volumeRoot, const QString& directory) {
-    const QStringList children = SubFolders(directory);
+QList<FolderRow> FolderRows(const QByteArray& volumeRoot, const QByteArray& directory) {
+    const QByteArrayList children = SubFolders(directory);
 
     QList<FolderRow> rows;
-    rows.append({volumeRoot, QDir::toNativeSeparators(volumeRoot), 0, true});
+    rows.append({volumeRoot, shown(volumeRoot), 0, true});
     // The folders between the root and the current folder, the current one included.
-    const QString rest = directory.mid(volumeRoot.size());
-    QString path = volumeRoot;
+    const QByteArray rest =
+        directory.startsWith(volumeRoot) ? directory.mid(volumeRoot.size()) : directory;
+    QByteArray path = volumeRoot;
     int depth = 0;
-    for (const QString& part : rest.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (!path.endsWith(QLatin1Char('/')))
-            path += QLatin1Char('/');
-        path += part;
-        rows.append({path, part, ++depth, true});
+    for (const QByteArray& part : rest.split('/')) {
+        if (part.isEmpty())
+            continue;
+        path = withSlash(path) + part;
+        rows.append({path, QFile::decodeName(part), ++depth, true});
     }
-    const QString prefix =
-        directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
-    for (const QString& child : children)
-        rows.append({prefix + child, child, depth + 1, false});
+    const QByteArray prefix = withSlash(directory);
+    for (const QByteArray& child : children)
+        rows.append({prefix + child, QFile::decodeName(child), depth + 1, false});
     return rows;
 }
 
@@ -149,18 +197,31 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent)
     // The working folder should always be readable; if it is not, fall back to the root so
     // the list is never empty.
     try {
-        setDirectory(QDir::currentPath());
+        setDirectory(workingFolder());
     } catch (const FolderError&) {
-        setDirectory(QStringLiteral("/"));
+        setDirectory(QByteArrayLiteral("/"));
     }
 }
 
+QString TDirectoryListBox::Directory() const {
+    return QFile::decodeName(m_directory);
+}
+
 void TDirectoryListBox::setDirectory(const QString& path) {
-    const QString directory = cleanAbsolute(path);
-    const QList<FolderRow> rows = FolderRows(VolumeOf(directory), directory);
+    setDirectory(QFile::encodeName(path));
+}
+
+void TDirectoryListBox::setDirectory(const QByteArray& path) {
+    const QByteArray directory = cleanAbsolute(path);
+    // The mount points are text; one whose own name is not UTF-8 does not give back the
+    // bytes the path starts with, and then the tree starts at "/".
+    QByteArray volume = QFile::encodeName(VolumeOf(QFile::decodeName(directory)));
+    if (!directory.startsWith(withSlash(volume)) && directory != volume)
+        volume = QByteArrayLiteral("/");
+    const QList<FolderRow> rows = FolderRows(volume, directory);
     m_directory = directory;
     rebuild(rows);
-    emit directoryChanged(m_directory);
+    emit directoryChanged(Directory());
 }
 
 void TDirectoryListBox::rebuild(const QList<FolderRow>& rows) {
@@ -171,7 +232,7 @@ void TDirectoryListBox::rebuild(const QList<FolderRow>& rows) {
         auto* item = new QListWidgetItem(row.open ? m_openIcon : m_closedIcon, row.text);
         item->setData(kPathRole, row.path);
         item->setData(kDepthRole, row.depth);
-        item->setToolTip(QDir::toNativeSeparators(row.path));
+        item->setToolTip(shown(row.path));
         addItem(item);
         if (row.open)
             currentRow = count() - 1; // the last open row is the current folder
@@ -194,12 +255,16 @@ void TDirectoryListBox::resizeEvent(QResizeEvent* event) {
 }
 
 QString TDirectoryListBox::rowPath(int row) const {
+    return QFile::decodeName(rowPathBytes(row));
+}
+
+QByteArray TDirectoryListBox::rowPathBytes(int row) const {
     const QListWidgetItem* it = item(row);
-    return it ? it->data(kPathRole).toString() : QString();
+    return it ? it->data(kPathRole).toByteArray() : QByteArray();
 }
 
 void TDirectoryListBox::OpenCurrent() {
-    const QString target = rowPath(currentRow());
+    const QByteArray target = rowPathBytes(currentRow());
     if (target.isEmpty() || target == m_directory)
         return;
     setDirectory(target);
@@ -207,7 +272,7 @@ void TDirectoryListBox::OpenCurrent() {
 
 void TDirectoryListBox::selectCurrentFolderRow() {
     for (int row = 0; row < count(); ++row) {
-        if (rowPath(row) == m_directory) {
+        if (rowPathBytes(row) == m_directory) {
             m_rebuilding = true;
             setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
             m_rebuilding = false;

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QIcon>
 #include <QListWidget>
 #include <QString>
-#include <QStringList>
 #include <stdexcept>
 
 // A folder that cannot be opened; what() is UTF-8 text for the error box.
@@ -14,21 +15,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One row of the folder list.
+// One row of the folder list. Paths are the file system's bytes, which need not be valid
+// UTF-8; only the text shown is decoded.
 struct FolderRow {
-    QString path;  // absolute
-    QString text;  // what the row shows
-    int depth = 0; // indentation level; the volume's root is 0
+    QByteArray path; // absolute
+    QString text;    // what the row shows
+    int depth = 0;   // indentation level; the volume's root is 0
     bool open = false;
 };
 
-// The rows for `directory` (absolute and clean) on the volume `volumeRoot`: the root, each
-// folder on the way down to `directory`, then its sub-folders (hidden ones left out)
-// sorted by name. Throws FolderError when `directory` cannot be read.
-QList<FolderRow> FolderRows(const QString& volumeRoot, const QString& directory);
+// The rows for `directory` (absolute and clean) on the volume `volumeRoot` (a leading part
+// of `directory`): the root, each folder on the way down to `directory`, then its
+// sub-folders (hidden ones left out) sorted by name. Throws FolderError when `directory`
+// cannot be read.
+QList<FolderRow> FolderRows(const QByteArray& volumeRoot, const QByteArray& directory);
 
-// The sub-folders of `directory`, sorted by name, without hidden ones. Throws FolderError.
-QStringList SubFolders(const QString& directory);
+// The names of the sub-folders of `directory`, as the file system's bytes, without hidden
+// ones, sorted by their shown text (case folded first), then by their bytes. Throws
+// FolderError.
+QByteArrayList SubFolders(const QByteArray& directory);
 
 class TDirectoryListBox : public QListWidget {
     Q_OBJECT
@@ -36,15 +41,22 @@ public:
     // Starts at the process's working folder.
     explicit TDirectoryListBox(QWidget* parent = nullptr);
 
-    // The current folder, an absolute path.
-    QString Directory() const { return m_directory; }
+    // The current folder, an absolute path, as text to show: bytes that are not UTF-8
+    // appear as U+FFFD, so this may name no folder. Open or scan DirectoryBytes().
+    QString Directory() const;
+    // The current folder, an absolute path, exactly as the file system's bytes.
+    QByteArray DirectoryBytes() const { return m_directory; }
     // Opens `path` and rebuilds the rows around it. A folder that cannot be read throws
-    // FolderError and leaves the list on its previous folder.
+    // FolderError and leaves the list on its previous folder. The text is encoded as the
+    // file system's names are (UTF-8); the bytes are taken as they are.
     void setDirectory(const QString& path);
+    void setDirectory(const QByteArray& path);
+    void setDirectory(const char* path) { setDirectory(QByteArray(path)); }
     // Opens the selected row (throws as setDirectory does).
     void OpenCurrent();
-    // The folder a row stands for.
+    // The folder a row stands for: as text to show, and as bytes.
     QString rowPath(int row) const;
+    QByteArray rowPathBytes(int row) const;
 
     // Runs after a click or a keyboard move has opened a row.
     std::function<void()> OnClick;
@@ -65,6 +77,6 @@ private:
 
     QIcon m_openIcon;
     QIcon m_closedIcon;
-    QString m_directory;
+    QByteArray m_directory;
     bool m_rebuilding = false;
 };

@@ -6,6 +6,7 @@
 #include "Volumes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalBlocker>
 
 TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
@@ -53,26 +54,32 @@ void TDriveComboBox::setDirList(TDirectoryListBox* dirList) {
     m_dirList = dirList;
     if (!m_dirList)
         return;
+    // The folder is kept as the list's bytes: its text may name no folder.
+    TDirectoryListBox* list = m_dirList;
     connect(m_dirList, &TDirectoryListBox::directoryChanged, this,
-            &TDriveComboBox::followDirectory);
+            [this, list] { followDirectory(list->DirectoryBytes()); });
     connect(m_dirList, &QObject::destroyed, this, [this] { m_dirList = nullptr; });
-    followDirectory(m_dirList->Directory());
+    followDirectory(m_dirList->DirectoryBytes());
 }
 
-void TDriveComboBox::followDirectory(const QString& directory) {
-    const QString volume = VolumeOf(directory, volumes());
+void TDriveComboBox::followDirectory(const QByteArray& directory) {
+    const QString volume = VolumeOf(QFile::decodeName(directory), volumes());
     m_currentFolders.insert(volume, directory);
     selectVolume(volume);
 }
 
 QString TDriveComboBox::currentFolderOf(const QString& mountPoint) const {
-    return m_currentFolders.value(mountPoint, mountPoint);
+    return QFile::decodeName(currentFolderBytesOf(mountPoint));
+}
+
+QByteArray TDriveComboBox::currentFolderBytesOf(const QString& mountPoint) const {
+    return m_currentFolders.value(mountPoint, QFile::encodeName(mountPoint));
 }
 
 void TDriveComboBox::setDrive(const QString& mountPoint) {
     selectVolume(mountPoint);
     if (m_dirList)
-        m_dirList->setDirectory(currentFolderOf(mountPoint));
+        m_dirList->setDirectory(currentFolderBytesOf(mountPoint));
 }
 
 void TDriveComboBox::chosenByUser(int index) {

@@ -1,6 +1,7 @@
 // The drive chooser: the mounted volumes, linked to a folder list.
 #pragma once
 
+#include <QByteArray>
 #include <QComboBox>
 #include <QHash>
 #include <QString>
@@ -26,8 +27,10 @@ public:
     // be read, throws FolderError; the chooser still shows the chosen volume and the folder
     // list keeps its previous folder.
     void setDrive(const QString& mountPoint);
-    // The folder the list moves to when `mountPoint` is chosen.
+    // The folder the list moves to when `mountPoint` is chosen: as text to show, and as the
+    // file system's bytes, which need not be UTF-8.
     QString currentFolderOf(const QString& mountPoint) const;
+    QByteArray currentFolderBytesOf(const QString& mountPoint) const;
 
     // Replaces the offered volumes (the test's and the popup's entry); keeps the choice
     // when it is still among them.
@@ -37,10 +40,10 @@ public:
     void showPopup() override;
 
 private:
-    void followDirectory(const QString& directory);
+    void followDirectory(const QByteArray& directory);
     void chosenByUser(int index);
     void selectVolume(const QString& mountPoint);
 
     TDirectoryListBox* m_dirList = nullptr;
-    QHash<QString, QString> m_currentFolders; // mount point -> folder last opened on it
+    QHash<QString, QByteArray> m_currentFolders; // mount point -> folder last opened on it
 };

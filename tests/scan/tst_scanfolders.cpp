@@ -91,6 +91,31 @@ private slots:
         QCOMPARE(Items(form.DirectoryList), QStringList({Text("D\xfe")}));
     }
 
+    void startFolderThatIsNotUtf8() {
+        // Two folders whose names show alike; the scan starts from the one opened.
+        TempTree tree;
+        QVERIFY(tree.isValid());
+        QCOMPARE(tree.build({"d caf\xe9", "f caf\xe9/a.mp3", "d caf\xe9/Sub", "f caf\xe9/Sub/b.mp3",
+                             "d caf\xe8", "f caf\xe8/other.mp3"}),
+                 QByteArray());
+        const QByteArray start = QByteArray::fromStdString(tree.path("caf\xe9"));
+        TForm1 form;
+        form.DirectoryListBox1->setDirectory(QByteArray::fromStdString(tree.root()));
+        int row = -1;
+        for (int i = 0; i < form.DirectoryListBox1->count(); ++i) {
+            if (form.DirectoryListBox1->rowPathBytes(i) == start) {
+                row = i;
+            }
+        }
+        QVERIFY(row >= 0);
+        form.DirectoryListBox1->setCurrentRow(row); // opens it, as a keyboard move does
+        QCOMPARE(form.DirectoryListBox1->DirectoryBytes(), start);
+        form.ebFileMask->setText("*.mp3");
+        QVERIFY(form.LeavePage(0, true));
+        QCOMPARE(Items(form.FileList), QStringList({"a.mp3", "b.mp3"}));
+        QCOMPARE(Items(form.DirectoryList), QStringList({"Sub"}));
+    }
+
     void startFolderGoneMeanwhile() {
         TempTree tree;
         QVERIFY(tree.isValid());

@@ -24,10 +24,17 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(root).constData(), 0755) == 0);
         for (const char* name : {"music", "music/rock", "locked"})
             QVERIFY(QDir(root).mkpath(QString::fromLatin1(name)));
+        QVERIFY(::mkdir(notUtf8().constData(), 0755) == 0);
         QVERIFY(::chmod(QFile::encodeName(root + "/locked").constData(), 0) == 0);
         other = QFileInfo(root).absolutePath(); // on "/" for the chooser below
     }
-    void cleanupTestCase() { ::chmod(QFile::encodeName(root + "/locked").constData(), 0755); }
+    void cleanupTestCase() {
+        ::chmod(QFile::encodeName(root + "/locked").constData(), 0755);
+        ::rmdir(notUtf8().constData()); // the temporary folder's removal goes by text
+    }
+
+    // A folder whose name is not UTF-8.
+    QByteArray notUtf8() const { return QFile::encodeName(root) + "/caf\xE9"; }
 
     void pseudoFileSystems_data() {
         QTest::addColumn<QByteArray>("type");
@@ -131,6 +138,22 @@ private slots:
 
         combo.setDrive("/");
         QCOMPARE(list.Directory(), other);
+    }
+
+    void folderLastOpenedKeepsItsBytes() {
+        TDirectoryListBox list;
+        TDriveComboBox combo;
+        combo.setVolumes({"/", root});
+        list.setDirectory(notUtf8());
+        combo.setDirList(&list);
+        QCOMPARE(combo.Drive(), root);
+        QCOMPARE(combo.currentFolderBytesOf(root), notUtf8());
+        QCOMPARE(combo.currentFolderOf(root), QFile::decodeName(notUtf8()));
+
+        combo.setDrive("/");
+        QCOMPARE(list.Directory(), QStringLiteral("/"));
+        combo.setDrive(root);
+        QCOMPARE(list.DirectoryBytes(), notUtf8());
     }
 
     void userChoiceGoesThroughTheList() {

@@ -1,5 +1,5 @@
 // The folder list: its rows for a folder tree, opening on a single click or a keyboard
-// move, and folders that cannot be read.
+// move, folders that cannot be read, and names that are not UTF-8.
 #include "ModalCloser.h"
 #include "Privileges.h"
 #include "TDirectoryListBox.h"
@@ -36,6 +36,33 @@ int rowOf(const TDirectoryListBox& list, const QString& path) {
     return -1;
 }
 
+int rowOfBytes(const TDirectoryListBox& list, const QByteArray& path) {
+    for (int i = 0; i < list.count(); ++i)
+        if (list.rowPathBytes(i) == path)
+            return i;
+    return -1;
+}
+
+// Closes any modal box while it lives, and records that one was shown.
+class UnexpectedBoxes {
+public:
+    UnexpectedBoxes() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                m_texts.append(box ? box->text() : modal->windowTitle());
+                modal->close();
+            }
+        });
+        m_timer.start(10);
+    }
+    const QStringList& texts() const { return m_texts; }
+
+private:
+    QTimer m_timer;
+    QStringList m_texts;
+};
+
 } // namespace
 
 class TestFolderList : public QObject {
@@ -59,6 +86,12 @@ private slots:
         const QDir dir(root);
         for (const char* name : {"Zeta", "alpha", "alpha/inner", "Beta", ".hidden", "locked"})
             QVERIFY(dir.mkpath(QString::fromLatin1(name)));
+        // Names that are not UTF-8, two of them shown alike, each with a different inside.
+        const QByteArray bytes = QFile::encodeName(root) + "/bytes";
+        for (const QByteArray& name :
+             {bytes, bytes + "/caf\xE9", bytes + "/caf\xE9/inner", bytes + "/d\xFE",
+              bytes + "/d\xFE/Low", bytes + "/d\xFF", bytes + "/d\xFF/High"})
+            QVERIFY2(::mkdir(name.constData(), 0755) == 0, name.constData());
         QFile file(dir.filePath("file.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -68,6 +101,12 @@ private slots:
 
     void cleanupTestCase() {
         ::chmod(QFile::encodeName(QDir(root).filePath("locked")).constData(), 0755);
+        // The temporary folder's own removal goes by text and misses these names.
+        const QByteArray bytes = QFile::encodeName(root) + "/bytes";
+        for (const QByteArray& name :
+             {bytes + "/d\xFF/High", bytes + "/d\xFF", bytes + "/d\xFE/Low", bytes + "/d\xFE",
+              bytes + "/caf\xE9/inner", bytes + "/caf\xE9"})
+            ::rmdir(name.constData());
     }
 
     void startsInTheWorkingFolder() {
@@ -83,7 +122,8 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QStringList>("children");
         QTest::newRow("fixture root")
-            << QString() << QStringList{"alpha", "Beta", "link-to-alpha", "locked", "Zeta"};
+            << QString()
+            << QStringList{"alpha", "Beta", "bytes", "link-to-alpha", "locked", "Zeta"};
         QTest::newRow("one down") << QString("/alpha") << QStringList{"inner"};
         QTest::newRow("leaf") << QString("/alpha/inner") << QStringList{};
         QTest::newRow("trailing slash and dots")
@@ -116,10 +156,11 @@ private slots:
     }
 
     void openAndClosedFolders() {
-        const QList<FolderRow> rows = FolderRows(VolumeOf(root), root + "/alpha");
+        const QList<FolderRow> rows =
+            FolderRows(QFile::encodeName(VolumeOf(root)), QFile::encodeName(root + "/alpha"));
         QVERIFY(!rows.isEmpty());
         for (const FolderRow& row : rows)
-            QCOMPARE(row.open, row.path != root + "/alpha/inner");
+            QCOMPARE(row.open, row.path != QFile::encodeName(root + "/alpha/inner"));
         for (int i = 1; i < rows.size(); ++i)
             QCOMPARE(rows[i].depth, rows[i - 1].depth + (rows[i - 1].open ? 1 : 0));
     }
@@ -230,6 +271,67 @@ private slots:
         QCOMPARE(list.selectedItems().size(), 1);
         QCOMPARE(list.selectedItems().first(), list.item(rowOf(list, root)));
         QCOMPARE(clicks, 0);
+    }
+
+    void namesThatAreNotUtf8AreListedByTheirBytes() {
+        const QByteArray bytes = QFile::encodeName(root) + "/bytes";
+        TDirectoryListBox list;
+        list.setDirectory(bytes);
+        QCOMPARE(list.DirectoryBytes(), bytes);
+        const QStringList shownAlike{QFile::decodeName("caf\xE9"), QFile::decodeName("d\xFE"),
+                                     QFile::decodeName("d\xFF")};
+        QCOMPARE(shownAlike[1], shownAlike[2]);
+        QCOMPARE(rowTexts(list), pathRows(root + "/bytes") + shownAlike);
+        const int first = int(pathRows(root + "/bytes").size());
+        QCOMPARE(list.rowPathBytes(first), bytes + "/caf\xE9");
+        QCOMPARE(list.rowPathBytes(first + 1), bytes + "/d\xFE");
+        QCOMPARE(list.rowPathBytes(first + 2), bytes + "/d\xFF");
+    }
+
+    void folderThatIsNotUtf8Opens_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("inside");
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("click") << QByteArray("caf\xE9") << "inner" << true;
+        QTest::newRow("keyboard's row") << QByteArray("caf\xE9") << "inner" << false;
+        QTest::newRow("first of two alike") << QByteArray("d\xFE") << "Low" << true;
+        QTest::newRow("second of two alike") << QByteArray("d\xFF") << "High" << true;
+    }
+    void folderThatIsNotUtf8Opens() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, inside);
+        QFETCH(bool, byClick);
+        const QByteArray folder = QFile::encodeName(root) + "/bytes/" + name;
+        TDirectoryListBox list;
+        list.resize(177, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.setDirectory(QFile::encodeName(root) + "/bytes");
+        int clicks = 0;
+        list.OnClick = [&] { ++clicks; };
+        const int row = rowOfBytes(list, folder);
+        QVERIFY(row >= 0);
+
+        const UnexpectedBoxes boxes;
+        if (byClick)
+            clickRow(list, row);
+        else
+            list.setCurrentRow(row);
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(clicks, 1);
+        QCOMPARE(list.DirectoryBytes(), folder);
+        QCOMPARE(list.Directory(), QFile::decodeName(folder));
+        // Its own sub-folder is listed: the folder itself was read, not a look-alike.
+        QCOMPARE(rowTexts(list), pathRows(QFile::decodeName(folder)) + QStringList{inside});
+        QCOMPARE(list.rowPathBytes(list.currentRow()), folder);
+        QCOMPARE(list.selectedItems().size(), 1);
+        QCOMPARE(list.row(list.selectedItems().first()), list.currentRow());
+
+        // Up again by the row above it, and down once more by its bytes.
+        clickRow(list, list.currentRow() - 1);
+        QCOMPARE(list.DirectoryBytes(), QFile::encodeName(root) + "/bytes");
+        list.setDirectory(folder + "/" + inside.toUtf8() + "/..");
+        QCOMPARE(list.DirectoryBytes(), folder);
     }
 };
 
