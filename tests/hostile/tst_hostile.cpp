@@ -771,7 +771,7 @@ private slots:
 
         // The first page's scan through the window.
         TForm1 f;
-        f.DirectoryListBox1->setDirectory(QFile::decodeName(QByteArray::fromStdString(start)));
+        f.DirectoryListBox1->setDirectory(QByteArray::fromStdString(start));
         QCOMPARE(f.ebFileMask->text(), QStringLiteral("*.mp3"));
         f.Nb->setCurrentIndex(0);
         f.UpdateButtons();
