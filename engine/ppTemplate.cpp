@@ -23,70 +23,37 @@ constexpr int kMaxNotesLength = 1 << 20;
 
 const char* const kFormatVersion = "1";
 
-QString unitName(TppUnitType u) {
-    return u == utMMThousandths ? QStringLiteral("mmThousandths") : QStringLiteral("millimeters");
-}
-QString passName(TppPassSettingType p) {
-    return p == psOnePass ? QStringLiteral("onePass") : QStringLiteral("twoPass");
-}
-QString orientationName(TppOrientation o) {
-    return o == poPortrait ? QStringLiteral("portrait") : QStringLiteral("landscape");
-}
-QString linePositionName(TppLinePositionType p) {
-    switch (p) {
-    case lpTop:
-        return QStringLiteral("top");
-    case lpBottom:
-        return QStringLiteral("bottom");
-    case lpLeft:
-        return QStringLiteral("left");
-    case lpRight:
-        return QStringLiteral("right");
-    }
-    return QStringLiteral("top");
-}
-QString penStyleName(TppPenStyle s) {
-    switch (s) {
-    case psSolid:
-        return QStringLiteral("solid");
-    case psDash:
-        return QStringLiteral("dash");
-    case psDot:
-        return QStringLiteral("dot");
-    case psDashDot:
-        return QStringLiteral("dashDot");
-    case psClear:
-        return QStringLiteral("clear");
-    }
-    return QStringLiteral("solid");
-}
-QString alignmentName(TppTextAlignment a) {
-    switch (a) {
-    case taLeftJustified:
-        return QStringLiteral("left");
-    case taRightJustified:
-        return QStringLiteral("right");
-    case taCentered:
-        return QStringLiteral("center");
-    }
-    return QStringLiteral("left");
-}
-QString bandElement(TppBandKind k) {
-    switch (k) {
-    case bkPageStyle:
-        return QStringLiteral("pageStyle");
-    case bkTitle:
-        return QStringLiteral("title");
-    case bkColumnHeader:
-        return QStringLiteral("columnHeader");
-    case bkDetail:
-        return QStringLiteral("detail");
-    case bkColumnFooter:
-        return QStringLiteral("columnFooter");
-    case bkSummary:
-        return QStringLiteral("summary");
-    }
-    return {};
+// The words the file uses for each enumeration, read and written through the same table.
+template <class E> using NameTable = std::pair<const char*, E>;
+constexpr NameTable<TppUnitType> kUnitNames[] = {{"millimeters", utMillimeters},
+                                                 {"mmThousandths", utMMThousandths}};
+constexpr NameTable<TppPassSettingType> kPassNames[] = {{"onePass", psOnePass},
+                                                        {"twoPass", psTwoPass}};
+constexpr NameTable<TppOrientation> kOrientationNames[] = {{"portrait", poPortrait},
+                                                           {"landscape", poLandscape}};
+constexpr NameTable<TppLinePositionType> kLinePositionNames[] = {
+    {"top", lpTop}, {"bottom", lpBottom}, {"left", lpLeft}, {"right", lpRight}};
+constexpr NameTable<TppPenStyle> kPenStyleNames[] = {{"solid", psSolid},
+                                                     {"dash", psDash},
+                                                     {"dot", psDot},
+                                                     {"dashDot", psDashDot},
+                                                     {"clear", psClear}};
+constexpr NameTable<TppLineStyleType> kLineStyleNames[] = {{"single", lsSingle},
+                                                           {"double", lsDouble}};
+constexpr NameTable<TppTextAlignment> kAlignmentNames[] = {
+    {"left", taLeftJustified}, {"right", taRightJustified}, {"center", taCentered}};
+constexpr NameTable<int> kRotationNames[] = {{"0", 0}, {"90", 90}, {"180", 180}, {"270", 270}};
+constexpr NameTable<TppBandKind> kBandElements[] = {
+    {"pageStyle", bkPageStyle},       {"title", bkTitle},
+    {"columnHeader", bkColumnHeader}, {"detail", bkDetail},
+    {"columnFooter", bkColumnFooter}, {"summary", bkSummary}};
+
+// The word for `value`; the table's first word for a value it does not hold.
+template <class E, std::size_t N> QString nameOf(const NameTable<E> (&table)[N], E value) {
+    for (const auto& [word, v] : table)
+        if (v == value)
+            return QString::fromLatin1(word);
+    return QString::fromLatin1(table[0].first);
 }
 QString boolName(bool b) {
     return b ? QStringLiteral("true") : QStringLiteral("false");
@@ -185,9 +152,8 @@ private:
                 target = QColor(*v);
             }
         }
-        template <class E>
-        void choice(const char* name, E& target,
-                    std::initializer_list<std::pair<const char*, E>> options) {
+        template <class E, std::size_t N>
+        void choice(const char* name, E& target, const NameTable<E> (&options)[N]) {
             if (auto v = take(name)) {
                 QStringList names;
                 for (const auto& o : options) {
@@ -417,13 +383,11 @@ void Reader::readReportAttributes(TppReport& out) {
                  .arg(version->left(20), QLatin1String(kFormatVersion)));
     a.text("name", out.UserName);
     TppUnitType units = utMillimeters;
-    a.choice<TppUnitType>("units", units,
-                          {{"millimeters", utMillimeters}, {"mmThousandths", utMMThousandths}});
+    a.choice("units", units, kUnitNames);
     out.SetUnits(units);
     a.integer("columns", out.Columns, 1, kMaxColumns);
     a.length("columnWidth", out.mmColumnWidth, false);
-    a.choice<TppPassSettingType>("passSetting", out.PassSetting,
-                                 {{"onePass", psOnePass}, {"twoPass", psTwoPass}});
+    a.choice("passSetting", out.PassSetting, kPassNames);
     a.boolean("autoStop", out.AutoStop);
     QString pipeline;
     a.text("dataPipeline", pipeline);
@@ -448,8 +412,7 @@ void Reader::readPrinterSetup(TppReport& out) {
     a.text("printerName", printer);
     a.text("binName", s.BinName);
     a.text("documentName", s.DocumentName);
-    a.choice<TppOrientation>("orientation", orientation,
-                             {{"portrait", poPortrait}, {"landscape", poLandscape}});
+    a.choice("orientation", orientation, kOrientationNames);
     a.text("paperName", paper);
     a.length("paperWidth", s.mmPaperWidth, false);
     a.length("paperHeight", s.mmPaperHeight, false);
@@ -510,12 +473,7 @@ void Reader::readCommon(Attrs& a, TppComponent& c) {
 
 void Reader::readPen(Attrs& a, ppPen& pen) {
     a.color("penColor", pen.color);
-    a.choice<TppPenStyle>("penStyle", pen.style,
-                          {{"solid", psSolid},
-                           {"dash", psDash},
-                           {"dot", psDot},
-                           {"dashDot", psDashDot},
-                           {"clear", psClear}});
+    a.choice("penStyle", pen.style, kPenStyleNames);
     a.real("penWeight", pen.weight, 0, 100);
 }
 
@@ -525,11 +483,9 @@ void Reader::readTextCommon(Attrs& a, TppTextComponent& t) {
     a.boolean("bold", t.Font.bold);
     a.boolean("italic", t.Font.italic);
     a.color("fontColor", t.Font.color);
-    a.choice<TppTextAlignment>(
-        "alignment", t.Alignment,
-        {{"left", taLeftJustified}, {"right", taRightJustified}, {"center", taCentered}});
+    a.choice("alignment", t.Alignment, kAlignmentNames);
     a.boolean("transparent", t.Transparent);
-    a.choice<int>("rotation", t.Rotation, {{"0", 0}, {"90", 90}, {"180", 180}, {"270", 270}});
+    a.choice("rotation", t.Rotation, kRotationNames);
     a.boolean("shrinkToFit", t.ShrinkToFit);
 }
 
@@ -539,12 +495,9 @@ void Reader::readObject(TppBand& band) {
     if (n == QLatin1String("line")) {
         auto obj = std::make_unique<TppLine>();
         readCommon(a, *obj);
-        a.choice<TppLinePositionType>(
-            "position", obj->Position,
-            {{"top", lpTop}, {"bottom", lpBottom}, {"left", lpLeft}, {"right", lpRight}});
+        a.choice("position", obj->Position, kLinePositionNames);
         readPen(a, obj->Pen);
-        a.choice<TppLineStyleType>("style", obj->Style,
-                                   {{"single", lsSingle}, {"double", lsDouble}});
+        a.choice("style", obj->Style, kLineStyleNames);
         a.finish();
         band.objects.push_back(std::move(obj));
     } else if (n == QLatin1String("label")) {
@@ -617,10 +570,10 @@ void Writer::write(const TppReport& r) {
     m_xml.writeStartElement(QStringLiteral("report"));
     attr("version", QLatin1String(kFormatVersion));
     attr("name", r.UserName);
-    attr("units", unitName(r.Units()));
+    attr("units", nameOf(kUnitNames, r.Units()));
     attr("columns", r.Columns);
     attr("columnWidth", r.mmColumnWidth);
-    attr("passSetting", passName(r.PassSetting));
+    attr("passSetting", nameOf(kPassNames, r.PassSetting));
     attr("autoStop", boolName(r.AutoStop));
     if (r.DataPipeline())
         attr("dataPipeline", r.DataPipeline()->UserName);
@@ -634,7 +587,7 @@ void Writer::write(const TppReport& r) {
     attr("printerName", s.PrinterName());
     attr("binName", s.BinName);
     attr("documentName", s.DocumentName);
-    attr("orientation", orientationName(s.Orientation()));
+    attr("orientation", nameOf(kOrientationNames, s.Orientation()));
     attr("paperName", s.PaperName());
     attr("paperWidth", s.mmPaperWidth);
     attr("paperHeight", s.mmPaperHeight);
@@ -671,7 +624,7 @@ void Writer::write(const TppReport& r) {
 void Writer::band(const TppBand* b) {
     if (!b)
         return;
-    m_xml.writeStartElement(bandElement(b->kind));
+    m_xml.writeStartElement(nameOf(kBandElements, b->kind));
     attr("height", b->mmHeight);
     for (const auto& obj : b->objects) {
         if (!obj)
@@ -679,10 +632,9 @@ void Writer::band(const TppBand* b) {
         if (const auto* line = dynamic_cast<const TppLine*>(obj.get())) {
             m_xml.writeStartElement(QStringLiteral("line"));
             common(*line);
-            attr("position", linePositionName(line->Position));
+            attr("position", nameOf(kLinePositionNames, line->Position));
             pen(line->Pen);
-            attr("style",
-                 line->Style == lsDouble ? QStringLiteral("double") : QStringLiteral("single"));
+            attr("style", nameOf(kLineStyleNames, line->Style));
         } else if (const auto* label = dynamic_cast<const TppLabel*>(obj.get())) {
             m_xml.writeStartElement(QStringLiteral("label"));
             common(*label);
@@ -727,15 +679,15 @@ void Writer::textCommon(const TppTextComponent& t) {
     attr("bold", boolName(t.Font.bold));
     attr("italic", boolName(t.Font.italic));
     attr("fontColor", colorName(t.Font.color));
-    attr("alignment", alignmentName(t.Alignment));
+    attr("alignment", nameOf(kAlignmentNames, t.Alignment));
     attr("transparent", boolName(t.Transparent));
-    attr("rotation", t.Rotation == 90 || t.Rotation == 180 || t.Rotation == 270 ? t.Rotation : 0);
+    attr("rotation", nameOf(kRotationNames, t.Rotation));
     attr("shrinkToFit", boolName(t.ShrinkToFit));
 }
 
 void Writer::pen(const ppPen& p) {
     attr("penColor", colorName(p.color));
-    attr("penStyle", penStyleName(p.style));
+    attr("penStyle", nameOf(kPenStyleNames, p.style));
     attr("penWeight", realName(p.weight));
 }
 
