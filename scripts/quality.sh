@@ -9,6 +9,10 @@ stages=("$@")
 fuzz_seconds="${FUZZ_SECONDS:-60}"
 jobs="$(nproc)"
 declare -a report=()
+# The test suite's time, when the caller ran it first.
+if [ -n "${LYRANDEL_TEST_SECONDS:-}" ]; then
+  report+=("$(printf '%-10s %5ds  ok' tests "$LYRANDEL_TEST_SECONDS")")
+fi
 failed=0
 
 run_stage() {
