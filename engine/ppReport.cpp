@@ -187,16 +187,7 @@ void TppReport::clearLayout() {
     ShowCancelDialog = true;
     ModalPreview = true;
 
-    TppPrinterSetup fresh(nullptr);
-    PrinterSetup.setRaw(fresh.PrinterName(), fresh.PaperName(), fresh.Orientation());
-    PrinterSetup.BinName = fresh.BinName;
-    PrinterSetup.DocumentName = fresh.DocumentName;
-    PrinterSetup.mmPaperWidth = fresh.mmPaperWidth;
-    PrinterSetup.mmPaperHeight = fresh.mmPaperHeight;
-    PrinterSetup.mmMarginTop = fresh.mmMarginTop;
-    PrinterSetup.mmMarginBottom = fresh.mmMarginBottom;
-    PrinterSetup.mmMarginLeft = fresh.mmMarginLeft;
-    PrinterSetup.mmMarginRight = fresh.mmMarginRight;
+    PrinterSetup.copyLayout(TppPrinterSetup(nullptr));
 
     PageStyle.reset();
     Title.reset();
@@ -226,16 +217,7 @@ void TppReport::takeLayout(TppReport& source) {
     ShowCancelDialog = source.ShowCancelDialog;
     ModalPreview = source.ModalPreview;
 
-    const TppPrinterSetup& s = source.PrinterSetup;
-    PrinterSetup.setRaw(s.PrinterName(), s.PaperName(), s.Orientation());
-    PrinterSetup.BinName = s.BinName;
-    PrinterSetup.DocumentName = s.DocumentName;
-    PrinterSetup.mmPaperWidth = s.mmPaperWidth;
-    PrinterSetup.mmPaperHeight = s.mmPaperHeight;
-    PrinterSetup.mmMarginTop = s.mmMarginTop;
-    PrinterSetup.mmMarginBottom = s.mmMarginBottom;
-    PrinterSetup.mmMarginLeft = s.mmMarginLeft;
-    PrinterSetup.mmMarginRight = s.mmMarginRight;
+    PrinterSetup.copyLayout(source.PrinterSetup);
 
     PageStyle = std::move(source.PageStyle);
     Title = std::move(source.Title);

@@ -199,6 +199,19 @@ public:
     // The real printer behind PrinterName ("Default" resolved); empty with none.
     QString resolvedPrinter() const;
 
+    // Takes every value a layout stores from `other` (no catalogue rules applied).
+    void copyLayout(const TppPrinterSetup& other) {
+        setRaw(other.m_printerName, other.m_paperName, other.m_orientation);
+        BinName = other.BinName;
+        DocumentName = other.DocumentName;
+        mmPaperWidth = other.mmPaperWidth;
+        mmPaperHeight = other.mmPaperHeight;
+        mmMarginTop = other.mmMarginTop;
+        mmMarginBottom = other.mmMarginBottom;
+        mmMarginLeft = other.mmMarginLeft;
+        mmMarginRight = other.mmMarginRight;
+    }
+
     // Layout state written by a template (no catalogue rules applied).
     void setRaw(const QString& printerName, const QString& paperName, TppOrientation o) {
         m_printerName = printerName;

@@ -52,23 +52,6 @@ void makeTree(const QString& root) {
         QFile(d.filePath(rel)).open(QIODevice::WriteOnly);
 }
 
-// A loopback port with nothing listening on it.
-quint16 closedLoopbackPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return 0;
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    quint16 port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-        port = ntohs(addr.sin_port);
-    ::close(fd);
-    return port;
-}
-
 // Every modal window that opens while it lives, each handled once: `handle` decides what
 // to do with it (the default closes it). Modal windows opened from inside another one
 // (the preview's file dialog) are seen as well.
@@ -304,7 +287,7 @@ private slots:
             // at a port where nobody answers.
             cupsWhy = why;
             qputenv("CUPS_SERVER",
-                    QByteArray("127.0.0.1:") + QByteArray::number(closedLoopbackPort()));
+                    QByteArray("127.0.0.1:") + QByteArray::number(freeLoopbackPort()));
             return;
         }
         QVERIFY2(cups.addQueue(kDefaultQueue, {}, &why), qPrintable(why));

@@ -24,6 +24,9 @@
 
 class JobCapture;
 
+// A loopback port that was free a moment ago, with nothing listening on it; 0 if none.
+quint16 freeLoopbackPort();
+
 // One line of the private CUPS's page log: written once per finished job.
 struct PageLogEntry {
     QString queue;
