@@ -129,6 +129,8 @@ void putItem(QByteArray& out, const ppDrawItem& item) {
         out += " rotation=";
         putInt(out, t->rotation);
         out += t->shrinkToFit ? " shrink" : " noshrink";
+        if (t->ellipsis)
+            out += " ellipsis";
         out += t->transparent ? " transparent" : " opaque";
         out += " text=";
         putString(out, t->text);

@@ -215,6 +215,7 @@ void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
         d.alignment = text->Alignment;
         d.rotation = normalizedRotation(text->Rotation);
         d.shrinkToFit = text->ShrinkToFit;
+        d.ellipsis = text->Ellipsis;
         d.transparent = text->Transparent;
         if (const auto* label = dynamic_cast<const TppLabel*>(&obj)) {
             d.text = label->Caption;

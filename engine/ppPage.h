@@ -37,6 +37,7 @@ struct ppDrawText {
     TppTextAlignment alignment = taLeftJustified;
     int rotation = 0;         // 0, 90, 180 or 270 degrees clockwise, about the box's centre
     bool shrinkToFit = false; // scale the font down until the text fits the box's width
+    bool ellipsis = false;    // a line still too long ends in an ellipsis, cut at a character
     bool transparent = true;  // false: fill the box with white first
 };
 

@@ -120,6 +120,8 @@ void paintText(const ppDrawText& text, QPainter& painter, const Scale& s) {
             font = makeFont(text.font, pt, s, painter);
         }
     }
+    if (text.ellipsis && box.width() > 0)
+        line = QFontMetricsF(font, painter.device()).elidedText(line, Qt::ElideRight, box.width());
     painter.setFont(font);
     painter.setPen(text.font.color);
     int flags = Qt::AlignTop | Qt::TextSingleLine;

@@ -78,6 +78,7 @@ public:
     bool Transparent = true;
     int Rotation = 0; // 0, 90, 180 or 270 degrees clockwise
     bool ShrinkToFit = false;
+    bool Ellipsis = false; // a line too long for its box ends in "…" instead of a cut glyph
 };
 
 class TppLabel : public TppTextComponent {

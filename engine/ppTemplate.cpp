@@ -487,6 +487,7 @@ void Reader::readTextCommon(Attrs& a, TppTextComponent& t) {
     a.boolean("transparent", t.Transparent);
     a.choice("rotation", t.Rotation, kRotationNames);
     a.boolean("shrinkToFit", t.ShrinkToFit);
+    a.boolean("ellipsis", t.Ellipsis);
 }
 
 void Reader::readObject(TppBand& band) {
@@ -683,6 +684,8 @@ void Writer::textCommon(const TppTextComponent& t) {
     attr("transparent", boolName(t.Transparent));
     attr("rotation", nameOf(kRotationNames, t.Rotation));
     attr("shrinkToFit", boolName(t.ShrinkToFit));
+    if (t.Ellipsis)
+        attr("ellipsis", boolName(true));
 }
 
 void Writer::pen(const ppPen& p) {

@@ -93,10 +93,12 @@ void BuildCoverLayout(TppReport& report, TppJITPipeline& cover) {
 
     report.ColumnHeader = std::make_unique<TppColumnHeaderBand>();
     report.ColumnHeader->mmHeight = mm(4);
-    // One row per folder; a long folder line is clipped at its box.
+    // One row per folder; a folder line too long for its box ends in an ellipsis.
     report.Detail = std::make_unique<TppDetailBand>();
     report.Detail->mmHeight = mm(4.5);
-    field(*report.Detail, "DBDirectories", "Cover", "Directories", 6, 0.4, 49, 4, 8, false);
+    auto* folder =
+        field(*report.Detail, "DBDirectories", "Cover", "Directories", 6, 0.4, 49, 4, 8, false);
+    folder->Ellipsis = true;
     report.ColumnFooter = std::make_unique<TppColumnFooterBand>();
     report.ColumnFooter->mmHeight = mm(4);
 }

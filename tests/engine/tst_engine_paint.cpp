@@ -57,6 +57,7 @@ private slots:
     void lineWeightInPoints();
     void textSizeFollowsTheDevice();
     void textIsClippedToItsBox();
+    void ellipsisEndsALongLineCleanly();
     void alignmentAndRotation();
     void shrinkToFitNarrowsTheFont();
     void rectangleAndOpaqueText();
@@ -129,6 +130,25 @@ void TestPaint::textIsClippedToItsBox() {
     two.items.emplace_back(text(QRect(10000, 10000, 80000, 20000), QStringLiteral("A\nB")));
     const QRect t = ink(paint(two, 10));
     QVERIFY(t.height() < 40);
+}
+
+void TestPaint::ellipsisEndsALongLineCleanly() {
+    const QRect box(10000, 10000, 20000, 5000);
+    auto inkOf = [&](bool ellipsis) {
+        ppPage page = blankPage();
+        ppDrawText t = text(box, QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), 14);
+        t.ellipsis = ellipsis;
+        page.items.emplace_back(t);
+        return ink(paint(page, 10));
+    };
+    const QRect cut = inkOf(false);
+    const QRect elided = inkOf(true);
+    // Clipped, a glyph is cut off at the box's right edge; with the ellipsis the line ends
+    // in whole characters inside the box.
+    QVERIFY2(cut.right() >= 298, qPrintable(QString::number(cut.right())));
+    QVERIFY(!elided.isEmpty());
+    QVERIFY2(elided.right() < cut.right(), qPrintable(QString::number(elided.right())));
+    QVERIFY(QRect(100, 100, 200, 50).contains(elided));
 }
 
 void TestPaint::alignmentAndRotation() {
