@@ -504,12 +504,21 @@ bool SplitExecLine(const QString& exec, QStringList& arguments, QString& error) 
 }
 
 QStringList ExpandExecArguments(const QStringList& arguments, const QString& file) {
+    static const QStringList fileCodes{QStringLiteral("%f"), QStringLiteral("%F"),
+                                       QStringLiteral("%u"), QStringLiteral("%U")};
     QStringList result;
     bool fileGiven = false;
     for (const QString& argument : arguments) {
+        // The path only ever travels as a whole argument of its own. Spliced into a longer
+        // one ("sh -c 'viewer %f'") a program could read it as code, so a file code there
+        // is dropped and the path goes last instead.
+        if (fileCodes.contains(argument)) {
+            result << file;
+            fileGiven = true;
+            continue;
+        }
         bool fileHere = false;
-        const QString expanded = ExpandFieldCodes(argument, file, fileHere);
-        fileGiven = fileGiven || fileHere;
+        const QString expanded = ExpandFieldCodes(argument, QString(), fileHere);
         // An argument made only of dropped codes (a lone %i) disappears; an empty quoted
         // argument ("") stays.
         if (expanded.isEmpty() && !argument.isEmpty() && !fileHere)

@@ -65,10 +65,11 @@ QString UnescapeDesktopValue(const QString& value);
 // empty command.
 bool SplitExecLine(const QString& exec, QStringList& arguments, QString& error);
 
-// Replaces the field codes of split Exec arguments: %f %F %u %U become the file's path as
-// one argument (also inside a longer argument), %% becomes %, every other code is dropped,
-// and an argument made only of dropped codes disappears. When no argument names the file,
-// the path is appended as the last argument.
+// Replaces the field codes of split Exec arguments: an argument that is %f %F %u or %U
+// becomes the file's path as one argument; inside a longer argument such a code is dropped,
+// so that the path is never spliced into text a program (a shell) might run. %% becomes %,
+// every other code is dropped, and an argument made only of dropped codes disappears.
+// When no argument is the file, the path is appended as the last argument.
 QStringList ExpandExecArguments(const QStringList& arguments, const QString& file);
 
 // The full path of a program as an Exec line names it: an absolute path of an executable

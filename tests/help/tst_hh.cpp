@@ -93,7 +93,7 @@ private slots:
         QTest::newRow("url list code, option after")
             << "viewer %U --new-window" << f << QStringList{"viewer", f, "--new-window"};
         QTest::newRow("file inside an argument")
-            << "viewer --file=%f" << plain << QStringList{"viewer", "--file=" + plain};
+            << "viewer --file=%f" << plain << QStringList{"viewer", "--file=", plain};
         QTest::newRow("no file code: appended") << "viewer" << f << QStringList{"viewer", f};
         QTest::newRow("percent") << "viewer --zoom=100%% %f" << plain
                                  << QStringList{"viewer", "--zoom=100%", plain};
@@ -123,8 +123,12 @@ private slots:
             << "viewer 'x  y' %f" << plain << QStringList{"viewer", "x  y", plain};
         QTest::newRow("backslash outside quotes")
             << "viewer a\\ b %f" << plain << QStringList{"viewer", "a b", plain};
-        QTest::newRow("field code in quotes")
-            << "viewer \"--file=%f\"" << f << QStringList{"viewer", "--file=" + f};
+        QTest::newRow("file code inside an argument goes last, whole")
+            << "viewer \"--file=%f\"" << f << QStringList{"viewer", "--file=", f};
+        QTest::newRow("no path spliced into a shell command")
+            << "sh -c \"xchm %f\""
+            << "/tmp/a b;$(touch x)/lyrandel.chm"
+            << QStringList{"sh", "-c", "xchm ", "/tmp/a b;$(touch x)/lyrandel.chm"};
         QTest::newRow("unterminated double quote") << "viewer \"open %f" << f << QStringList{};
         QTest::newRow("unterminated single quote") << "viewer 'open %f" << f << QStringList{};
         QTest::newRow("empty line") << "" << f << QStringList{};
