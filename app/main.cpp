@@ -8,7 +8,11 @@
 int main(int argc, char** argv) {
     // The window is laid out in pixels; the desktop's scale factor must not change them.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    QApplication app(argc, argv);
+    // Lyrandel reads no command-line arguments, Qt's own options included: every run
+    // starts from the window's defaults.
+    int qtArgc = argc > 0 ? 1 : 0;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Lyrandel"));
     LoadHelpViewer();
     int rc = 0;
