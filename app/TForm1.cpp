@@ -114,6 +114,10 @@ bool TForm1::LeavePage(int pageIndex, bool forwards) {
         FillPaperNames();
         break;
     case 3: // SelectPrinter
+        // After a cover or card job the report holds that job's layout, which has no
+        // booklet columns to place: the booklet's own layout takes the paper instead.
+        if (!m_indexLayoutLoaded)
+            LoadIndexTemplate();
         ApplyPrinter();
         ApplyPaperLayout();
         break;

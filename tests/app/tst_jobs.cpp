@@ -210,6 +210,26 @@ private slots:
         apptest::installTemplates();
     }
 
+    // Back to the printer page after a cover job: another paper is taken without an error
+    // and the booklet lands on it.
+    void paperChangedAfterCover() {
+        TForm1 f;
+        f.FileList->addItems({"a.mp3", "b.mp3"});
+        prepare(f, "A4");
+        preview(f.bCoverPreview);
+        f.Nb->setCurrentIndex(3);
+        f.UpdateButtons();
+        f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText("Letter"));
+        apptest::ModalSeen box;
+        apptest::closeNextModal(&box, {}, 300);
+        f.bNext->click();
+        QTest::qWait(400); // let the watcher run out, so that it closes nothing of later tests
+        QVERIFY2(!box.seen, qPrintable(box.text));
+        QCOMPARE(f.Nb->currentIndex(), 4);
+        QCOMPARE(f.Report.ColumnPositions().value(0).trimmed(), QString("19700.00"));
+        QCOMPARE(f.Report.PrinterSetup.mmMarginTop, 47950);
+    }
+
     // After a cover or card job, the booklet prints with its own layout again.
     void bookletAfterCover() {
         TForm1 f;
