@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -171,7 +172,8 @@ private:
 
     // Leave actions.
     void ScanFolders();
-    void ListFolders(const QString& startFolder, const QString& mask);
+    // The start folder as the file system's bytes: a name need not be valid UTF-8.
+    void ListFolders(const QByteArray& startFolder, const QString& mask);
     void BuildTrackLines();
     void FillPrinters();
     void FillPaperNames();

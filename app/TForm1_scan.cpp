@@ -76,9 +76,9 @@ void TForm1::ScanFolders() {
     const QString mask = ebFileMask->text(); // exactly as typed
     // The folder's bytes, not its text: a name that is not UTF-8 shows as U+FFFD, and that
     // text names no folder.
-    ListFoldersInto(FileList, DirectoryList, DirectoryListBox1->DirectoryBytes(), mask);
+    ListFolders(DirectoryListBox1->DirectoryBytes(), mask);
 }
 
-void TForm1::ListFolders(const QString& startFolder, const QString& mask) {
-    ListFoldersInto(FileList, DirectoryList, QFile::encodeName(startFolder), mask);
+void TForm1::ListFolders(const QByteArray& startFolder, const QString& mask) {
+    ListFoldersInto(FileList, DirectoryList, startFolder, mask);
 }
