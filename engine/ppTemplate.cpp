@@ -203,6 +203,8 @@ private:
     // Text content of the current element up to its end; no child elements.
     QString readText(int maxLength);
     QString name() const { return m_xml.qualifiedName().toString(); }
+    // The fault of an entity reference, a processing instruction or broken XML.
+    [[noreturn]] void failOnToken();
 
     void readReportAttributes(TppReport& out);
     void readPrinterSetup(TppReport& out);
@@ -217,6 +219,19 @@ private:
     QString m_file;
     const TppReport& m_names;
 };
+
+void Reader::failOnToken() {
+    switch (m_xml.tokenType()) {
+    case QXmlStreamReader::EntityReference:
+        fail(QStringLiteral("an entity reference is not allowed"));
+    case QXmlStreamReader::ProcessingInstruction:
+        fail(QStringLiteral("a processing instruction is not allowed"));
+    default:
+        if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+            fail(QStringLiteral("the file ends too early (%1)").arg(m_xml.errorString()));
+        fail(m_xml.errorString());
+    }
+}
 
 bool Reader::nextChild() {
     for (;;) {
@@ -234,13 +249,9 @@ bool Reader::nextChild() {
         case QXmlStreamReader::DTD:
             fail(QStringLiteral("a document type declaration is not allowed"));
         case QXmlStreamReader::EntityReference:
-            fail(QStringLiteral("an entity reference is not allowed"));
         case QXmlStreamReader::ProcessingInstruction:
-            fail(QStringLiteral("a processing instruction is not allowed"));
         case QXmlStreamReader::Invalid:
-            if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-                fail(QStringLiteral("the file ends too early (%1)").arg(m_xml.errorString()));
-            fail(m_xml.errorString());
+            failOnToken();
         case QXmlStreamReader::EndDocument:
             fail(QStringLiteral("the file ends too early"));
         default:
@@ -267,13 +278,9 @@ QString Reader::readText(int maxLength) {
         case QXmlStreamReader::StartElement:
             fail(QStringLiteral("unknown element <%1> inside a text").arg(name()));
         case QXmlStreamReader::EntityReference:
-            fail(QStringLiteral("an entity reference is not allowed"));
         case QXmlStreamReader::ProcessingInstruction:
-            fail(QStringLiteral("a processing instruction is not allowed"));
         case QXmlStreamReader::Invalid:
-            if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-                fail(QStringLiteral("the file ends too early (%1)").arg(m_xml.errorString()));
-            fail(m_xml.errorString());
+            failOnToken();
         default:
             fail(QStringLiteral("the file ends too early"));
         }

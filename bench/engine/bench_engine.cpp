@@ -2,6 +2,7 @@
 // archive device, 10,000 rows and 100,000 rows. Prints rows per second and the ratio of the
 // two times (goal: 100,000 rows take at most 12 times as long as 10,000).
 //   bench_engine [--strict]   (--strict: exit 1 when the ratio misses the goal)
+#include "IndexLayout.h"
 #include "ppReport.h"
 
 #include <algorithm>
@@ -12,46 +13,12 @@
 #include <QTemporaryDir>
 
 namespace {
+// The booklet's own index layout, with its columns where the A4 paper puts them.
 void buildLayout(TppReport& r, TppJITPipeline& tracks) {
-    r.clearLayout();
-    r.Columns = 2;
-    r.mmColumnWidth = 120000;
-    r.PassSetting = psTwoPass;
     r.RegisterPipeline(&tracks);
-    r.SetDataPipeline(&tracks);
+    BuildIndexLayout(r, tracks);
     r.SetUnits(utMMThousandths);
     r.SetColumnPositions({QStringLiteral("28500.00"), QStringLiteral("148500.00")});
-    ppPen pen;
-    pen.color = QColor(0xC0, 0xC0, 0xC0);
-    pen.style = psDot;
-    pen.weight = 0.125;
-    auto line = [&](TppBand& b, TppLinePositionType pos, ppLength l, ppLength t, ppLength w,
-                    ppLength h) {
-        auto* o = b.add<TppLine>(QStringLiteral("Line"));
-        o->Position = pos;
-        o->mmLeft = l;
-        o->mmTop = t;
-        o->mmWidth = w;
-        o->mmHeight = h;
-        o->Pen = pen;
-    };
-    r.ColumnHeader = std::make_unique<TppColumnHeaderBand>();
-    r.ColumnHeader->mmHeight = 5292;
-    line(*r.ColumnHeader, lpTop, 2381, 2381, 117211, 3969);
-    r.Detail = std::make_unique<TppDetailBand>();
-    r.Detail->mmHeight = 3969;
-    auto* text = r.Detail->add<TppDBText>(QStringLiteral("DBText1"));
-    text->DataPipeline = QStringLiteral("Tracks");
-    text->DataField = QStringLiteral("Track");
-    text->mmLeft = 7938;
-    text->mmWidth = 108744;
-    text->mmHeight = 3704;
-    text->Font.size = 8;
-    line(*r.Detail, lpLeft, 2381, 0, 13229, 3969);
-    line(*r.Detail, lpRight, 106363, 0, 13229, 3969);
-    r.ColumnFooter = std::make_unique<TppColumnFooterBand>();
-    r.ColumnFooter->mmHeight = 2646;
-    line(*r.ColumnFooter, lpBottom, 2117, 0, 116946, 1852);
 }
 
 // Best of `runs` timings, in seconds, of one print of `rows` rows.
