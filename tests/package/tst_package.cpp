@@ -83,6 +83,13 @@ class TestPackage : public QObject {
 
     QString installed(const QString& path) const { return m_root + QLatin1Char('/') + path; }
 
+    // A developer's machine may lack the tools; CI installs them, so there it is a fault.
+    static void skipOrFail(const QString& reason) {
+        if (qEnvironmentVariable("CI") == QStringLiteral("true"))
+            QFAIL(qPrintable(reason));
+        QSKIP(qPrintable(reason));
+    }
+
 private slots:
     void initTestCase() {
         QStringList missing;
@@ -90,15 +97,19 @@ private slots:
                                  "dpkg-deb", "lintian", "desktop-file-validate", "appstreamcli"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 missing << QString::fromLatin1(tool);
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("packaging tools missing (scripts/install-deps.sh "
-                                            "installs them): ") +
-                             missing.join(QStringLiteral(", "))));
+        if (!missing.isEmpty()) {
+            skipOrFail(QStringLiteral("packaging tools missing (scripts/install-deps.sh "
+                                      "installs them): ") +
+                       missing.join(QStringLiteral(", ")));
+            return;
+        }
         const QString source = qEnvironmentVariable("LYRANDEL_SOURCE_DIR");
         const Run deps = RunTool(QStringLiteral("dpkg-checkbuilddeps"), {}, 60000, source);
-        if (deps.exitCode != 0)
-            QSKIP(qPrintable(QStringLiteral("build dependencies of the package missing: ") +
-                             deps.output.trimmed()));
+        if (deps.exitCode != 0) {
+            skipOrFail(QStringLiteral("build dependencies of the package missing: ") +
+                       deps.output.trimmed());
+            return;
+        }
 
         QVERIFY(m_work.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
