@@ -35,7 +35,8 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/lyrandel-package.XXXXXX")"
 trap 'rm -rf "$work"' EXIT INT TERM
 src="$work/lyrandel-$version"
 mkdir -p "$src"
-# The files of the tree: those git knows, or everything but build folders and packages.
+# The files of the tree: the tracked ones and the untracked ones git does not ignore, or,
+# outside a git checkout, everything but build folders and packages.
 if git -C "$here" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   (cd "$here" && git ls-files -z --cached --others --exclude-standard |
     tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$src"
