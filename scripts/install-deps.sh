@@ -13,6 +13,9 @@ packages=(
   cups cups-client cups-bsd cups-filters poppler-utils qpdf xvfb xauth imagemagick
   # the sanitizer build, the fuzzers and the static checks
   clang libclang-rt-14-dev clang-tidy clang-format cppcheck
+  # the Debian package (scripts/package.sh) and its test: Debian's build tools, the icon
+  # renderer, lintian and the checkers of the desktop entry and the software-centre data
+  dpkg-dev debhelper librsvg2-bin lintian desktop-file-utils appstream
 )
 
 missing=()

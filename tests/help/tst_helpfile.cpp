@@ -10,8 +10,9 @@
 
 namespace {
 
+// The help's sources as they are compiled: help/source with the version on its title page.
 QString SourceFolder() {
-    return qEnvironmentVariable("LYRANDEL_SOURCE_DIR") + QStringLiteral("/help/source");
+    return qEnvironmentVariable("LYRANDEL_BUILD_DIR") + QStringLiteral("/help/source");
 }
 
 QByteArray ReadSource(const QString& name) {

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the Debian package dist/lyrandel_<version>_<arch>.deb with Debian's own tools: the
+# debian/ folder, built by dpkg-buildpackage in a copy of the tree, so that the tree itself
+# stays as it is. The version and its date come from the top CMakeLists.txt.
+#
+#   DIST_DIR  where the package is put (default: dist/ in the tree)
+#   JOBS      parallel compile jobs (default: every core)
+#   LINTIAN   "no" leaves out the lintian check (default: the package must have no errors)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+dist="${DIST_DIR:-$here/dist}"
+jobs="${JOBS:-$(nproc)}"
+
+fail() {
+  echo "package.sh: $*" >&2
+  exit 1
+}
+
+for tool in dpkg-buildpackage dpkg-checkbuilddeps dh dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null 2>&1 ||
+    fail "$tool not found; install dpkg-dev and debhelper (scripts/install-deps.sh)"
+done
+(cd "$here" && dpkg-checkbuilddeps) ||
+  fail "build dependencies missing (scripts/install-deps.sh installs them)"
+
+version="$(sed -n 's/^project(Lyrandel VERSION \([0-9][0-9.]*\).*/\1/p' "$here/CMakeLists.txt")"
+released="$(sed -n 's/^set(LYRANDEL_RELEASE_DATE \([0-9-]*\))$/\1/p' "$here/CMakeLists.txt")"
+[ -n "$version" ] || fail "no project(Lyrandel VERSION ...) in CMakeLists.txt"
+[ -n "$released" ] || fail "no set(LYRANDEL_RELEASE_DATE ...) in CMakeLists.txt"
+maintainer="$(sed -n 's/^Maintainer: //p' "$here/debian/control")"
+arch="$(dpkg --print-architecture)"
+name="lyrandel_${version}_${arch}.deb"
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/lyrandel-package.XXXXXX")"
+trap 'rm -rf "$work"' EXIT INT TERM
+src="$work/lyrandel-$version"
+mkdir -p "$src"
+# The files of the tree: the tracked ones and the untracked ones git does not ignore, or,
+# outside a git checkout, everything but build folders and packages.
+if git -C "$here" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  (cd "$here" && git ls-files -z --cached --others --exclude-standard |
+    tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$src"
+else
+  (cd "$here" && tar --exclude='./build*' --exclude=./dist --exclude=./.git -cf - .) |
+    tar -xf - -C "$src"
+fi
+
+# The package's version is the project's; its changelog is written from it.
+cat >"$src/debian/changelog" <<CHANGES
+lyrandel ($version) unstable; urgency=medium
+
+  * Lyrandel $version.
+
+ -- $maintainer  $(LC_ALL=C date -u -R -d "$released")
+CHANGES
+
+echo "Building $name with $jobs jobs"
+if ! (cd "$src" && DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" \
+  dpkg-buildpackage -b -us -uc) >"$work/build.log" 2>&1; then
+  tail -n 80 "$work/build.log" >&2
+  fail "dpkg-buildpackage failed"
+fi
+[ -f "$work/$name" ] || fail "dpkg-buildpackage wrote no $name"
+mkdir -p "$dist"
+mv -f "$work/$name" "$dist/$name"
+
+if [ "${LINTIAN:-yes}" != no ]; then
+  command -v lintian >/dev/null 2>&1 || fail "lintian not found; install lintian (or LINTIAN=no)"
+  lintian --fail-on error "$dist/$name" || fail "lintian reports errors on $name"
+fi
+echo "$dist/$name"
