@@ -6,6 +6,14 @@
 # SOURCE_FOLDER holds lyrandel.hhp and the pages (default: help/source beside this script);
 # OUTPUT_FILE is the compiled file to write (default: help/lyrandel.chm, the copy kept in
 # the repository for builds without chmcmd).
+#
+# What the viewers on Debian need of the sources (checked by tests/help):
+# - pages are named .html, not .htm. CHM viewers take a page's type from its name, and
+#   xchm's toolkit (wxWidgets 3.2) reads ".htm" through the shared MIME database as
+#   application/xhtml+xml, which its HTML window shows as plain text: the page's source.
+# - lyrandel.hhp says "Binary Index=No". The index is kept as the sitemap lyrandel.hhk,
+#   which xchm and kchmviewer read; a binary index makes chmcmd add a topic for every
+#   keyword, and kchmviewer then titles a page with one of its keywords.
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
