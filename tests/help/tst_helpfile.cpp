@@ -225,10 +225,10 @@ private slots:
         // One page of help for each of the ten wizard pages, plus the making-up guides.
         const QStringList toc = SitemapLocals(ReadSource(QStringLiteral("lyrandel.hhc")));
         for (const char* page :
-             {"page_directory.html", "page_tracklist.html", "page_sequence.html", "page_printer.html",
-              "page_fronts.html", "page_backs.html", "page_folders.html", "page_cdname.html",
-              "page_cover.html", "page_traycard.html", "duplex.html", "folding.html",
-              "making_cover.html", "making_traycard.html", "troubleshooting.html"})
+             {"page_directory.html", "page_tracklist.html", "page_sequence.html",
+              "page_printer.html", "page_fronts.html", "page_backs.html", "page_folders.html",
+              "page_cdname.html", "page_cover.html", "page_traycard.html", "duplex.html",
+              "folding.html", "making_cover.html", "making_traycard.html", "troubleshooting.html"})
             QVERIFY2(toc.contains(QString::fromLatin1(page)), page);
     }
 };
