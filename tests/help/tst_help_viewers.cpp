@@ -387,7 +387,8 @@ private slots:
             const QString fault = FirstPageFault(WaitForFirstPage(display, page, png), page, png);
 
             // Close ends the viewer.
-            form.close();
+            form.bClose->click();
+            QVERIFY(!form.isVisible());
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
             QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, 20000);
             QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
