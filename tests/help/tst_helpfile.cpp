@@ -221,6 +221,20 @@ private slots:
         }
     }
 
+    void keptCopyIsTheBuild() {
+        // The build compiles the help file from its sources where chmcmd is installed and
+        // copies the kept one where it is not; the compiler's time stamps are set to zero,
+        // so in step the two are the same file, byte for byte.
+        QFile built(qEnvironmentVariable("LYRANDEL_BUILD_DIR") + QStringLiteral("/lyrandel.chm"));
+        QFile kept(qEnvironmentVariable("LYRANDEL_SOURCE_DIR") +
+                   QStringLiteral("/help/lyrandel.chm"));
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY2(built.readAll() == kept.readAll(),
+                 "help/lyrandel.chm is not what help/source compiles to: "
+                 "cmake --build <build folder> --target help_chm");
+    }
+
     void helpFileNamesEveryWizardPage() {
         // One page of help for each of the ten wizard pages, plus the making-up guides.
         const QStringList toc = SitemapLocals(ReadSource(QStringLiteral("lyrandel.hhc")));
