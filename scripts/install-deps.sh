@@ -7,8 +7,13 @@ packages=(
   cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
   # fonts the layouts and the window measure their text with
   fonts-liberation2 fontconfig
+  # run: the help viewer, so that Help works right after the run command (any viewer
+  # registered for application/vnd.ms-htmlhelp or application/x-chm does as well)
+  xchm
   # the help file and its check
   fp-utils libchm-dev libchm-bin
+  # tests: the help file in the real viewers, read back from the screen with OCR
+  tesseract-ocr kchmviewer
   # tests: a private print server, PDF checks, screens
   cups cups-client cups-bsd cups-filters poppler-utils qpdf xvfb xauth imagemagick
   # the sanitizer build, the fuzzers and the static checks

@@ -97,6 +97,33 @@ public:
         return entries;
     }
 
+    // The page of every topic, in the order of #TOPICS: each entry points into #URLTBL,
+    // whose entry points into #URLSTR, where the page's name follows two 32-bit fields.
+    QStringList topicPages() {
+        const QByteArray topics = read(QStringLiteral("/#TOPICS"));
+        const QByteArray table = read(QStringLiteral("/#URLTBL"));
+        const QByteArray strings = read(QStringLiteral("/#URLSTR"));
+        const auto word = [](const QByteArray& data, qsizetype at) -> qsizetype {
+            if (at < 0 || at + 4 > data.size())
+                return -1;
+            const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data[i]); };
+            return byte(at) | (byte(at + 1) << 8) | (byte(at + 2) << 16) |
+                   (static_cast<qsizetype>(byte(at + 3)) << 24);
+        };
+        QStringList pages;
+        for (qsizetype entry = 0; entry + 16 <= topics.size(); entry += 16) {
+            const qsizetype url = word(table, word(topics, entry + 8) + 8);
+            if (url < 0 || url + 8 >= strings.size()) {
+                pages << QString();
+                continue;
+            }
+            const qsizetype start = url + 8;
+            const qsizetype end = strings.indexOf('\0', start);
+            pages << QString::fromLatin1(strings.mid(start, end < 0 ? -1 : end - start));
+        }
+        return pages;
+    }
+
 private:
     chmFile* m_file;
 };
@@ -133,14 +160,14 @@ private slots:
         QVERIFY2(chm.isOpen(), qPrintable(path));
 
         const QHash<int, QString> system = chm.systemEntries();
-        QCOMPARE(system.value(2), QStringLiteral("index.htm")); // default topic
+        QCOMPARE(system.value(2), QStringLiteral("index.html")); // default topic
         QCOMPARE(system.value(0), QStringLiteral("lyrandel.hhc"));
         QCOMPARE(system.value(1), QStringLiteral("lyrandel.hhk"));
         QCOMPARE(system.value(3), QStringLiteral("Lyrandel Help"));
-        QVERIFY(chm.contains(QStringLiteral("/index.htm")));
+        QVERIFY(chm.contains(QStringLiteral("/index.html")));
 
         const QStringList files = ProjectFiles();
-        QVERIFY(files.contains(QStringLiteral("index.htm")));
+        QVERIFY(files.contains(QStringLiteral("index.html")));
         // Every file of the project is in the help file, unchanged: a stale compiled
         // copy shows here.
         for (const QString& file : files) {
@@ -149,9 +176,12 @@ private slots:
             QVERIFY2(chm.read(QLatin1Char('/') + file) == source,
                      qPrintable(file + QStringLiteral(" differs from its source")));
         }
+        // Pages are named .html: viewers take a page's type from its name, and xchm's
+        // toolkit reads ".htm" as XHTML on Debian 12 and shows such a page as its source.
+        QVERIFY(QDir(SourceFolder()).entryList({QStringLiteral("*.htm")}, QDir::Files).isEmpty());
         // Every source page belongs to the project.
         const QStringList pages =
-            QDir(SourceFolder()).entryList({QStringLiteral("*.htm")}, QDir::Files);
+            QDir(SourceFolder()).entryList({QStringLiteral("*.html")}, QDir::Files);
         QVERIFY(pages.size() >= 15);
         for (const QString& page : pages)
             QVERIFY2(files.contains(page),
@@ -170,6 +200,13 @@ private slots:
         for (const QString& local : toc + keywords)
             QVERIFY2(chm.contains(QLatin1Char('/') + local), qPrintable(local));
 
+        // One topic per page: a topic of its own for each index keyword would give viewers
+        // that title a page by its topic (kchmviewer) a keyword as the page's title.
+        const QStringList topics = chm.topicPages();
+        for (const QString& page : pages)
+            QVERIFY2(topics.count(page) == 1,
+                     qPrintable(page + QStringLiteral(" has %1 topics").arg(topics.count(page))));
+
         // Every page has a title, and every link and style sheet it names is in the file.
         static const QRegularExpression title(QStringLiteral("<title>([^<]+)</title>"));
         static const QRegularExpression link(
@@ -185,14 +222,28 @@ private slots:
         }
     }
 
+    void keptCopyIsTheBuild() {
+        // The build compiles the help file from its sources where chmcmd is installed and
+        // copies the kept one where it is not; the compiler's time stamps are set to zero,
+        // so in step the two are the same file, byte for byte.
+        QFile built(qEnvironmentVariable("LYRANDEL_BUILD_DIR") + QStringLiteral("/lyrandel.chm"));
+        QFile kept(qEnvironmentVariable("LYRANDEL_SOURCE_DIR") +
+                   QStringLiteral("/help/lyrandel.chm"));
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY2(built.readAll() == kept.readAll(),
+                 "help/lyrandel.chm is not what help/source compiles to: "
+                 "cmake --build <build folder> --target help_chm");
+    }
+
     void helpFileNamesEveryWizardPage() {
         // One page of help for each of the ten wizard pages, plus the making-up guides.
         const QStringList toc = SitemapLocals(ReadSource(QStringLiteral("lyrandel.hhc")));
         for (const char* page :
-             {"page_directory.htm", "page_tracklist.htm", "page_sequence.htm", "page_printer.htm",
-              "page_fronts.htm", "page_backs.htm", "page_folders.htm", "page_cdname.htm",
-              "page_cover.htm", "page_traycard.htm", "duplex.htm", "folding.htm",
-              "making_cover.htm", "making_traycard.htm", "troubleshooting.htm"})
+             {"page_directory.html", "page_tracklist.html", "page_sequence.html",
+              "page_printer.html", "page_fronts.html", "page_backs.html", "page_folders.html",
+              "page_cdname.html", "page_cover.html", "page_traycard.html", "duplex.html",
+              "folding.html", "making_cover.html", "making_traycard.html", "troubleshooting.html"})
             QVERIFY2(toc.contains(QString::fromLatin1(page)), page);
     }
 };
