@@ -155,6 +155,12 @@ ppPreviewWindow::ppPreviewWindow(const ppDocument& doc, const ppPrintTarget& tar
     key(Qt::Key_Home, &ppPreviewWindow::firstPage);
     key(Qt::Key_End, &ppPreviewWindow::lastPage);
 
+    // For screen readers: the buttons go by their captions and the page count by its
+    // text; the page itself has neither.
+    m_scroll->setAccessibleName(QStringLiteral("Page view"));
+    m_view->setAccessibleName(QStringLiteral("Page"));
+    m_actualSize->setAccessibleName(QStringLiteral("Actual size"));
+
     QSize size(1000, 800);
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.9);
@@ -280,7 +286,30 @@ void ppPreviewWindow::resizeEvent(QResizeEvent* event) {
 
 void ppPreviewWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Showing cleared the mark by which the focus shows before Tab has been pressed.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    fitToScreen();
     relayout();
+}
+
+void ppPreviewWindow::fitToScreen() {
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return;
+    // The whole window, its frame included, within the screen's free area, at any scale:
+    // sizes and the area are both in the screen's device-independent pixels.
+    const QRect area = shownOn->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room = (area.size() - frame).expandedTo(minimumSizeHint());
+    if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room));
+    QRect placed = frameGeometry();
+    placed.moveLeft(std::clamp(placed.left(), area.left(),
+                               std::max(area.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), area.top(),
+                              std::max(area.top(), area.bottom() + 1 - placed.height())));
+    if (placed.topLeft() != frameGeometry().topLeft())
+        move(placed.topLeft());
 }
 
 void ppPreviewWindow::print() {

@@ -65,6 +65,8 @@ private:
     friend class ppPreviewPage;
     void updateControls();
     void relayout();
+    // Keeps the window, frame included, within the free area of the screen it opens on.
+    void fitToScreen();
     const ppPage* shownPage() const;
     void pagePaintDone();
 
