@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -300,6 +301,8 @@ void ppPreviewWindow::fitToScreen() {
     // sizes and the area are both in the screen's device-independent pixels.
     const QRect area = shownOn->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
+    if (minimumSizeHint().width() > area.width() - frame.width())
+        wrapButtonRow(area.width() - frame.width());
     const QSize room = (area.size() - frame).expandedTo(minimumSizeHint());
     if (width() > room.width() || height() > room.height())
         resize(size().boundedTo(room));
@@ -310,6 +313,47 @@ void ppPreviewWindow::fitToScreen() {
                               std::max(area.top(), area.bottom() + 1 - placed.height())));
     if (placed.topLeft() != frameGeometry().topLeft())
         move(placed.topLeft());
+}
+
+void ppPreviewWindow::wrapButtonRow(int width) {
+    // The row of buttons is the first row of the window's layout; on a screen too narrow
+    // for it, its buttons go on as many rows as they need, in their order.
+    auto* top = qobject_cast<QBoxLayout*>(layout());
+    QBoxLayout* row = top ? qobject_cast<QHBoxLayout*>(top->itemAt(0)->layout()) : nullptr;
+    if (!row)
+        return;
+    const int spacing = row->spacing() >= 0
+                            ? row->spacing()
+                            : style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    QList<QWidget*> widgets;
+    while (QLayoutItem* item = row->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            widgets << w;
+        delete item;
+    }
+    top->removeItem(row);
+    delete row;
+    auto* rows = new QVBoxLayout;
+    const QMargins margins = top->contentsMargins();
+    const int room = width - margins.left() - margins.right();
+    QHBoxLayout* current = nullptr;
+    int used = 0;
+    for (QWidget* w : widgets) {
+        const int wanted = std::max(w->sizeHint().width(), w->minimumWidth());
+        if (!current || used + spacing + wanted > room) {
+            if (current)
+                current->addStretch();
+            current = new QHBoxLayout;
+            rows->addLayout(current);
+            used = -spacing;
+        }
+        current->addWidget(w);
+        used += spacing + wanted;
+    }
+    if (current)
+        current->addStretch();
+    top->insertLayout(0, rows);
+    top->activate();
 }
 
 void ppPreviewWindow::print() {
