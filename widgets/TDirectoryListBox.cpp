@@ -133,17 +133,13 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
         drawFolder(*painter, rect, m_open);
     }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
-        QPixmap pixmap(size * scale);
+    // Qt asks for the pixmap in device pixels (the size times the density) and sets the
+    // density on it itself.
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
-        {
-            QPainter p(&pixmap);
-            drawFolder(p, QRectF(QPointF(0, 0), QSizeF(pixmap.size())), m_open);
-        }
-        pixmap.setDevicePixelRatio(scale);
+        QPainter p(&pixmap);
+        drawFolder(p, QRectF(QPointF(0, 0), QSizeF(size)), m_open);
         return pixmap;
     }
     QIconEngine* clone() const override { return new FolderIconEngine(m_open); }
