@@ -254,13 +254,16 @@ private slots:
     void errorBoxIsAnAlert() {
         apptest::ModalSeen seen;
         QAccessible::Role role = QAccessible::NoRole;
+        bool focusShown = false;
         apptest::closeNextModal(&seen, [&](QWidget* modal) {
             if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(modal))
                 role = iface->role();
+            focusShown = modal->testAttribute(Qt::WA_KeyboardFocusChange);
         });
         RunGuarded(form.get(), [] { throw std::runtime_error("Broken on purpose"); });
         QVERIFY(seen.seen);
         QCOMPARE(role, QAccessible::AlertMessage);
+        QVERIFY(focusShown); // its OK button shows the focus it has
     }
 
     void previewIsNamed() {
