@@ -254,6 +254,7 @@ private slots:
         const QImage back =
             big.scaled(base.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double difference = meanDifference(back, base);
+        qInfo("layout at %.2f: mean difference %.2f from scale 1", scale, difference);
         QVERIFY2(difference < 8.0, qPrintable(QString("mean difference %1").arg(difference)));
         // The white page area stands where it stands at scale 1, and the background
         // just outside it.
