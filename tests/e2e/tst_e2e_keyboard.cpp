@@ -49,9 +49,9 @@ class TestKeyboard : public QObject {
 
     QWidget* focus() const { return QApplication::focusWidget(); }
 
-    // Alt with a button's underlined letter presses it as a click shown on screen: the
-    // click itself follows a moment later.
-
+    // One key pressed and released where the focus is. Alt with a button's underlined
+    // letter presses it as a click shown on screen, which lands a moment later: wait for
+    // what it does with QTRY_.
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = focus() ? focus() : form.get();
         QTest::keyClick(target, k, modifiers);
