@@ -2,13 +2,16 @@
 // laid out in pixels.
 #include "TForm1.h"
 
+#include "Artwork.h"
 #include "CompactCheckStyle.h"
+#include "FocusShown.h"
 #include "RowHeight.h"
 #include "TBevel.h"
 #include "TDirectoryListBox.h"
 #include "TDriveComboBox.h"
 #include "TEffectsPanel.h"
 #include "TImage.h"
+#include "TListBox.h"
 #include "WindowFont.h"
 
 #include <limits>
@@ -58,7 +61,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 }
 
 QListWidget* listBox(QWidget* page, const char* name, int left, int top, int width, int height) {
-    auto* list = place(new QListWidget(page), name, left, top, width, height);
+    auto* list = place(new TListBox(page), name, left, top, width, height);
     list->setSortingEnabled(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     SetRowHeight(list, kListRowHeight);
@@ -106,10 +109,12 @@ void TForm1::CreateControls() {
     // ------------------------------------------------ the frame
     EffectsPanel1 = place(new TEffectsPanel(this), "EffectsPanel1", 0, 0, 623, 324);
     EffectsPanel1->setTile(QPixmap(QStringLiteral(":/pictures/background.jpg")));
+    EffectsPanel1->setTileSource(&BrushedMetalTile); // sharp on screens of higher density
 
     Image1 = place(new TImage(EffectsPanel1), "Image1", 16, 16, 209, 241);
     Image1->setPicture(QPixmap(QStringLiteral(":/pictures/discs.bmp")));
     Image1->setStretch(true);
+    Image1->setPictureSource(&DiscsPicture);
 
     Bevel1 = place(new TBevel(EffectsPanel1), "Bevel1", 16, 264, 593, 9);
 
@@ -281,6 +286,26 @@ void TForm1::CreateControls() {
                      QStringLiteral("another CD you can press the \"New CD\" button to jump back "
                                     "to the start.")});
     bNewCD = button(p, "bNewCD", QStringLiteral("New CD"), 8, 208, 161, 25);
+
+    // ------------------------------------------------ names for screen readers
+    // A control with a label beside it is named by that label; the lists have none of
+    // their own and are named for what they show.
+    Label1->setBuddy(DriveComboBox1);
+    Label3->setBuddy(DirectoryListBox1);
+    DirectoryListBox1->setAccessibleName(Label3->text());
+    Label4->setBuddy(ebFileMask);
+    FileList->setAccessibleName(QStringLiteral("Eligible files"));
+    FileList->setAccessibleDescription(Label17->text());
+    Label25->setBuddy(ddPrinter);
+    Label26->setBuddy(ddPaperNames);
+    DirectoryList->setAccessibleName(QStringLiteral("Eligible folders"));
+    DirectoryList->setAccessibleDescription(Label7->text());
+    Label11->setBuddy(ebVolName);
+    Label12->setBuddy(ebFurtherText);
+
+    // Every control shows when it has the focus, from the start and after a click too,
+    // not only once Tab has been pressed.
+    ShowFocusAlways(this);
 
     // ------------------------------------------------ tab order
     // The panel's buttons first, then the pages' controls, page by page.

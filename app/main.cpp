@@ -3,11 +3,15 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
 
 int main(int argc, char** argv) {
-    // The window is laid out in pixels; the desktop's scale factor must not change them.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The window is laid out in pixels at 96 per inch. On a screen of higher density Qt
+    // multiplies them by the desktop's scale factor, fractional ones (1.25, 1.5) as they
+    // are, so the layout stays the same and only grows.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // Lyrandel reads no command-line arguments, Qt's own options included: every run
     // starts from the window's defaults.
     int qtArgc = argc > 0 ? 1 : 0;

@@ -16,6 +16,10 @@ packages=(
   tesseract-ocr kchmviewer
   # tests: a private print server, PDF checks, screens
   cups cups-client cups-bsd cups-filters poppler-utils qpdf xvfb xauth imagemagick
+  # tests: screens at 125 to 200 per cent (xrdb, xwininfo, reading captions back) and a
+  # screen reader's view through the accessibility bus
+  x11-xserver-utils x11-utils tesseract-ocr tesseract-ocr-eng
+  at-spi2-core python3-pyatspi dbus-daemon
   # the sanitizer build, the fuzzers and the static checks
   clang libclang-rt-14-dev clang-tidy clang-format cppcheck
   # the Debian package (scripts/package.sh) and its test: Debian's build tools, the icon

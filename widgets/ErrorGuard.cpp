@@ -1,6 +1,8 @@
 // The default error handler: the error box and the guard around every handler.
 #include "ErrorGuard.h"
 
+#include "FocusShown.h"
+
 #include <exception>
 #include <QMessageBox>
 #include <QWidget>
@@ -19,6 +21,7 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    ShowFocusAlways(&box); // the focused OK shows as such
     box.exec();
 }
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIconEngine>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -93,12 +94,16 @@ public:
     }
 };
 
-// Small folder pictures: closed, and open with its front flap tilted forward.
-QIcon folderIcon(bool open) {
-    QPixmap pixmap(14, 14);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+// Small folder pictures, closed, and open with its front flap tilted forward, drawn as
+// shapes at whatever size and density they are asked for, so they stay sharp at every
+// screen scale.
+constexpr int kIconSize = 14;
+
+void drawFolder(QPainter& p, const QRectF& box, bool open) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(box.topLeft());
+    p.scale(box.width() / kIconSize, box.height() / kIconSize);
     const QColor outline(150, 112, 24);
     const QColor back(232, 190, 72);
     const QColor front(250, 218, 116);
@@ -118,8 +123,34 @@ QIcon folderIcon(bool open) {
     } else {
         p.drawRect(QRectF(0.5, 5.5, 12.0, 7.0));
     }
-    p.end();
-    return QIcon(pixmap);
+    p.restore();
+}
+
+class FolderIconEngine : public QIconEngine {
+public:
+    explicit FolderIconEngine(bool open) : m_open(open) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        drawFolder(*painter, rect, m_open);
+    }
+    // Qt asks for the pixmap in device pixels (the size times the density) and sets the
+    // density on it itself.
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        drawFolder(p, QRectF(QPointF(0, 0), QSizeF(size)), m_open);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new FolderIconEngine(m_open); }
+    QString key() const override { return QStringLiteral("LyrandelFolder"); }
+
+private:
+    bool m_open;
+};
+
+QIcon folderIcon(bool open) {
+    return QIcon(new FolderIconEngine(open));
 }
 
 } // namespace
@@ -186,10 +217,10 @@ QList<FolderRow> FolderRows(const QByteArray& volumeRoot, const QByteArray& dire
 }
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent)
-    : QListWidget(parent), m_openIcon(folderIcon(true)), m_closedIcon(folderIcon(false)) {
+    : TListBox(parent), m_openIcon(folderIcon(true)), m_closedIcon(folderIcon(false)) {
     setItemDelegate(new FolderRowDelegate(this));
     setUniformItemSizes(true);
-    setIconSize(QSize(14, 14));
+    setIconSize(QSize(kIconSize, kIconSize));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QListWidget::currentRowChanged, this, &TDirectoryListBox::selectionMoved);
@@ -250,7 +281,7 @@ void TDirectoryListBox::showCurrentFolder() {
 }
 
 void TDirectoryListBox::resizeEvent(QResizeEvent* event) {
-    QListWidget::resizeEvent(event);
+    TListBox::resizeEvent(event);
     showCurrentFolder();
 }
 
@@ -299,7 +330,7 @@ void TDirectoryListBox::selectionMoved(int row) {
 }
 
 void TDirectoryListBox::mousePressEvent(QMouseEvent* event) {
-    QListWidget::mousePressEvent(event);
+    TListBox::mousePressEvent(event);
     // A press that opened a folder rebuilt the rows under the mouse; the view's own
     // selection step afterwards aimed at the old rows.
     selectCurrentFolderRow();
@@ -309,5 +340,5 @@ void TDirectoryListBox::mouseMoveEvent(QMouseEvent* event) {
     // No drag selection: moving with the button held would open every folder passed over.
     if (event->buttons() != Qt::NoButton)
         return;
-    QListWidget::mouseMoveEvent(event);
+    TListBox::mouseMoveEvent(event);
 }

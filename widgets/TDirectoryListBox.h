@@ -1,10 +1,12 @@
 // The folder list: the current folder shown as a tree from its volume's root.
 #pragma once
 
+#include "TListBox.h"
 #include <functional>
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QIcon>
+
 #include <QListWidget>
 #include <QString>
 #include <stdexcept>
@@ -35,7 +37,7 @@ QList<FolderRow> FolderRows(const QByteArray& volumeRoot, const QByteArray& dire
 // FolderError.
 QByteArrayList SubFolders(const QByteArray& directory);
 
-class TDirectoryListBox : public QListWidget {
+class TDirectoryListBox : public TListBox {
     Q_OBJECT
 public:
     // Starts at the process's working folder.

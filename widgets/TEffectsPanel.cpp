@@ -2,6 +2,7 @@
 #include "TEffectsPanel.h"
 
 #include <QPainter>
+#include <utility>
 
 TEffectsPanel::TEffectsPanel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -9,7 +10,28 @@ TEffectsPanel::TEffectsPanel(QWidget* parent) : QWidget(parent) {
 
 void TEffectsPanel::setTile(const QPixmap& tile) {
     m_tile = tile;
+    m_scaledTile = QPixmap();
     update();
+}
+
+void TEffectsPanel::setTileSource(TileSource source) {
+    m_source = std::move(source);
+    m_scaledTile = QPixmap();
+    update();
+}
+
+QPixmap TEffectsPanel::tileFor(double scale) const {
+    if (!m_source || m_tile.isNull() || qFuzzyCompare(scale, 1.0))
+        return m_tile;
+    if (m_scaledTile.isNull() || !qFuzzyCompare(m_scaledTile.devicePixelRatio(), scale)) {
+        const QImage drawn = m_source(scale);
+        if (drawn.isNull())
+            return m_tile;
+        m_scaledTile = QPixmap::fromImage(drawn);
+        // The drawn tile covers the stored tile's pixels, whatever its rounding.
+        m_scaledTile.setDevicePixelRatio(static_cast<double>(drawn.width()) / m_tile.width());
+    }
+    return m_scaledTile;
 }
 
 void TEffectsPanel::paintEvent(QPaintEvent*) {
@@ -18,7 +40,7 @@ void TEffectsPanel::paintEvent(QPaintEvent*) {
     if (m_tile.isNull())
         painter.fillRect(area, palette().window());
     else
-        painter.drawTiledPixmap(area, m_tile);
+        painter.drawTiledPixmap(area, tileFor(devicePixelRatioF()));
     // One-pixel raised edge: light along the top and left, shadow along the bottom and right.
     const QColor light(255, 255, 255);
     const QColor shadow(128, 128, 128);

@@ -1,6 +1,8 @@
 // The background panel: a picture tiled over the whole panel, with a raised edge.
 #pragma once
 
+#include <functional>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -11,10 +13,18 @@ public:
 
     void setTile(const QPixmap& tile);
     const QPixmap& tile() const { return m_tile; }
+    // Draws the tile again for a screen with `scale` device pixels per pixel; the panel
+    // uses it wherever that scale is not 1, so the texture stays sharp.
+    using TileSource = std::function<QImage(double scale)>;
+    void setTileSource(TileSource source);
+    // The tile as the panel paints it at `scale`: its device pixels and their ratio.
+    QPixmap tileFor(double scale) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap m_tile;
+    TileSource m_source;
+    mutable QPixmap m_scaledTile; // the last tile drawn by m_source, with its ratio
 };

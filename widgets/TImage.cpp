@@ -2,12 +2,37 @@
 #include "TImage.h"
 
 #include <QPainter>
+#include <utility>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QPixmap& picture) {
     m_picture = picture;
+    m_scaledPicture = QPixmap();
     update();
+}
+
+void TImage::setPictureSource(PictureSource source) {
+    m_source = std::move(source);
+    m_scaledPicture = QPixmap();
+    update();
+}
+
+QPixmap TImage::pictureFor(double scale) const {
+    if (!m_source || !m_stretch || m_picture.isNull() || qFuzzyCompare(scale, 1.0))
+        return m_picture;
+    const QSize pixels(qRound(width() * scale), qRound(height() * scale));
+    if (pixels.isEmpty())
+        return m_picture;
+    if (m_scaledPicture.size() != pixels ||
+        !qFuzzyCompare(m_scaledPicture.devicePixelRatio(), scale)) {
+        const QImage drawn = m_source(pixels);
+        if (drawn.isNull())
+            return m_picture;
+        m_scaledPicture = QPixmap::fromImage(drawn);
+        m_scaledPicture.setDevicePixelRatio(scale);
+    }
+    return m_scaledPicture;
 }
 
 void TImage::setStretch(bool stretch) {
@@ -21,7 +46,7 @@ void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_stretch)
-        painter.drawPixmap(rect(), m_picture);
+        painter.drawPixmap(rect(), pictureFor(devicePixelRatioF()));
     else
         painter.drawPixmap(0, 0, m_picture);
 }

@@ -1,6 +1,8 @@
 // A picture drawn into its box, stretched to fill it when Stretch is set.
 #pragma once
 
+#include <functional>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -15,6 +17,13 @@ public:
     // is drawn at its own size from the top left corner.
     void setStretch(bool stretch);
     bool Stretch() const { return m_stretch; }
+    // Draws the picture again, stretched to a box of `pixels` device pixels. A stretched
+    // picture on a screen with more than one device pixel per pixel is drawn through it,
+    // so that it stays sharp instead of being blown up.
+    using PictureSource = std::function<QImage(QSize pixels)>;
+    void setPictureSource(PictureSource source);
+    // The picture as the box paints it at `scale` device pixels per pixel.
+    QPixmap pictureFor(double scale) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,4 +31,6 @@ protected:
 private:
     QPixmap m_picture;
     bool m_stretch = false;
+    PictureSource m_source;
+    mutable QPixmap m_scaledPicture; // the last picture drawn by m_source
 };

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -155,6 +156,12 @@ ppPreviewWindow::ppPreviewWindow(const ppDocument& doc, const ppPrintTarget& tar
     key(Qt::Key_Home, &ppPreviewWindow::firstPage);
     key(Qt::Key_End, &ppPreviewWindow::lastPage);
 
+    // For screen readers: the buttons go by their captions and the page count by its
+    // text; the page itself has neither.
+    m_scroll->setAccessibleName(QStringLiteral("Page view"));
+    m_view->setAccessibleName(QStringLiteral("Page"));
+    m_actualSize->setAccessibleName(QStringLiteral("Actual size"));
+
     QSize size(1000, 800);
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.9);
@@ -280,7 +287,73 @@ void ppPreviewWindow::resizeEvent(QResizeEvent* event) {
 
 void ppPreviewWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Showing cleared the mark by which the focus shows before Tab has been pressed.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    fitToScreen();
     relayout();
+}
+
+void ppPreviewWindow::fitToScreen() {
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return;
+    // The whole window, its frame included, within the screen's free area, at any scale:
+    // sizes and the area are both in the screen's device-independent pixels.
+    const QRect area = shownOn->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    if (minimumSizeHint().width() > area.width() - frame.width())
+        wrapButtonRow(area.width() - frame.width());
+    const QSize room = (area.size() - frame).expandedTo(minimumSizeHint());
+    if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room));
+    QRect placed = frameGeometry();
+    placed.moveLeft(std::clamp(placed.left(), area.left(),
+                               std::max(area.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), area.top(),
+                              std::max(area.top(), area.bottom() + 1 - placed.height())));
+    if (placed.topLeft() != frameGeometry().topLeft())
+        move(placed.topLeft());
+}
+
+void ppPreviewWindow::wrapButtonRow(int width) {
+    // The row of buttons is the first row of the window's layout; on a screen too narrow
+    // for it, its buttons go on as many rows as they need, in their order.
+    auto* top = qobject_cast<QBoxLayout*>(layout());
+    QBoxLayout* row = top ? qobject_cast<QHBoxLayout*>(top->itemAt(0)->layout()) : nullptr;
+    if (!row)
+        return;
+    const int spacing = row->spacing() >= 0
+                            ? row->spacing()
+                            : style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    QList<QWidget*> widgets;
+    while (QLayoutItem* item = row->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            widgets << w;
+        delete item;
+    }
+    top->removeItem(row);
+    delete row;
+    auto* rows = new QVBoxLayout;
+    const QMargins margins = top->contentsMargins();
+    const int room = width - margins.left() - margins.right();
+    QHBoxLayout* current = nullptr;
+    int used = 0;
+    for (QWidget* w : widgets) {
+        const int wanted = std::max(w->sizeHint().width(), w->minimumWidth());
+        if (!current || used + spacing + wanted > room) {
+            if (current)
+                current->addStretch();
+            current = new QHBoxLayout;
+            rows->addLayout(current);
+            used = -spacing;
+        }
+        current->addWidget(w);
+        used += spacing + wanted;
+    }
+    if (current)
+        current->addStretch();
+    top->insertLayout(0, rows);
+    top->activate();
 }
 
 void ppPreviewWindow::print() {

@@ -65,6 +65,10 @@ private:
     friend class ppPreviewPage;
     void updateControls();
     void relayout();
+    // Keeps the window, frame included, within the free area of the screen it opens on.
+    void fitToScreen();
+    // Lays the buttons out on rows no wider than `width`.
+    void wrapButtonRow(int width);
     const ppPage* shownPage() const;
     void pagePaintDone();
 

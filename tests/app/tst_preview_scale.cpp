@@ -1,0 +1,89 @@
+// The window, the preview and the error box on a screen scaled by QT_SCALE_FACTOR (set
+// for this test by ctest): the window is the scale times its pixels, the error box grows
+// the same way, and the preview fits the screen it opens on, its buttons all within it.
+#include "AppTestSupport.h"
+#include "ErrorGuard.h"
+#include "FakePrinters.h"
+#include "TForm1.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QtTest>
+
+class TestPreviewScale : public QObject {
+    Q_OBJECT
+
+    double scale = 1.0;
+
+private slots:
+    void initTestCase() {
+        apptest::installTemplates();
+        auto fake = std::make_unique<FakePrinters>();
+        fake->names = {"Office"};
+        fake->defaultName = "Office";
+        fake->paperList = {{"A4", 210000, 297000}};
+        ppSetCatalogue(std::move(fake));
+        scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+        QVERIFY2(scale > 1.0, "run with QT_SCALE_FACTOR above 1");
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), scale);
+    }
+
+    void windowGrowsByTheScale() {
+        TForm1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.size(), QSize(623, 324)); // the layout's pixels
+        const QPixmap shot = f.grab();
+        QCOMPARE(shot.size(), QSize(qRound(623 * scale), qRound(324 * scale)));
+    }
+
+    void errorBoxGrowsByTheScale() {
+        TForm1 f;
+        apptest::ModalSeen seen;
+        QSize logical;
+        QSize device;
+        apptest::closeNextModal(&seen, [&](QWidget* box) {
+            logical = box->size();
+            device = box->grab().size();
+        });
+        RunGuarded(&f, [] { throw std::runtime_error("Broken on purpose"); });
+        QVERIFY(seen.seen);
+        QCOMPARE(device, QSize(qRound(logical.width() * scale), qRound(logical.height() * scale)));
+    }
+
+    void previewFitsTheScreen() {
+        TForm1 f;
+        f.Nb->setCurrentIndex(2);
+        f.UpdateButtons();
+        f.bNext->click(); // track lines, printers and papers
+        f.bNext->click(); // printer and paper applied
+        QCOMPARE(f.Nb->currentIndex(), 4);
+        apptest::ModalSeen seen;
+        QRect frame;
+        QRect area;
+        QStringList outside;
+        apptest::closeNextModal(&seen, [&](QWidget* preview) {
+            frame = preview->frameGeometry();
+            area = preview->screen()->availableGeometry();
+            for (QPushButton* b : preview->findChildren<QPushButton*>()) {
+                const QRect inWindow(b->mapTo(preview, QPoint(0, 0)), b->size());
+                if (!b->isVisible() || !preview->rect().contains(inWindow))
+                    outside << b->text();
+            }
+        });
+        f.bPreviewFront->click();
+        QVERIFY(seen.seen);
+        QVERIFY2(area.contains(frame), qPrintable(QString("%1,%2 %3x%4 outside %5x%6")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())
+                                                      .arg(area.width())
+                                                      .arg(area.height())));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+    }
+};
+
+QTEST_MAIN(TestPreviewScale)
+#include "tst_preview_scale.moc"
