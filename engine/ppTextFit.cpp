@@ -148,10 +148,20 @@ QString ppElide(const ppTextMeasure& m, double points, const QString& text, doub
         });
         return kEllipsis + tail.right(k);
     }
-    const int k = largestFitting(int(from), [&](int n) {
+    int k = largestFitting(int(from), [&](int n) {
         return n == 0 || fits(text.left(n) + kEllipsis + tail);
     });
-    return text.left(k) + kEllipsis + tail;
+    // A name cut to a few letters says little: then the beginning ends with a whole name.
+    constexpr int kShortestPart = 8;
+    if (k > 0 && k < from) {
+        qsizetype nameStart = k;
+        while (nameStart > 0 && text.at(nameStart - 1) != QLatin1Char('/') &&
+               text.at(nameStart - 1) != QLatin1Char('\\'))
+            --nameStart;
+        if (nameStart > 0 && k - nameStart < kShortestPart)
+            k = int(nameStart);
+    }
+    return text.left(k).trimmed() + kEllipsis + tail;
 }
 
 ppFittedText ppFitText(const ppTextMeasure& m, const QString& raw, const ppTextFitRequest& r) {
