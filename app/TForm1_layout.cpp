@@ -3,6 +3,7 @@
 #include "TForm1.h"
 
 #include "CompactCheckStyle.h"
+#include "FullTextToolTip.h"
 #include "RowHeight.h"
 #include "TBevel.h"
 #include "TDirectoryListBox.h"
@@ -62,6 +63,7 @@ QListWidget* listBox(QWidget* page, const char* name, int left, int top, int wid
     list->setSortingEnabled(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     SetRowHeight(list, kListRowHeight);
+    ShowFullTextOfLongRows(list);
     return list;
 }
 
