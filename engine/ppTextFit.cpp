@@ -181,9 +181,10 @@ ppFittedText ppFitText(const ppTextMeasure& m, const QString& raw, const ppTextF
         out.lines << text.trimmed();
         return out;
     }
-    // Tenths of a point, from the largest size down.
-    for (int tenths = int(std::lround(largest * 10)); tenths >= int(std::lround(smallest * 10));
-         --tenths) {
+    // Tenths of a point, never above the largest size.
+    const int first = int(std::floor(largest * 10 + 1e-9));
+    const int last = std::min(first, int(std::ceil(smallest * 10 - 1e-9)));
+    for (int tenths = first; tenths >= last; --tenths) {
         const double pt = tenths / 10.0;
         const int allowed = allowedLines(pt);
         const QStringList lines = wrap(m, pt, text, r.width, allowed);
@@ -194,7 +195,7 @@ ppFittedText ppFitText(const ppTextMeasure& m, const QString& raw, const ppTextF
         }
     }
     // Nothing fits: the smallest size, the last line holds the rest.
-    const double pt = std::lround(smallest * 10) / 10.0;
+    const double pt = last / 10.0;
     const int allowed = allowedLines(pt);
     const QStringList lines = wrap(m, pt, text, r.width, INT_MAX - 1);
     out.size = pt;
