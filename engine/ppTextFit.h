@@ -30,8 +30,10 @@ enum ppElideMode { ppElideNone, ppElideEnd, ppElideMiddle };
 
 // One line that fits `width`. ppElideEnd keeps the beginning and ends in "…".
 // ppElideMiddle keeps the end from the last "/" or "\" on (a path's last name) and as much
-// of the beginning as fits, whole names first ("Artist/…/CD12"); when even the end alone is
-// too wide it keeps as much of the end as fits ("…D12"). ppElideNone returns the text.
+// of the beginning as fits ("Artist/2019 - Al…/CD12"; a name that would keep fewer than 8
+// letters gives way whole: "Artist/…/CD12"); a text without a separator keeps both its
+// ends; when even the end alone is too wide it keeps as much of the end as fits ("…D12").
+// ppElideNone returns the text.
 QString ppElide(const ppTextMeasure& m, double points, const QString& text, double width,
                 ppElideMode mode);
 // The same, keeping the last `keptNames` path names whole with ppElideMiddle.

@@ -68,8 +68,7 @@ QStringList distinctLines(const ppTextMeasure& m, double pt, const QStringList& 
 } // namespace
 
 QString MoreFoldersLine(int left) {
-    return left == 1 ? QStringLiteral("\u2026 and 1 more folder")
-                     : QStringLiteral("\u2026 and %1 more folders").arg(left);
+    return QStringLiteral("\u2026 and %1 more folders").arg(left);
 }
 
 QStringList FitCoverFolders(TppReport& report, const QStringList& folders) {
@@ -125,8 +124,16 @@ QStringList FitCoverFolders(TppReport& report, const QStringList& folders) {
         if (!lines.isEmpty())
             return lines;
     }
-    // Not even the smallest type in the most columns holds them all.
-    const Choice last = choices.back();
+    // Not even the smallest type in the most columns holds them all: the smallest type in
+    // as many columns as still leave room for the line that counts the rest.
+    Choice last = choices.back();
+    for (auto c = choices.crbegin(); c != choices.crend() && c->size == last.size; ++c) {
+        apply(*c);
+        const int rest = int(folders.size()) - (rowsPerColumn(*c) * c->columns - 1);
+        last = *c;
+        if (measure.width(MoreFoldersLine(rest), c->size) <= box->mmWidth)
+            break;
+    }
     apply(last);
     const int capacity = std::max(1, rowsPerColumn(last) * last.columns);
     const int shown = capacity - 1;

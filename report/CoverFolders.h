@@ -13,7 +13,8 @@ QString MoreFoldersLine(int left);
 // The cover layout holds the list at its largest: one column of folder lines at 8 points.
 // This keeps 8 points and takes up to three columns; when three cannot hold the list, the
 // type gets smaller in half points down to 7 points (then up to four columns); when even
-// that cannot hold it, the last line says how many folders are left out. A line too wide
+// that cannot hold it, the last line says how many folders are left out (in as many
+// columns at 7 points as leave that line room). A line too wide
 // for its column keeps the folder's own name and gives up the middle, and two different
 // folders never print the same text. Sets the report's columns, column width, detail row
 // and folder box for the choice and returns the lines to print, one row each.
