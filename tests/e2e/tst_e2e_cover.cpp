@@ -178,6 +178,37 @@ private slots:
             QVERIFY2(pointsOf(w) >= 6 - 0.05, qPrintable(w.text));
         QVERIFY(pages[0].find("Nocturne:").size() >= 1);
     }
+
+    // The printed card as an image: on the sheet both spines' texts stand upright and
+    // start at the strip's left end, so with the card turned a quarter clockwise into the
+    // case (the sheet's left edge at the card's top) both read from top to bottom. A name
+    // of capital Ts shows which way up it stands: the bars, and so most of the ink, are
+    // at the top of an upright T.
+    void spinesOnThePrintedCard() {
+        TForm1 f;
+        walkToCover(f, "A4");
+        f.ebVolName->setText("TTTTTT");
+        f.ebFurtherText->clear();
+        f.bPrintSpine->click();
+        const QString card = nextJob(false);
+        QVERIFY(!card.isEmpty());
+        // A4 portrait: the card starts 40 + 6 mm in and 72 + 1 mm down; 118 x 151 mm with
+        // 6.5 mm spines at its top and bottom.
+        const double left = 46, top = 73;
+        for (const double stripTop : {top, top + 151 - 6.5}) {
+            // Inside the cut and fold lines.
+            const QRectF strip(left + 1, stripTop + 0.8, 116, 4.9);
+            QImage image;
+            QString why;
+            QVERIFY2(pdfRender(card, 1, strip, 600, &image, &why), qPrintable(why));
+            const PdfInk ink = pdfInk(image, strip, 600);
+            QVERIFY(ink.any);
+            QVERIFY2(ink.boxMm.left() < left + 4 && ink.boxMm.right() < left + 59,
+                     qPrintable(QString::number(ink.boxMm.left())));
+            QVERIFY2(ink.centreMm.y() < ink.boxMm.center().y(), "the Ts stand on their heads");
+            QVERIFY(ink.boxMm.width() > ink.boxMm.height()); // along the strip
+        }
+    }
 };
 
 QTEST_MAIN(TestEndToEndCover)
