@@ -33,8 +33,7 @@ template <class F> int largestFitting(int n, F fits) {
 
 // Greedy wrap at spaces; a word wider than the line breaks between characters. Stops as
 // soon as it has more than `limit` lines.
-QStringList wrap(const ppTextMeasure& m, double pt, const QString& text, double width,
-                 int limit) {
+QStringList wrap(const ppTextMeasure& m, double pt, const QString& text, double width, int limit) {
     QStringList lines;
     QString line;
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -143,14 +142,12 @@ QString ppElide(const ppTextMeasure& m, double points, const QString& text, doub
     }
     const QString tail = text.mid(from);
     if (!fits(kEllipsis + tail)) {
-        const int k = largestFitting(int(tail.size()), [&](int n) {
-            return n == 0 || fits(kEllipsis + tail.right(n));
-        });
+        const int k = largestFitting(
+            int(tail.size()), [&](int n) { return n == 0 || fits(kEllipsis + tail.right(n)); });
         return kEllipsis + tail.right(k);
     }
-    int k = largestFitting(int(from), [&](int n) {
-        return n == 0 || fits(text.left(n) + kEllipsis + tail);
-    });
+    int k = largestFitting(int(from),
+                           [&](int n) { return n == 0 || fits(text.left(n) + kEllipsis + tail); });
     // A name cut to a few letters says little: then the beginning ends with a whole name.
     constexpr int kShortestPart = 8;
     if (k > 0 && k < from) {

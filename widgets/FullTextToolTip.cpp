@@ -21,8 +21,8 @@ protected:
         const QRect row = m_view->visualRect(index);
         // The text's room: from the row's left edge (after the item's margin) to the
         // visible edge of the list.
-        const int margin = m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                        m_view) + 1;
+        const int margin =
+            m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1;
         const int room = m_view->viewport()->width() - row.left() - 2 * margin;
         if (!text.isEmpty() && m_view->fontMetrics().horizontalAdvance(text) > room)
             QToolTip::showText(help->globalPos(), text, m_view->viewport(), row);

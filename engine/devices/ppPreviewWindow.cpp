@@ -172,8 +172,8 @@ ppPreviewWindow::ppPreviewWindow(const ppDocument& doc, const ppPrintTarget& tar
 // a screen of 1024 x 768.
 void ppPreviewWindow::fitToScreen() {
     QSize size(1000, 800);
-    if (const QScreen* screen = parentWidget() ? parentWidget()->screen()
-                                               : QGuiApplication::primaryScreen())
+    if (const QScreen* screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.9);
     // On a narrow screen a button may give up its spare width down to its text's.
     for (QPushButton* b : findChildren<QPushButton*>()) {
@@ -216,7 +216,8 @@ void ppPreviewWindow::zoomBy(double factor) {
     QScrollBar* v = m_scroll->verticalScrollBar();
     const QSize viewport = m_scroll->viewport()->size();
     const QSize before = m_view->size();
-    const double fx = before.width() > 0 ? (h->value() + viewport.width() / 2.0) / before.width() : 0.5;
+    const double fx =
+        before.width() > 0 ? (h->value() + viewport.width() / 2.0) / before.width() : 0.5;
     const double fy =
         before.height() > 0 ? (v->value() + viewport.height() / 2.0) / before.height() : 0.5;
     m_zoomedPixelsPerMm = std::clamp(pixelsPerMm() * factor, kSmallestZoom, kLargestZoom);

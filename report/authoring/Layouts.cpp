@@ -46,7 +46,6 @@ void frameAndFold(TppBand& band, double l, double t, double w, double h) {
     frame->Pen = kCut;
 }
 
-
 // A name on a front or a spine: wraps onto up to `lines` lines before it gets smaller,
 // never smaller than `smallest`, and ends in an ellipsis only when even that cannot hold it.
 void fitName(TppDBText* text, int lines, double smallest) {
@@ -144,7 +143,8 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
         "side also reads from top to bottom when the case is turned round. "
         "The CD name and the artist on the panel wrap onto two lines before they get "
         "smaller (the CD name to 10 pt, the artist to 9 pt and never more than three "
-        "quarters of the CD name's size); on the spines they stay on one line, get smaller down to 6.5 pt "
+        "quarters of the CD name's size); on the spines they stay on one line, get smaller down to "
+        "6.5 pt "
         "(CD name) and 6 pt (artist), and then end in an ellipsis. "
         "One detail row (the field Dummy) prints the whole card once.");
     TppPrinterSetup& s = report.PrinterSetup;
@@ -195,8 +195,8 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
     panelName->Rotation = 270;
     panelName->VerticalAlignment = vaBottom;
     fitName(panelName, 2, 10);
-    auto* panelArtist = field(d, "PanelFurtherText", "Spine", "FurtherText", x0 + 65, panelTop,
-                              20, panelLength, 15, false);
+    auto* panelArtist = field(d, "PanelFurtherText", "Spine", "FurtherText", x0 + 65, panelTop, 20,
+                              panelLength, 15, false);
     panelArtist->Alignment = taCentered;
     panelArtist->Rotation = 270;
     fitName(panelArtist, 2, 9);

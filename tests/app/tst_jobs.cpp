@@ -1,8 +1,8 @@
 // The cover and the back-and-spine jobs: their geometry, their fields and their errors.
 #include "AppTestSupport.h"
 #include "FakePrinters.h"
-#include "TForm1.h"
 #include "ppPreviewWindow.h"
+#include "TForm1.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -283,17 +283,29 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("cdName");
         QTest::addColumn<QString>("file");
-        QTest::newRow("fronts") << "bPreviewFront" << "" << "Booklet fronts.pdf";
-        QTest::newRow("backs") << "bPreviewBack" << "" << "Booklet backs.pdf";
-        QTest::newRow("cover") << "bCoverPreview" << "" << "Cover.pdf";
-        QTest::newRow("card") << "bPreviewSpine" << "" << "Tray card.pdf";
-        QTest::newRow("fronts, named") << "bPreviewFront" << "Kind of Blue"
+        QTest::newRow("fronts") << "bPreviewFront"
+                                << ""
+                                << "Booklet fronts.pdf";
+        QTest::newRow("backs") << "bPreviewBack"
+                               << ""
+                               << "Booklet backs.pdf";
+        QTest::newRow("cover") << "bCoverPreview"
+                               << ""
+                               << "Cover.pdf";
+        QTest::newRow("card") << "bPreviewSpine"
+                              << ""
+                              << "Tray card.pdf";
+        QTest::newRow("fronts, named") << "bPreviewFront"
+                                       << "Kind of Blue"
                                        << "Kind of Blue - Booklet fronts.pdf";
-        QTest::newRow("cover, named") << "bCoverPreview" << "Kind of Blue"
+        QTest::newRow("cover, named") << "bCoverPreview"
+                                      << "Kind of Blue"
                                       << "Kind of Blue - Cover.pdf";
-        QTest::newRow("card, named") << "bPreviewSpine" << " Kind of Blue "
+        QTest::newRow("card, named") << "bPreviewSpine"
+                                     << " Kind of Blue "
                                      << "Kind of Blue - Tray card.pdf";
-        QTest::newRow("a slash in the name") << "bCoverPreview" << "AC/DC"
+        QTest::newRow("a slash in the name") << "bCoverPreview"
+                                             << "AC/DC"
                                              << "AC-DC - Cover.pdf";
     }
     void savedNames() {

@@ -70,8 +70,7 @@ private slots:
         QTest::newRow("two lines at full size")
             << "The Shape of Jazz to Come, Remastered" << true << 2 << false;
         QTest::newRow("two lines, smaller")
-            << "Café Nocturne: The Complete Studio Recordings 1998 to 2019!" << false << 2
-            << false;
+            << "Café Nocturne: The Complete Studio Recordings 1998 to 2019!" << false << 2 << false;
         QTest::newRow("too long even at the smallest size")
             << QString("Café Nocturne: The Complete Studio Recordings 1998 to 2019! ").repeated(3)
             << false << 2 << true;
@@ -90,8 +89,7 @@ private slots:
         if (elided)
             QCOMPARE(d.font.size, box.smallest);
         for (const QString& line : d.lines)
-            QVERIFY2(printedWidth(line, d.font, d.font.size) <= box.width * 1.01,
-                     qPrintable(line));
+            QVERIFY2(printedWidth(line, d.font, d.font.size) <= box.width * 1.01, qPrintable(line));
         QCOMPARE(d.lines.last().endsWith(kEllipsis), elided);
         if (!elided)
             QCOMPARE(d.lines.join(' '), text.simplified());
@@ -136,13 +134,15 @@ private slots:
         const QString path = "Élodie Mørk/2019 - Café Nocturne (Complete Box)/CD12";
         QTest::newRow("fits") << "Élodie Mørk/CD12" << 60000 << "Élodie Mørk/CD12"
                               << "Élodie Mørk/CD12";
-        QTest::newRow("keeps the beginning it can") << path << 60000 << "Élodie Mørk/2019"
-                                                    << kEllipsis + "/CD12";
+        QTest::newRow("keeps the beginning it can")
+            << path << 60000 << "Élodie Mørk/2019" << kEllipsis + "/CD12";
         QTest::newRow("a name cut short gives way whole")
-            << path << 30000 << "Élodie Mørk/" + kEllipsis + "/CD12" << "/CD12";
+            << path << 30000 << "Élodie Mørk/" + kEllipsis + "/CD12"
+            << "/CD12";
         QTest::newRow("only the end fits") << path << 7000 << kEllipsis << "12";
         QTest::newRow("a name without a path keeps both ends")
-            << "Symphonie fantastique opus 14" << 30000 << "Symph" << "s 14";
+            << "Symphonie fantastique opus 14" << 30000 << "Symph"
+            << "s 14";
     }
     void middleGivesWayToTheLastName() {
         QFETCH(QString, text);
@@ -197,9 +197,9 @@ private slots:
         doc.pages.emplace_back();
         doc.pages[0].items.emplace_back(d);
         const QString text = ppArchiveText(doc);
-        QVERIFY2(text.contains(" valign=top line=\"" + d.lines[0] + "\" line=\"" + d.lines[1] +
-                               "\""),
-                 qPrintable(text));
+        QVERIFY2(
+            text.contains(" valign=top line=\"" + d.lines[0] + "\" line=\"" + d.lines[1] + "\""),
+            qPrintable(text));
 
         TppReport r;
         r.Title = std::make_unique<TppTitleBand>();

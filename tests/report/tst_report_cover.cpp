@@ -27,8 +27,8 @@ class TestReportCover : public QObject {
     // The shipped cover layout on A4 or US Letter, as the cover job places it.
     void load(TppReport& r, bool letter) {
         r.RegisterPipeline(&cover);
-        r.Template.FileName = qEnvironmentVariable("LYRANDEL_SOURCE_DIR") +
-                              "/report/templates/Cover.rtm";
+        r.Template.FileName =
+            qEnvironmentVariable("LYRANDEL_SOURCE_DIR") + "/report/templates/Cover.rtm";
         r.Template.LoadFromFile();
         r.SetDataPipeline(&cover);
         TppPrinterSetup& s = r.PrinterSetup;
@@ -42,8 +42,7 @@ private slots:
     void initTestCase() {
         DefineCover(cover);
         cover.OnGetFieldAsString = [this](const QString& field) {
-            return FieldKey(field) == "DIRECTORIES" ? served.value(cover.RecordIndex())
-                                                    : QString();
+            return FieldKey(field) == "DIRECTORIES" ? served.value(cover.RecordIndex()) : QString();
         };
     }
 
@@ -112,8 +111,8 @@ private slots:
         TppReport r;
         load(r, false);
         QStringList all;
-        for (const char* album : {"Album One (Remastered Deluxe Edition)",
-                                  "Album Two (Remastered Deluxe Edition)"})
+        for (const char* album :
+             {"Album One (Remastered Deluxe Edition)", "Album Two (Remastered Deluxe Edition)"})
             all << discs(QString("Artist/%1").arg(album), 22);
         served = FitCoverFolders(r, all);
         QCOMPARE(served.size(), all.size());
