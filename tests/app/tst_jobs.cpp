@@ -321,6 +321,9 @@ private slots:
         apptest::closeNextModal(&seen, [&](QWidget* w) {
             if (auto* p = qobject_cast<ppPreviewWindow*>(w))
                 offered = QFileInfo(p->suggestedPdfPath()).fileName();
+            if (qEnvironmentVariableIsSet("LYRANDEL_SHOTS"))
+                w->grab().save(qEnvironmentVariable("LYRANDEL_SHOTS") + "/preview-" +
+                               QFileInfo(file).completeBaseName() + ".png");
             jobName = f.Report.LastDocument().documentName;
             title = f.Report.LastDocument().title;
         });
