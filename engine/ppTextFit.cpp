@@ -181,20 +181,40 @@ ppFittedText ppFitText(const ppTextMeasure& m, const QString& raw, const ppTextF
     // Tenths of a point, never above the largest size.
     const int first = int(std::floor(largest * 10 + 1e-9));
     const int last = std::min(first, int(std::ceil(smallest * 10 - 1e-9)));
-    for (int tenths = first; tenths >= last; --tenths) {
+    const auto fitsAt = [&](int tenths, QStringList* lines) {
         const double pt = tenths / 10.0;
         const int allowed = allowedLines(pt);
-        const QStringList lines = wrap(m, pt, text, r.width, allowed);
-        if (lines.size() <= allowed) {
-            out.size = pt;
-            out.lines = lines;
-            return out;
+        *lines = wrap(m, pt, text, r.width, allowed);
+        return lines->size() <= allowed;
+    };
+    // The lines a greedy wrap needs only grow with the size, so the largest size that fits
+    // is found by halving.
+    QStringList lines;
+    if (fitsAt(first, &lines)) {
+        out.size = first / 10.0;
+        out.lines = lines;
+        return out;
+    }
+    if (fitsAt(last, &lines)) {
+        int lo = last, hi = first; // fits at lo, not at hi
+        QStringList best = lines;
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            if (fitsAt(mid, &lines)) {
+                lo = mid;
+                best = lines;
+            } else {
+                hi = mid;
+            }
         }
+        out.size = lo / 10.0;
+        out.lines = best;
+        return out;
     }
     // Nothing fits: the smallest size, the last line holds the rest.
     const double pt = last / 10.0;
     const int allowed = allowedLines(pt);
-    const QStringList lines = wrap(m, pt, text, r.width, INT_MAX - 1);
+    lines = wrap(m, pt, text, r.width, INT_MAX - 1);
     out.size = pt;
     out.lines = lines.mid(0, allowed - 1);
     const QString rest = lines.mid(allowed - 1).join(QLatin1Char(' '));
