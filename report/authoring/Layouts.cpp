@@ -143,9 +143,9 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
         "side also reads from top to bottom when the case is turned round. "
         "The CD name and the artist on the panel wrap onto two lines before they get "
         "smaller (the CD name to 10 pt, the artist to 9 pt and never more than three "
-        "quarters of the CD name's size); on the spines they stay on one line, get smaller down to "
-        "6.5 pt "
-        "(CD name) and 6 pt (artist), and then end in an ellipsis. "
+        "quarters of the CD name's size); on the spines they stay on one line, get "
+        "smaller down to 6.5 pt (CD name) and 6 pt (artist, never more than nine tenths "
+        "of the CD name's size), and only then end in an ellipsis. "
         "One detail row (the field Dummy) prints the whole card once.");
     TppPrinterSetup& s = report.PrinterSetup;
     s.mmMarginTop = 72000;
@@ -181,6 +181,8 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
         spineArtist->Alignment = taRightJustified;
         spineArtist->VerticalAlignment = vaCenter;
         fitName(spineArtist, 1, 6);
+        spineArtist->SizeBelow = QString::fromLatin1(nameObject);
+        spineArtist->SizeRatio = 0.9;
     };
     spineTexts("TopSpineVolumeName", "TopSpineFurtherText", y0 + 1);
     spineTexts("BottomSpineVolumeName", "BottomSpineFurtherText", y0 + h - strip + 1);

@@ -239,6 +239,7 @@ private slots:
             QCOMPARE(n->lines.size(), 1);
             QCOMPARE(n->lines[0].endsWith(kEllipsis), spineElided);
             QVERIFY(n->font.size >= 6.5 && a->font.size >= 6);
+            QVERIFY(n->font.size > a->font.size);
             if (spineElided)
                 QCOMPARE(n->font.size, 6.5); // the ellipsis only at the smallest size
             else
