@@ -198,6 +198,9 @@ private:
     void RunSpineReport(const QString& deviceType);
     QVariant GetCoverField(const QString& fieldName);
     QVariant GetSpineField(const QString& fieldName);
+    // "<CD name> - <product>", or the product alone without a CD name: what the preview
+    // offers to save the pages as.
+    QString ProductTitle(const QString& product) const;
 
     // ------------------------------------------------ shared state
     std::unique_ptr<QStringList> FrontLines;
@@ -211,6 +214,8 @@ private:
     bool Measuring = false;
     std::uint8_t PrintJob = 0;
     bool PrintingBacks = false;
+    // The folder lines as the cover prints them, made by the cover job from DirectoryList.
+    QStringList CoverFolders;
 
     bool m_busy = false;
     // False once a cover or card job has replaced the index layout.

@@ -163,6 +163,8 @@ void TForm1::RunTrackReport() {
     Report.OnEndColumn = nullptr;
     Report.SetDataPipeline(&Tracks);
     Tracks.SetRecordCount(static_cast<int>(PrintingBacks ? BackLines->size() : FrontLines->size()));
+    Report.DocumentTitle = ProductTitle(PrintingBacks ? QStringLiteral("Booklet backs")
+                                                      : QStringLiteral("Booklet fronts"));
     Report.Print();
     Report.Reset();
 }

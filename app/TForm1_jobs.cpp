@@ -1,6 +1,7 @@
 // The cover and the back-and-spine card.
 #include "TForm1.h"
 
+#include "CoverFolders.h"
 #include "DataSources.h"
 #include "PageGeometry.h"
 
@@ -14,8 +15,14 @@ void TForm1::RunCoverReport(const QString& deviceType) {
     ApplyPrinter();
     Report.DeviceType = deviceType;
     Report.SetDataPipeline(&Cover);
-    Cover.SetRecordCount(DirectoryList->count());
     ApplyCoverPaper(Report, ddPaperNames->currentText());
+    QStringList folders;
+    for (int i = 0; i < DirectoryList->count(); ++i)
+        folders << DirectoryList->item(i)->text();
+    // One cover holds every folder: the list takes its columns and size on this paper.
+    CoverFolders = FitCoverFolders(Report, folders);
+    Cover.SetRecordCount(static_cast<int>(CoverFolders.size()));
+    Report.DocumentTitle = ProductTitle(QStringLiteral("Cover"));
     Report.Print();
 }
 
@@ -27,6 +34,7 @@ void TForm1::RunSpineReport(const QString& deviceType) {
     Report.SetDataPipeline(&Spine);
     Spine.SetRecordCount(1);
     ApplySpinePaper(Report, ddPaperNames->currentText());
+    Report.DocumentTitle = ProductTitle(QStringLiteral("Tray card"));
     Report.Print();
 }
 
@@ -39,11 +47,16 @@ QVariant TForm1::GetCoverField(const QString& fieldName) {
         value = ebFurtherText->text();
     } else if (key == QLatin1String("DIRECTORIES")) {
         const int i = Cover.RecordIndex();
-        if (i < 0 || i >= DirectoryList->count())
+        if (i < 0 || i >= CoverFolders.size())
             throw EListError(i);
-        value = DirectoryList->item(i)->text();
+        value = CoverFolders.at(i);
     }
     return value;
+}
+
+QString TForm1::ProductTitle(const QString& product) const {
+    const QString name = ebVolName->text().simplified();
+    return name.isEmpty() ? product : name + QStringLiteral(" - ") + product;
 }
 
 QVariant TForm1::GetSpineField(const QString& fieldName) {

@@ -5,6 +5,7 @@
 #include "Artwork.h"
 #include "CompactCheckStyle.h"
 #include "FocusShown.h"
+#include "FullTextToolTip.h"
 #include "RowHeight.h"
 #include "TBevel.h"
 #include "TDirectoryListBox.h"
@@ -65,6 +66,7 @@ QListWidget* listBox(QWidget* page, const char* name, int left, int top, int wid
     list->setSortingEnabled(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     SetRowHeight(list, kListRowHeight);
+    ShowFullTextOfLongRows(list);
     return list;
 }
 

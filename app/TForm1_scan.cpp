@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStringList>
 
 namespace {
@@ -46,6 +47,9 @@ public:
             }
             m_box->addItems(batch);
         }
+        // A new list opens at its first line, whatever the last one showed.
+        m_box->scrollToTop();
+        m_box->horizontalScrollBar()->setValue(0);
     }
 
 private:

@@ -134,6 +134,16 @@ void putItem(QByteArray& out, const ppDrawItem& item) {
         out += t->transparent ? " transparent" : " opaque";
         out += " text=";
         putString(out, t->text);
+        if (!t->lines.isEmpty()) {
+            out += " valign=";
+            out += t->verticalAlignment == vaCenter   ? "center"
+                   : t->verticalAlignment == vaBottom ? "bottom"
+                                                      : "top";
+            for (const QString& line : t->lines) {
+                out += " line=";
+                putString(out, line);
+            }
+        }
     } else if (const auto* r = std::get_if<ppDrawRect>(&item)) {
         out += "rect";
         putBox(out, r->box);

@@ -1,6 +1,7 @@
 #include "ppGenerator.h"
 
 #include "ppReport.h"
+#include "ppTextFit.h"
 
 #include <algorithm>
 #include <climits>
@@ -52,6 +53,7 @@ ppDocument ppGenerator::run() {
 void ppGenerator::runPass() {
     m_doc = ppDocument{};
     m_doc.documentName = m_report.PrinterSetup.DocumentName;
+    m_doc.title = m_report.DocumentTitle;
     // Bands printed before the first row (the title) see the first row.
     if (m_pipeline)
         m_pipeline->SetRecordIndex(0);
@@ -175,9 +177,35 @@ ppLength ppGenerator::columnLeft(int column) const {
 }
 
 void ppGenerator::placeBand(const TppBand& band, ppLength x, ppLength y) {
+    m_fittedSizes.clear();
     for (const auto& obj : band.objects)
         if (obj && obj->Visible)
             placeObject(*obj, x, y);
+}
+
+void ppGenerator::fitText(const TppTextComponent& box, ppDrawText& d) {
+    const bool across = d.rotation == 90 || d.rotation == 270;
+    ppTextFitRequest r;
+    r.width = across ? d.box.height() : d.box.width();
+    r.height = across ? d.box.width() : d.box.height();
+    r.largest = box.Font.size;
+    if (!box.SizeBelow.isEmpty()) {
+        const auto other = m_fittedSizes.constFind(box.SizeBelow);
+        if (other != m_fittedSizes.constEnd())
+            r.largest = std::min(r.largest, *other * box.SizeRatio);
+    }
+    r.smallest = box.ShrinkToFit ? (box.MinFontSize > 0 ? box.MinFontSize : 1.0) : r.largest;
+    r.largest = std::max(r.largest, r.smallest);
+    r.maxLines = box.MaxLines;
+    r.elide = !box.Ellipsis ? ppElideNone : box.EllipsisInMiddle ? ppElideMiddle : ppElideEnd;
+    const ppFittedText fit = ppFitText(ppTextMeasure(box.Font), d.text, r);
+    d.font.size = fit.size;
+    d.lines = fit.lines;
+    d.verticalAlignment = box.VerticalAlignment;
+    // The lines fit as laid out; the paint function draws them as they are.
+    d.shrinkToFit = false;
+    d.ellipsis = false;
+    m_fittedSizes.insert(box.UserName, fit.size);
 }
 
 void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
@@ -224,6 +252,8 @@ void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
             if (TppJITPipeline* p = m_report.findPipeline(db->DataPipeline))
                 d.text = p->fieldText(db->DataField);
         }
+        if (text->isFitted())
+            fitText(*text, d);
         items.emplace_back(std::move(d));
         return;
     }

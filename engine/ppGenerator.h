@@ -3,9 +3,12 @@
 
 #include "ppPage.h"
 
+#include <QHash>
+
 class TppReport;
 class TppBand;
 class TppComponent;
+class TppTextComponent;
 class TppJITPipeline;
 
 class ppGenerator {
@@ -27,6 +30,7 @@ private:
     void placeSummary();
     void placeBand(const TppBand& band, ppLength x, ppLength y);
     void placeObject(const TppComponent& obj, ppLength x, ppLength y);
+    void fitText(const TppTextComponent& box, ppDrawText& d);
     ppLength columnLeft(int column) const;
     ppPage& page() { return m_doc.pages.back(); }
 
@@ -49,4 +53,6 @@ private:
     ppLength m_y = 0;         // next free position down the current column
     ppLength m_columnTop = 0; // where the current column's header starts
     int m_rowsInColumn = 0;
+    // Fitted font sizes of the band being placed, by object name.
+    QHash<QString, double> m_fittedSizes;
 };

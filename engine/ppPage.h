@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <variant>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct ppDrawText {
     bool shrinkToFit = false; // scale the font down until the text fits the box's width
     bool ellipsis = false;    // a line still too long ends in an ellipsis, cut at a character
     bool transparent = true;  // false: fill the box with white first
+    // A text fitted at layout time: the lines as laid out at font.size, drawn one below the
+    // other and placed down the box by verticalAlignment. Empty: `text` on one line.
+    QStringList lines;
+    TppVerticalAlignment verticalAlignment = vaTop;
 };
 
 struct ppDrawRect {
@@ -59,7 +64,8 @@ struct ppPage {
 };
 
 struct ppDocument {
-    QString documentName;
+    QString documentName; // the print job's name
+    QString title;        // what the user calls it (a saved file's name); empty: documentName
     std::vector<ppPage> pages;
 };
 

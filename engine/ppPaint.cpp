@@ -88,6 +88,48 @@ void paintLine(const ppDrawLine& line, QPainter& painter, const Scale& s) {
     painter.drawLine(a - n, b - n);
 }
 
+int horizontalFlags(TppTextAlignment a) {
+    switch (a) {
+    case taRightJustified:
+        return Qt::AlignRight;
+    case taCentered:
+        return Qt::AlignHCenter;
+    case taLeftJustified:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Lines laid out at layout time: drawn one below the other at the fitted size. Should a
+// device's metrics make a line a little wider than the layout measured, the whole text
+// gets that little smaller, so that nothing is cut.
+void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& painter,
+                      const Scale& s) {
+    double pt = text.font.size;
+    QFont font = makeFont(text.font, pt, s, painter);
+    double widest = 0;
+    for (const QString& line : text.lines)
+        widest = std::max(widest, QFontMetricsF(font, painter.device()).horizontalAdvance(line));
+    if (widest > box.width() && box.width() > 0) {
+        pt = std::max(0.5, pt * box.width() / widest * 0.999);
+        font = makeFont(text.font, pt, s, painter);
+    }
+    const double lineHeight = QFontMetricsF(font, painter.device()).lineSpacing();
+    const double total = lineHeight * text.lines.size();
+    double y = box.top();
+    if (text.verticalAlignment == vaCenter)
+        y += (box.height() - total) / 2;
+    else if (text.verticalAlignment == vaBottom)
+        y += box.height() - total;
+    painter.setFont(font);
+    painter.setPen(text.font.color);
+    const int flags = Qt::AlignTop | Qt::TextSingleLine | horizontalFlags(text.alignment);
+    for (const QString& line : text.lines) {
+        painter.drawText(QRectF(box.left(), y, box.width(), lineHeight), flags, line);
+        y += lineHeight;
+    }
+}
+
 void paintText(const ppDrawText& text, QPainter& painter, const Scale& s) {
     QRectF box = s.rect(text.box);
     painter.save();
@@ -106,6 +148,11 @@ void paintText(const ppDrawText& text, QPainter& painter, const Scale& s) {
     painter.setClipRect(box, Qt::IntersectClip);
     if (!text.transparent)
         painter.fillRect(box, Qt::white);
+    if (!text.lines.isEmpty()) {
+        paintFittedLines(text, box, painter, s);
+        painter.restore();
+        return;
+    }
     double pt = text.font.size;
     QFont font = makeFont(text.font, pt, s, painter);
     QString line = text.text;

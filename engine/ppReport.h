@@ -79,6 +79,24 @@ public:
     int Rotation = 0; // 0, 90, 180 or 270 degrees clockwise
     bool ShrinkToFit = false;
     bool Ellipsis = false; // a line too long for its box ends in "…" instead of a cut glyph
+    // With Ellipsis: give up the middle and keep the end from the last path separator on.
+    bool EllipsisInMiddle = false;
+
+    // Fitting at layout time. A box is fitted when MaxLines > 1, MinFontSize > 0,
+    // EllipsisInMiddle or SizeBelow is set: the text wraps onto up to MaxLines lines at
+    // Font.size first, then (with ShrinkToFit) gets smaller down to MinFontSize, and only
+    // then ends in an ellipsis (with Ellipsis). The page model holds the lines and the size.
+    int MaxLines = 1;
+    double MinFontSize = 0; // points; 0: no smaller than 1 point
+    TppVerticalAlignment VerticalAlignment = vaTop;
+    // The name of a text box placed earlier in the same band: this box's size is at most
+    // SizeRatio times that box's fitted size (never below MinFontSize).
+    QString SizeBelow;
+    double SizeRatio = 1;
+
+    bool isFitted() const {
+        return MaxLines > 1 || MinFontSize > 0 || EllipsisInMiddle || !SizeBelow.isEmpty();
+    }
 };
 
 class TppLabel : public TppTextComponent {
@@ -283,6 +301,10 @@ public:
     void SetDataPipeline(TppJITPipeline* p); // also resets the report
 
     QString DeviceType = QStringLiteral("Screen"); // "Screen", "Printer", "ArchiveFile"
+    // What the pages are called for the user: the name the preview offers to save them
+    // under and the PDF's title. Not part of a layout; empty: PrinterSetup.DocumentName.
+    // The print job keeps PrinterSetup.DocumentName.
+    QString DocumentTitle;
     QString ArchiveFileName;
     bool ShowPrintDialog = true;
     bool ShowCancelDialog = true;

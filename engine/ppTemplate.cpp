@@ -42,6 +42,9 @@ constexpr NameTable<TppLineStyleType> kLineStyleNames[] = {{"single", lsSingle},
                                                            {"double", lsDouble}};
 constexpr NameTable<TppTextAlignment> kAlignmentNames[] = {
     {"left", taLeftJustified}, {"right", taRightJustified}, {"center", taCentered}};
+constexpr NameTable<TppVerticalAlignment> kVerticalAlignmentNames[] = {
+    {"top", vaTop}, {"center", vaCenter}, {"bottom", vaBottom}};
+constexpr NameTable<int> kEllipsisNames[] = {{"false", 0}, {"true", 1}, {"middle", 2}};
 constexpr NameTable<int> kRotationNames[] = {{"0", 0}, {"90", 90}, {"180", 180}, {"270", 270}};
 constexpr NameTable<TppBandKind> kBandElements[] = {
     {"pageStyle", bkPageStyle},       {"title", bkTitle},
@@ -494,7 +497,15 @@ void Reader::readTextCommon(Attrs& a, TppTextComponent& t) {
     a.boolean("transparent", t.Transparent);
     a.choice("rotation", t.Rotation, kRotationNames);
     a.boolean("shrinkToFit", t.ShrinkToFit);
-    a.boolean("ellipsis", t.Ellipsis);
+    int ellipsis = t.Ellipsis ? (t.EllipsisInMiddle ? 2 : 1) : 0;
+    a.choice("ellipsis", ellipsis, kEllipsisNames);
+    t.Ellipsis = ellipsis != 0;
+    t.EllipsisInMiddle = ellipsis == 2;
+    a.integer("maxLines", t.MaxLines, 1, 100);
+    a.real("minFontSize", t.MinFontSize, 0, 1000);
+    a.choice("verticalAlignment", t.VerticalAlignment, kVerticalAlignmentNames);
+    a.text("sizeBelow", t.SizeBelow);
+    a.real("sizeRatio", t.SizeRatio, 0.01, 100);
 }
 
 void Reader::readObject(TppBand& band) {
@@ -692,7 +703,18 @@ void Writer::textCommon(const TppTextComponent& t) {
     attr("rotation", nameOf(kRotationNames, t.Rotation));
     attr("shrinkToFit", boolName(t.ShrinkToFit));
     if (t.Ellipsis)
-        attr("ellipsis", boolName(true));
+        attr("ellipsis", t.EllipsisInMiddle ? QStringLiteral("middle") : boolName(true));
+    // The fitting attributes are written only where they differ from the defaults.
+    if (t.MaxLines != 1)
+        attr("maxLines", t.MaxLines);
+    if (t.MinFontSize != 0)
+        attr("minFontSize", realName(t.MinFontSize));
+    if (t.VerticalAlignment != vaTop)
+        attr("verticalAlignment", nameOf(kVerticalAlignmentNames, t.VerticalAlignment));
+    if (!t.SizeBelow.isEmpty())
+        attr("sizeBelow", t.SizeBelow);
+    if (t.SizeRatio != 1)
+        attr("sizeRatio", realName(t.SizeRatio));
 }
 
 void Writer::pen(const ppPen& p) {

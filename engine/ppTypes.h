@@ -14,6 +14,7 @@ enum TppLinePositionType { lpTop, lpBottom, lpLeft, lpRight };
 enum TppPenStyle { psSolid, psDash, psDot, psDashDot, psClear };
 enum TppLineStyleType { lsSingle, lsDouble };
 enum TppTextAlignment { taLeftJustified, taRightJustified, taCentered };
+enum TppVerticalAlignment { vaTop, vaCenter, vaBottom };
 
 // Base of every error the engine raises. what() is UTF-8 text meant for the user.
 class EppError : public std::runtime_error {

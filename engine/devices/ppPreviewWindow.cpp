@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <QButtonGroup>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -14,12 +15,19 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kBorder = 12; // grey border around the sheet, in screen pixels
-}
+constexpr double kZoomStep = 1.25;
+// Zoomed scales, in device pixels per millimetre: a sheet a few centimetres wide up to
+// ten times its size on a common screen.
+constexpr double kSmallestZoom = 0.3, kLargestZoom = 40;
+constexpr int kArrowStep = 40;    // pixels an arrow key moves the page
+constexpr int kButtonPadding = 8; // a button's least room on either side of its text
+} // namespace
 
 // The sheet on screen: white paper with the page painted on it at the window's zoom.
 class ppPreviewPage : public QWidget {
@@ -112,11 +120,11 @@ ppPreviewWindow::ppPreviewWindow(const ppDocument& doc, const ppPrintTarget& tar
     bar->addWidget(m_pageLabel);
     bar->addWidget(m_next);
     bar->addWidget(m_last);
-    bar->addSpacing(16);
+    bar->addSpacing(8);
     bar->addWidget(m_wholePage);
     bar->addWidget(m_pageWidth);
     bar->addWidget(m_actualSize);
-    bar->addSpacing(16);
+    bar->addSpacing(8);
     bar->addWidget(m_print);
     bar->addWidget(m_save);
     bar->addStretch();
@@ -155,6 +163,7 @@ ppPreviewWindow::ppPreviewWindow(const ppDocument& doc, const ppPrintTarget& tar
     key(Qt::Key_PageUp, &ppPreviewWindow::previousPage);
     key(Qt::Key_Home, &ppPreviewWindow::firstPage);
     key(Qt::Key_End, &ppPreviewWindow::lastPage);
+    installViewKeys();
 
     // For screen readers: the buttons go by their captions and the page count by its
     // text; the page itself has neither.
@@ -162,11 +171,93 @@ ppPreviewWindow::ppPreviewWindow(const ppDocument& doc, const ppPrintTarget& tar
     m_view->setAccessibleName(QStringLiteral("Page"));
     m_actualSize->setAccessibleName(QStringLiteral("Actual size"));
 
-    QSize size(1000, 800);
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
-    resize(size);
+    sizeForScreen();
     updateControls();
+}
+
+// The window opens within the screen, with room for its frame and its close box, down to
+// a screen of 1024 x 768.
+void ppPreviewWindow::sizeForScreen() {
+    QSize size(1000, 800);
+    if (const QScreen* screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    // On a narrow screen a button may give up its spare width down to its text's.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        const int text = b->fontMetrics().horizontalAdvance(b->text());
+        b->setMinimumWidth(std::min(b->sizeHint().width(), text + 2 * kButtonPadding));
+    }
+    setMinimumSize(minimumSizeHint().boundedTo(size));
+    resize(size);
+}
+
+// Zoom keys and arrow keys, wherever the focus is.
+void ppPreviewWindow::installViewKeys() {
+    const auto bind = [this](const QKeySequence& keys, auto slot) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, slot);
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Plus), &ppPreviewWindow::zoomIn);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Equal), &ppPreviewWindow::zoomIn);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Minus), &ppPreviewWindow::zoomOut);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoomMode(WholePage); });
+    bind(QKeySequence(Qt::Key_Left), [this] { scrollBy(-kArrowStep, 0); });
+    bind(QKeySequence(Qt::Key_Right), [this] { scrollBy(kArrowStep, 0); });
+    bind(QKeySequence(Qt::Key_Up), [this] { scrollBy(0, -kArrowStep); });
+    bind(QKeySequence(Qt::Key_Down), [this] { scrollBy(0, kArrowStep); });
+}
+
+void ppPreviewWindow::zoomIn() {
+    zoomBy(kZoomStep);
+}
+void ppPreviewWindow::zoomOut() {
+    zoomBy(1 / kZoomStep);
+}
+
+void ppPreviewWindow::zoomBy(double factor) {
+    if (!shownPage())
+        return;
+    // The point in the middle of the view stays in the middle.
+    QScrollBar* h = m_scroll->horizontalScrollBar();
+    QScrollBar* v = m_scroll->verticalScrollBar();
+    const QSize viewport = m_scroll->viewport()->size();
+    const QSize before = m_view->size();
+    const double fx =
+        before.width() > 0 ? (h->value() + viewport.width() / 2.0) / before.width() : 0.5;
+    const double fy =
+        before.height() > 0 ? (v->value() + viewport.height() / 2.0) / before.height() : 0.5;
+    m_zoomedPixelsPerMm = std::clamp(pixelsPerMm() * factor, kSmallestZoom, kLargestZoom);
+    if (m_zoom == Zoomed) {
+        relayout();
+        m_view->update();
+    } else {
+        setZoomMode(Zoomed);
+    }
+    h->setValue(int(fx * m_view->width() - viewport.width() / 2.0));
+    v->setValue(int(fy * m_view->height() - viewport.height() / 2.0));
+}
+
+void ppPreviewWindow::scrollBy(int dx, int dy) {
+    QScrollBar* h = m_scroll->horizontalScrollBar();
+    QScrollBar* v = m_scroll->verticalScrollBar();
+    h->setValue(h->value() + dx);
+    v->setValue(v->value() + dy);
+}
+
+QString ppPreviewWindow::suggestedPdfPath() const {
+    QString name = !m_doc.title.isEmpty()          ? m_doc.title
+                   : !m_doc.documentName.isEmpty() ? m_doc.documentName
+                                                   : QStringLiteral("Report");
+    // A title may hold characters no file name can.
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+    // The documents folder; the home folder where there is none.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 ppPreviewWindow::~ppPreviewWindow() = default;
@@ -215,9 +306,12 @@ void ppPreviewWindow::setZoomMode(ZoomMode mode) {
     if (mode == m_zoom)
         return;
     m_zoom = mode;
+    // With Zoomed none of the three buttons is down.
+    m_wholePage->group()->setExclusive(false);
     m_wholePage->setChecked(mode == WholePage);
     m_pageWidth->setChecked(mode == PageWidth);
     m_actualSize->setChecked(mode == ActualSize);
+    m_wholePage->group()->setExclusive(true);
     relayout();
     m_view->update();
     emit zoomModeChanged(mode);
@@ -226,6 +320,8 @@ void ppPreviewWindow::setZoomMode(ZoomMode mode) {
 double ppPreviewWindow::pixelsPerMm() const {
     const ppPage* page = shownPage();
     const double actual = logicalDpiX() / 25.4;
+    if (m_zoom == Zoomed)
+        return m_zoomedPixelsPerMm;
     if (!page || page->width <= 0 || page->height <= 0 || m_zoom == ActualSize)
         return actual;
     const QSize area = m_scroll->maximumViewportSize();
@@ -276,8 +372,36 @@ void ppPreviewWindow::keyPressEvent(QKeyEvent* event) {
         lastPage();
         return;
     default:
-        QDialog::keyPressEvent(event); // Esc closes
+        break;
     }
+    // The view keys also when the window's shortcuts are not in play.
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        if (ctrl)
+            return zoomIn();
+        break;
+    case Qt::Key_Minus:
+        if (ctrl)
+            return zoomOut();
+        break;
+    case Qt::Key_0:
+        if (ctrl)
+            return setZoomMode(WholePage);
+        break;
+    case Qt::Key_Left:
+        return scrollBy(-kArrowStep, 0);
+    case Qt::Key_Right:
+        return scrollBy(kArrowStep, 0);
+    case Qt::Key_Up:
+        return scrollBy(0, -kArrowStep);
+    case Qt::Key_Down:
+        return scrollBy(0, kArrowStep);
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event); // Esc closes
 }
 
 void ppPreviewWindow::resizeEvent(QResizeEvent* event) {
@@ -365,10 +489,7 @@ void ppPreviewWindow::print() {
 }
 
 void ppPreviewWindow::saveAsPdf() {
-    QString suggested =
-        m_doc.documentName.isEmpty() ? QStringLiteral("Report") : m_doc.documentName;
-    suggested.replace(QLatin1Char('/'), QLatin1Char('_'));
-    QFileDialog dialog(this, QStringLiteral("Save as PDF"), suggested + QStringLiteral(".pdf"),
+    QFileDialog dialog(this, QStringLiteral("Save as PDF"), suggestedPdfPath(),
                        QStringLiteral("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("ppSaveAsPdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -377,7 +498,8 @@ void ppPreviewWindow::saveAsPdf() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     try {
-        ppWritePdf(m_doc, dialog.selectedFiles().constFirst(), m_doc.documentName);
+        ppWritePdf(m_doc, dialog.selectedFiles().constFirst(),
+                   m_doc.title.isEmpty() ? m_doc.documentName : m_doc.title);
     } catch (const std::exception& e) {
         QMessageBox::warning(this, ppPreviewTitle(), QString::fromUtf8(e.what()));
     }

@@ -20,7 +20,8 @@ class ppPreviewWindow : public QDialog {
     Q_PROPERTY(int paintCount READ paintCount)
 
 public:
-    enum ZoomMode { WholePage, PageWidth, ActualSize };
+    // Zoomed: a scale of its own, reached with the zoom keys.
+    enum ZoomMode { WholePage, PageWidth, ActualSize, Zoomed };
     Q_ENUM(ZoomMode)
 
     // The document and the target must outlive the window.
@@ -39,12 +40,19 @@ public:
     int paintCount() const { return m_paintCount; }
     // Device pixels per millimetre at which the current page is drawn.
     double pixelsPerMm() const;
+    // The file Save as PDF offers: the document's title (its name when it has none) as a
+    // file name, ".pdf", in the user's documents folder.
+    QString suggestedPdfPath() const;
 
 public slots:
     void firstPage();
     void previousPage();
     void nextPage();
     void lastPage();
+    // One step larger or smaller than the page is shown now (Ctrl++ and Ctrl+-); Ctrl+0
+    // shows the whole page again.
+    void zoomIn();
+    void zoomOut();
     // Prints the document to the target's printer without a dialog, as the printer device.
     void print();
     // Asks for a file name and writes the document as PDF.
@@ -71,11 +79,17 @@ private:
     void wrapButtonRow(int width);
     const ppPage* shownPage() const;
     void pagePaintDone();
+    // Size, keys and moving around a page larger than the window.
+    void sizeForScreen();
+    void installViewKeys();
+    void zoomBy(double factor);
+    void scrollBy(int dx, int dy);
 
     const ppDocument& m_doc;
     const ppPrintTarget& m_target;
     int m_current = 0;
     ZoomMode m_zoom = WholePage;
+    double m_zoomedPixelsPerMm = 1; // with Zoomed
     int m_paintCount = 0;
 
     QLabel* m_pageLabel = nullptr;

@@ -46,6 +46,15 @@ void frameAndFold(TppBand& band, double l, double t, double w, double h) {
     frame->Pen = kCut;
 }
 
+// A name on a front or a spine: wraps onto up to `lines` lines before it gets smaller,
+// never smaller than `smallest`, and ends in an ellipsis only when even that cannot hold it.
+void fitName(TppDBText* text, int lines, double smallest) {
+    text->MaxLines = lines;
+    text->ShrinkToFit = true;
+    text->MinFontSize = smallest;
+    text->Ellipsis = true;
+}
+
 } // namespace
 
 void BuildCoverLayout(TppReport& report, TppJITPipeline& cover) {
@@ -55,15 +64,24 @@ void BuildCoverLayout(TppReport& report, TppJITPipeline& cover) {
         "The right half is the front (CD name and artist), the left half the back (the "
         "folders that hold tracks). The jobs place the area with the left and top margins; "
         "the bottom margin of 48 mm keeps the folder list inside the area on A4 (area "
-        "ends 165 mm down) and US Letter (167.95 mm). Two columns of 57 mm follow the left "
-        "margin, so the list stays in the back half and flows onto a further page.");
+        "ends 165 mm down) and US Letter (167.95 mm). "
+        "On the front the CD name (26 pt at most, 10 pt at least) and the artist (16 pt at "
+        "most, never more than three quarters of the CD name's size, 9 pt at least) each "
+        "wrap onto two lines before they get smaller, and end in an ellipsis only when two "
+        "lines at the smallest size cannot hold them. "
+        "The folder list is authored at its largest: one column 114 mm wide across the back "
+        "half, 8 pt lines 4.5 mm apart. The cover job fits every folder onto this one cover: "
+        "up to three columns at 8 pt, then smaller type in half points down to 7 pt (up to "
+        "four columns), and a last line that says how many folders are left out when even "
+        "that cannot hold them. A folder line too wide for its column keeps its end, the "
+        "folder's own name, and gives up the middle.");
     TppPrinterSetup& s = report.PrinterSetup;
     s.mmMarginTop = 45000;
     s.mmMarginBottom = 48000;
     s.mmMarginLeft = 28500;
     s.mmMarginRight = 0;
-    report.Columns = 2;
-    report.mmColumnWidth = 57000;
+    report.Columns = 1;
+    report.mmColumnWidth = 114000;
 
     // On every page: the cut frame of the whole area and the fold down its middle.
     report.PageStyle = std::make_unique<TppPageStyle>();
@@ -77,28 +95,32 @@ void BuildCoverLayout(TppReport& report, TppJITPipeline& cover) {
     report.Title = std::make_unique<TppTitleBand>();
     report.Title->mmHeight = mm(16);
     auto* name =
-        field(*report.Title, "FrontVolumeName", "Cover", "VolumeName", 128, 38, 104, 14, 26, true);
+        field(*report.Title, "FrontVolumeName", "Cover", "VolumeName", 128, 27, 104, 25, 26, true);
     name->Alignment = taCentered;
-    name->ShrinkToFit = true;
+    name->VerticalAlignment = vaBottom;
+    fitName(name, 2, 10);
     auto* artist = field(*report.Title, "FrontFurtherText", "Cover", "FurtherText", 128, 56, 104,
-                         10, 16, false);
+                         16, 16, false);
     artist->Alignment = taCentered;
-    artist->ShrinkToFit = true;
+    fitName(artist, 2, 9);
+    artist->SizeBelow = QStringLiteral("FrontVolumeName");
+    artist->SizeRatio = 0.75;
     auto* backName =
         field(*report.Title, "BackVolumeName", "Cover", "VolumeName", 6, 5, 108, 6, 11, true);
-    backName->ShrinkToFit = true;
+    fitName(backName, 1, 8);
     auto* rule = place<TppLine>(*report.Title, "BackRule", 6, 12.5, 108, 1);
     rule->Position = lpTop;
     rule->Pen = pen(psSolid, QColor(0x60, 0x60, 0x60), 0.25);
 
     report.ColumnHeader = std::make_unique<TppColumnHeaderBand>();
     report.ColumnHeader->mmHeight = mm(4);
-    // One row per folder; a folder line too long for its box ends in an ellipsis.
+    // One row per folder line.
     report.Detail = std::make_unique<TppDetailBand>();
     report.Detail->mmHeight = mm(4.5);
     auto* folder =
-        field(*report.Detail, "DBDirectories", "Cover", "Directories", 6, 0.4, 49, 4, 8, false);
+        field(*report.Detail, "DBDirectories", "Cover", "Directories", 6, 0.4, 106, 4, 8, false);
     folder->Ellipsis = true;
+    folder->EllipsisInMiddle = true;
     report.ColumnFooter = std::make_unique<TppColumnFooterBand>();
     report.ColumnFooter->mmHeight = mm(4);
 }
@@ -111,8 +133,19 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
         "the card is 118 mm across and 151 mm down with the spines as strips at its top and "
         "bottom. The job gives the layout an area 153 mm high and starts it 5 mm left of a "
         "centred 120 mm; the card sits 6 mm in and 1 mm down, so that it is centred on the "
-        "sheet. The back panel's texts run along the card's long side, and the top spine is "
-        "turned 180 degrees so that both spines read the same way in the case. "
+        "sheet. In the case the card lies the other way round: its top is this layout's "
+        "left edge, the top strip is the spine at the case's hinge and the bottom strip the "
+        "one at its opening side. The back panel's texts run along the card's long side. "
+        "Both spines read from top to bottom when the case stands on a shelf with its front "
+        "cover to the right, as CD and book spines in most of Europe and America are "
+        "printed: on this sheet both run left to right, unturned, with the tops of their "
+        "letters towards the sheet's top edge, so both turn the same way and the opening "
+        "side also reads from top to bottom when the case is turned round. "
+        "The CD name and the artist on the panel wrap onto two lines before they get "
+        "smaller (the CD name to 10 pt, the artist to 9 pt and never more than three "
+        "quarters of the CD name's size); on the spines they stay on one line, get "
+        "smaller down to 6.5 pt (CD name) and 6 pt (artist, never more than nine tenths "
+        "of the CD name's size), and only then end in an ellipsis. "
         "One detail row (the field Dummy) prints the whole card once.");
     TppPrinterSetup& s = report.PrinterSetup;
     s.mmMarginTop = 72000;
@@ -135,37 +168,40 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
     bottomFold->Position = lpTop;
     bottomFold->Pen = kFold;
 
-    // The spines: CD name and artist along each strip; the top one turned over.
+    // The spines: the CD name in the half nearer the card's top, the artist in the other;
+    // both strips the same way round.
     const double inset = 3;
-    auto* topName = field(d, "TopSpineVolumeName", "Spine", "VolumeName", x0 + w / 2, y0 + 1.2,
-                          w / 2 - inset, 4.2, 9, true);
-    topName->Rotation = 180;
-    topName->ShrinkToFit = true;
-    auto* topArtist = field(d, "TopSpineFurtherText", "Spine", "FurtherText", x0 + inset, y0 + 1.2,
-                            w / 2 - 2 * inset, 4.2, 8, false);
-    topArtist->Rotation = 180;
-    topArtist->Alignment = taRightJustified;
-    topArtist->ShrinkToFit = true;
-    const double by = y0 + h - strip + 1.2;
-    auto* bottomName = field(d, "BottomSpineVolumeName", "Spine", "VolumeName", x0 + inset, by,
-                             w / 2 - inset, 4.2, 9, true);
-    bottomName->ShrinkToFit = true;
-    auto* bottomArtist = field(d, "BottomSpineFurtherText", "Spine", "FurtherText",
-                               x0 + w / 2 + inset, by, w / 2 - 2 * inset, 4.2, 8, false);
-    bottomArtist->Alignment = taRightJustified;
-    bottomArtist->ShrinkToFit = true;
+    const auto spineTexts = [&](const char* nameObject, const char* artistObject, double y) {
+        auto* spineName = field(d, nameObject, "Spine", "VolumeName", x0 + inset, y,
+                                w / 2 - inset - 1, 4.5, 9, true);
+        spineName->VerticalAlignment = vaCenter;
+        fitName(spineName, 1, 6.5);
+        auto* spineArtist = field(d, artistObject, "Spine", "FurtherText", x0 + w / 2 + 1, y,
+                                  w / 2 - inset - 1, 4.5, 8, false);
+        spineArtist->Alignment = taRightJustified;
+        spineArtist->VerticalAlignment = vaCenter;
+        fitName(spineArtist, 1, 6);
+        spineArtist->SizeBelow = QString::fromLatin1(nameObject);
+        spineArtist->SizeRatio = 0.9;
+    };
+    spineTexts("TopSpineVolumeName", "TopSpineFurtherText", y0 + 1);
+    spineTexts("BottomSpineVolumeName", "BottomSpineFurtherText", y0 + h - strip + 1);
 
     // The back panel, between the folds. In the case the card lies the other way round,
-    // its top at this layout's left edge, so the panel's lines run upwards here.
-    const double panelTop = y0 + strip + 8, panelLength = h - 2 * strip - 16;
-    auto* panelName = field(d, "PanelVolumeName", "Spine", "VolumeName", x0 + 36, panelTop, 16,
+    // its top at this layout's left edge, so the panel's lines run upwards here and stack
+    // from the left edge to the right.
+    const double panelTop = y0 + strip + 6, panelLength = h - 2 * strip - 12;
+    auto* panelName = field(d, "PanelVolumeName", "Spine", "VolumeName", x0 + 33, panelTop, 30,
                             panelLength, 24, true);
     panelName->Alignment = taCentered;
     panelName->Rotation = 270;
-    panelName->ShrinkToFit = true;
-    auto* panelArtist = field(d, "PanelFurtherText", "Spine", "FurtherText", x0 + 58, panelTop, 11,
+    panelName->VerticalAlignment = vaBottom;
+    fitName(panelName, 2, 10);
+    auto* panelArtist = field(d, "PanelFurtherText", "Spine", "FurtherText", x0 + 65, panelTop, 20,
                               panelLength, 15, false);
     panelArtist->Alignment = taCentered;
     panelArtist->Rotation = 270;
-    panelArtist->ShrinkToFit = true;
+    fitName(panelArtist, 2, 9);
+    panelArtist->SizeBelow = QStringLiteral("PanelVolumeName");
+    panelArtist->SizeRatio = 0.75;
 }

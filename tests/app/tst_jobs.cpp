@@ -1,6 +1,7 @@
 // The cover and the back-and-spine jobs: their geometry, their fields and their errors.
 #include "AppTestSupport.h"
 #include "FakePrinters.h"
+#include "ppPreviewWindow.h"
 #include "TForm1.h"
 
 #include <QComboBox>
@@ -48,6 +49,20 @@ QStringList texts(const ppDocument& doc) {
                 out << t->text;
     return out;
 }
+
+// Every item that prints `text`, in drawing order.
+QList<const ppDrawText*> itemsOf(const ppDocument& doc, const QString& text) {
+    QList<const ppDrawText*> out;
+    for (const ppPage& p : doc.pages)
+        for (const ppDrawItem& item : p.items)
+            if (const auto* t = std::get_if<ppDrawText>(&item); t && t->text == text)
+                out << t;
+    return out;
+}
+
+// A 54-character artist.
+const QString kArtist = QStringLiteral("Élodie Mørk and the Orchestre de Chambre de Lyonnaises");
+const QString kEllipsis = QStringLiteral("\u2026");
 
 const ppDrawText* findText(const ppDocument& doc, const QString& text) {
     for (const ppPage& p : doc.pages)
@@ -152,6 +167,172 @@ private slots:
         const QStringList shown = texts(f.Report.LastDocument());
         QVERIFY(shown.count("Giant Steps") >= 3); // the panel and both spines
         QVERIFY(shown.count("John Coltrane") >= 3);
+    }
+
+    // The CD name on the cover's front, the card's panel and its spines: two lines before
+    // it gets smaller, never below the smallest sizes, an ellipsis only when even that
+    // cannot hold it, and always larger than the artist.
+    void namesOnFrontsAndSpines_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("frontLines");
+        QTest::addColumn<double>("frontSize"); // 0: between 14 and 26 points
+        QTest::addColumn<bool>("frontElided");
+        QTest::addColumn<bool>("spineElided");
+        const QString name59 = "Café Nocturne: The Complete Studio Recordings 1998 to 2019!";
+        const QString name142 = name59 + " " + name59 + " (Deluxe Edition 22 CD)";
+        QCOMPARE(name59.size(), 59);
+        QCOMPARE(name142.size(), 142);
+        QTest::newRow("short") << "Blue Train" << 1 << 26.0 << false << false;
+        QTest::newRow("59 characters") << name59 << 2 << 0.0 << false << true;
+        QTest::newRow("142 characters") << name142 << 2 << 10.0 << true << true;
+    }
+    void namesOnFrontsAndSpines() {
+        QFETCH(QString, name);
+        QFETCH(int, frontLines);
+        QFETCH(double, frontSize);
+        QFETCH(bool, frontElided);
+        QFETCH(bool, spineElided);
+        TForm1 f;
+        prepare(f, "A4");
+        f.ebVolName->setText(name);
+        f.ebFurtherText->setText(kArtist);
+
+        preview(f.bCoverPreview);
+        const ppDocument& cover = f.Report.LastDocument();
+        const ppLength frontLeft = f.Report.PrinterSetup.mmMarginLeft + 120000;
+        const ppDrawText *front = nullptr, *artist = nullptr;
+        for (const ppDrawText* t : itemsOf(cover, name))
+            if (t->box.left() >= frontLeft)
+                front = t;
+        for (const ppDrawText* t : itemsOf(cover, kArtist))
+            artist = t;
+        QVERIFY(front && artist);
+        QCOMPARE(front->lines.size(), frontLines);
+        if (frontSize > 0)
+            QCOMPARE(front->font.size, frontSize);
+        else
+            QVERIFY2(front->font.size >= 14 && front->font.size < 26,
+                     qPrintable(QString::number(front->font.size)));
+        QCOMPARE(front->lines.last().endsWith(kEllipsis), frontElided);
+        QVERIFY(artist->lines.size() <= 2);
+        QVERIFY(artist->font.size >= 9);
+        QVERIFY(front->font.size > artist->font.size);
+
+        preview(f.bPreviewSpine);
+        const ppDocument& card = f.Report.LastDocument();
+        const QList<const ppDrawText*> names = itemsOf(card, name);
+        const QList<const ppDrawText*> artists = itemsOf(card, kArtist);
+        QCOMPARE(names.size(), 3);
+        QCOMPARE(artists.size(), 3);
+        int spines = 0;
+        for (int i = 0; i < 3; ++i) {
+            const ppDrawText* n = names[i];
+            const ppDrawText* a = artists[i];
+            if (n->rotation == 270) { // the panel
+                QCOMPARE(n->lines.size(), frontLines);
+                QCOMPARE(n->lines.last().endsWith(kEllipsis), frontElided);
+                QVERIFY(n->font.size >= 10 && a->font.size >= 9);
+                QVERIFY(n->font.size > a->font.size);
+                continue;
+            }
+            ++spines;
+            QCOMPARE(n->lines.size(), 1);
+            QCOMPARE(n->lines[0].endsWith(kEllipsis), spineElided);
+            QVERIFY(n->font.size >= 6.5 && a->font.size >= 6);
+            QVERIFY(n->font.size > a->font.size);
+            if (spineElided)
+                QCOMPARE(n->font.size, 6.5); // the ellipsis only at the smallest size
+            else
+                QCOMPARE(n->font.size, 9.0);
+        }
+        QCOMPARE(spines, 2);
+    }
+
+    // Both spines read from top to bottom when the case stands with its front cover to the
+    // right. The card lies in the case turned a quarter clockwise from the sheet (the
+    // sheet's left edge at the card's top), so on the sheet both spine texts run left to
+    // right unturned, the CD name first, and the panel's texts run upwards.
+    void spinesReadTopToBottom() {
+        TForm1 f;
+        prepare(f, "A4");
+        f.ebVolName->setText("Giant Steps");
+        f.ebFurtherText->setText("John Coltrane");
+        preview(f.bPreviewSpine);
+        const ppDocument& card = f.Report.LastDocument();
+        const QList<const ppDrawText*> names = itemsOf(card, "Giant Steps");
+        const QList<const ppDrawText*> artists = itemsOf(card, "John Coltrane");
+        QCOMPARE(names.size(), 3);
+        QList<int> spineTops;
+        for (int i = 0; i < 3; ++i) {
+            if (names[i]->rotation == 270) {
+                QCOMPARE(artists[i]->rotation, 270);
+                continue;
+            }
+            QCOMPARE(names[i]->rotation, 0);
+            QCOMPARE(artists[i]->rotation, 0);
+            QVERIFY(names[i]->box.right() <= artists[i]->box.left()); // read first
+            QCOMPARE(names[i]->box.top(), artists[i]->box.top());
+            spineTops << names[i]->box.top();
+        }
+        QCOMPARE(spineTops.size(), 2);
+        QVERIFY(spineTops[0] != spineTops[1]); // one on each strip
+    }
+
+    // Save as PDF offers the product in view, with the CD name in front where there is one;
+    // the print job keeps its name.
+    void savedNames_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("cdName");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("fronts") << "bPreviewFront"
+                                << ""
+                                << "Booklet fronts.pdf";
+        QTest::newRow("backs") << "bPreviewBack"
+                               << ""
+                               << "Booklet backs.pdf";
+        QTest::newRow("cover") << "bCoverPreview"
+                               << ""
+                               << "Cover.pdf";
+        QTest::newRow("card") << "bPreviewSpine"
+                              << ""
+                              << "Tray card.pdf";
+        QTest::newRow("fronts, named") << "bPreviewFront"
+                                       << "Kind of Blue"
+                                       << "Kind of Blue - Booklet fronts.pdf";
+        QTest::newRow("cover, named") << "bCoverPreview"
+                                      << "Kind of Blue"
+                                      << "Kind of Blue - Cover.pdf";
+        QTest::newRow("card, named") << "bPreviewSpine"
+                                     << " Kind of Blue "
+                                     << "Kind of Blue - Tray card.pdf";
+        QTest::newRow("a slash in the name") << "bCoverPreview"
+                                             << "AC/DC"
+                                             << "AC-DC - Cover.pdf";
+    }
+    void savedNames() {
+        QFETCH(QString, button);
+        QFETCH(QString, cdName);
+        QFETCH(QString, file);
+        TForm1 f;
+        f.FileList->addItems({"a.mp3", "b.mp3"});
+        prepare(f, "A4");
+        f.ebVolName->setText(cdName);
+        QString offered, jobName, title;
+        apptest::ModalSeen seen;
+        apptest::closeNextModal(&seen, [&](QWidget* w) {
+            if (auto* p = qobject_cast<ppPreviewWindow*>(w))
+                offered = QFileInfo(p->suggestedPdfPath()).fileName();
+            if (qEnvironmentVariableIsSet("LYRANDEL_SHOTS"))
+                w->grab().save(qEnvironmentVariable("LYRANDEL_SHOTS") + "/preview-" +
+                               QFileInfo(file).completeBaseName() + ".png");
+            jobName = f.Report.LastDocument().documentName;
+            title = f.Report.LastDocument().title;
+        });
+        f.findChild<QPushButton*>(button)->click();
+        QVERIFY(seen.seen);
+        QCOMPARE(offered, file);
+        QCOMPARE(title + ".pdf", file.replace("AC-DC", "AC/DC"));
+        QCOMPARE(jobName, QString("Report"));
     }
 
     void fieldNamesInAnyCase_data() {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -114,6 +115,45 @@ private slots:
         QCOMPARE(f.ebFurtherText->text(), QString("Coltrane"));
         QCOMPARE(f.FileList->count(), 1);
         QCOMPARE(QDir(f.DirectoryListBox1->Directory()), QDir(music.path()));
+    }
+
+    // After a new scan both lists open at their first line, not where the last one was
+    // scrolled to.
+    void newScanShowsTheFirstLines() {
+        QTemporaryDir tree;
+        QVERIFY(tree.isValid());
+        QDir d(tree.path());
+        for (int i = 0; i < 60; ++i) {
+            const QString folder = QString("Folder %1 with a name longer than the list is wide")
+                                       .arg(i, 2, 10, QLatin1Char('0'));
+            d.mkpath(folder);
+            QFile(d.filePath(folder + "/track.mp3")).open(QIODevice::WriteOnly);
+        }
+        TForm1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.DirectoryListBox1->setDirectory(tree.path());
+        f.bNext->click(); // scan
+        QCOMPARE(f.FileList->count(), 60);
+        QListWidget* lists[] = {f.FileList, f.DirectoryList};
+        for (QListWidget* list : lists) {
+            f.Nb->setCurrentWidget(list->parentWidget());
+            QCoreApplication::processEvents();
+            list->scrollToBottom();
+            list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+            QVERIFY(list->verticalScrollBar()->value() > 0);
+        }
+        f.Nb->setCurrentIndex(0);
+        f.UpdateButtons();
+        f.bNext->click(); // the same scan again
+        QCOMPARE(f.DirectoryList->count(), 60);
+        for (QListWidget* list : lists) {
+            f.Nb->setCurrentWidget(list->parentWidget());
+            QCoreApplication::processEvents();
+            QCOMPARE(list->verticalScrollBar()->value(), 0);
+            QCOMPARE(list->horizontalScrollBar()->value(), 0);
+            QCOMPARE(list->indexAt(QPoint(1, 1)).row(), 0);
+        }
     }
 
     void failingLeaveActionKeepsThePage() {

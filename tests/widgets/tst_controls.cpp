@@ -1,5 +1,6 @@
 // The small controls of the window: the tiled panel, the picture, the separator, fixed
 // row heights, the window's font and the input blocker.
+#include "FullTextToolTip.h"
 #include "InputBlocker.h"
 #include "RowHeight.h"
 #include "TBevel.h"
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <QWindow>
 
@@ -91,6 +93,32 @@ private slots:
         SetRowHeight(&combo, 13);
         combo.addItems({"A4", "Letter"});
         QCOMPARE(combo.view()->sizeHintForRow(0), 13);
+    }
+
+    // A row too long for its list shows in full in a tooltip; a row that fits shows none.
+    void longRowsShowTheirTextInATooltip() {
+        QListWidget list;
+        list.resize(160, 120);
+        const QString longName = "Élodie Mørk/2019 - Café Nocturne (Complete Box)/CD12";
+        list.addItems({"CD1", longName});
+        ShowFullTextOfLongRows(&list);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(list.fontMetrics().horizontalAdvance(longName) > list.viewport()->width());
+        const auto hover = [&](int row) -> QString {
+            QToolTip::hideText();
+            if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+                return QStringLiteral("(an earlier tooltip stayed)");
+            const QPoint at = list.visualRect(list.model()->index(row, 0)).center();
+            QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(list.viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(hover(1), longName);
+        QCOMPARE(hover(0), QString());
+        list.resize(600, 120); // now it fits
+        QCoreApplication::processEvents();
+        QCOMPARE(hover(1), QString());
     }
 
     void windowFontIsInstalled() {

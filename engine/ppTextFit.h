@@ -1,0 +1,63 @@
+// Fitting a text into a box at layout time: wrapping onto a few lines, shrinking down to a
+// smallest size, and giving up the end or the middle of a text that still does not fit.
+// Widths come from the font's own metrics at a large reference size, so that a fit is the
+// same for every device; the generator and the layouts' own planning both use it.
+#pragma once
+
+#include "ppPage.h"
+
+#include <climits>
+#include <QHash>
+#include <QStringList>
+
+// The advance of texts in one font, in thousandths of a millimetre at a given size.
+// Needs a QGuiApplication (the font system); raises EppError without one.
+class ppTextMeasure {
+public:
+    explicit ppTextMeasure(const ppFontSpec& font);
+    double width(const QString& text, double points) const;
+    // Distance from one line's top to the next line's top.
+    double lineHeight(double points) const;
+
+private:
+    double referenceWidth(const QString& text) const;
+    ppFontSpec m_font;
+    double m_lineSpacing = 0; // at the reference size, in pixels
+    mutable QHash<QString, double> m_widths;
+};
+
+enum ppElideMode { ppElideNone, ppElideEnd, ppElideMiddle };
+
+// One line that fits `width`. ppElideEnd keeps the beginning and ends in "…".
+// ppElideMiddle keeps the end from the last "/" or "\" on (a path's last name) and as much
+// of the beginning as fits ("Artist/2019 - Al…/CD12"; a name that would keep fewer than 8
+// letters gives way whole: "Artist/…/CD12"); a text without a separator keeps both its
+// ends; when even the end alone is too wide it keeps as much of the end as fits ("…D12").
+// ppElideNone returns the text.
+QString ppElide(const ppTextMeasure& m, double points, const QString& text, double width,
+                ppElideMode mode);
+// The same, keeping the last `keptNames` path names whole with ppElideMiddle.
+QString ppElide(const ppTextMeasure& m, double points, const QString& text, double width,
+                ppElideMode mode, int keptNames);
+
+struct ppTextFitRequest {
+    ppLength width = 0;  // the box, thousandths of a mm (as the line runs)
+    ppLength height = 0; // across the lines
+    double largest = 10; // points
+    double smallest = 10;
+    int maxLines = 1;
+    ppElideMode elide = ppElideNone;
+};
+
+struct ppFittedText {
+    double size = 0;   // points
+    QStringList lines; // at least one
+    bool elided = false;
+};
+
+// Wraps at spaces (a word wider than the box breaks between characters) onto up to
+// maxLines lines, at the largest size from `largest` down to `smallest` in tenths of a
+// point at which the lines fit the box's width and their height the box's height. When
+// none does, the smallest size with as many lines as the height holds, the last one
+// elided (or cut, with ppElideNone).
+ppFittedText ppFitText(const ppTextMeasure& m, const QString& text, const ppTextFitRequest& r);

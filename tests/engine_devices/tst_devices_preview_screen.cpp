@@ -1,0 +1,150 @@
+// The preview on a small screen (1024 x 768, the offscreen platform configured by
+// small-screen.json), its zoom and arrow keys, and the name Save as PDF offers.
+#include "DeviceFixtures.h"
+#include "ppDevices.h"
+#include "ppPreviewWindow.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fixture;
+
+namespace {
+ppPrintTarget targetFor(const Paper& paper) {
+    ppPrintTarget t;
+    t.paperName = QLatin1String(paper.name);
+    t.paperWidth = paper.width;
+    t.paperHeight = paper.height;
+    t.orientation = paper.orientation;
+    t.documentName = QStringLiteral("Report");
+    return t;
+}
+} // namespace
+
+class TestPreviewScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fitsTheScreen() {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        QCOMPARE(screen->geometry().size(), QSize(1024, 768));
+        const ppDocument doc = testDocument(kA4Landscape, 2, QStringLiteral("Report"));
+        const ppPrintTarget target = targetFor(kA4Landscape);
+        ppPreviewWindow window(doc, target, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect frame = window.frameGeometry();
+        QVERIFY2(screen->availableGeometry().contains(frame),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+        QVERIFY(window.minimumWidth() <= 1024);
+        // Every button of the bar whole inside the window, the close button too.
+        for (QPushButton* b : window.findChildren<QPushButton*>()) {
+            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+            const QRect r(b->mapTo(&window, QPoint(0, 0)), b->size());
+            QVERIFY2(window.rect().contains(r), qPrintable(b->objectName()));
+            QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 8,
+                     qPrintable(b->objectName()));
+        }
+        if (qEnvironmentVariableIsSet("LYRANDEL_SHOTS"))
+            window.grab().save(qEnvironmentVariable("LYRANDEL_SHOTS") +
+                               QStringLiteral("/preview-1024.png"));
+    }
+
+    // Ctrl++ and Ctrl+- zoom in steps of a quarter, Ctrl+0 shows the whole page again, and
+    // the arrow keys move around a page larger than the window.
+    void zoomAndArrowKeys() {
+        const ppDocument doc = testDocument(kA4Landscape, 1, QStringLiteral("Report"));
+        const ppPrintTarget target = targetFor(kA4Landscape);
+        ppPreviewWindow window(doc, target, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        const double whole = window.pixelsPerMm();
+        QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(window.zoomMode(), ppPreviewWindow::Zoomed);
+        QVERIFY(qAbs(window.pixelsPerMm() - whole * 1.25) < 1e-9);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(qAbs(window.pixelsPerMm() - whole * std::pow(1.25, 6)) < 1e-6);
+        QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(qAbs(window.pixelsPerMm() - whole * std::pow(1.25, 5)) < 1e-6);
+        for (const char* b : {"wholePageButton", "pageWidthButton", "actualSizeButton"})
+            QVERIFY2(!window.findChild<QPushButton*>(QLatin1String(b))->isChecked(), b);
+
+        auto* area = window.findChild<QScrollArea*>(QStringLiteral("pageArea"));
+        QScrollBar* h = area->horizontalScrollBar();
+        QScrollBar* v = area->verticalScrollBar();
+        QVERIFY(h->maximum() > 0 && v->maximum() > 0); // larger than the window
+        h->setValue(0);
+        v->setValue(0);
+        QTest::keyClick(&window, Qt::Key_Right);
+        QTest::keyClick(&window, Qt::Key_Down);
+        QTest::keyClick(&window, Qt::Key_Down);
+        QCOMPARE(h->value(), 40);
+        QCOMPARE(v->value(), 80);
+        QTest::keyClick(&window, Qt::Key_Left);
+        QTest::keyClick(&window, Qt::Key_Up);
+        QCOMPARE(h->value(), 0);
+        QCOMPARE(v->value(), 40);
+
+        QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(window.zoomMode(), ppPreviewWindow::WholePage);
+        QCOMPARE(window.pixelsPerMm(), whole);
+        QVERIFY(window.findChild<QPushButton*>(QStringLiteral("wholePageButton"))->isChecked());
+    }
+
+    // Save as PDF offers the document's title in the documents folder, and the PDF it
+    // writes carries that title; the print job keeps its own name.
+    void saveOffersTheTitle() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // A home of the test's own, with a documents folder.
+        qputenv("HOME", dir.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral(".config")).toLocal8Bit());
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Documents")));
+        ppDocument doc = testDocument(kA4Landscape, 1, QStringLiteral("Report"));
+        doc.title = QStringLiteral("AC/DC Live - Cover");
+        const ppPrintTarget target = targetFor(kA4Landscape);
+        const QString documents = dir.filePath(QStringLiteral("Documents"));
+        QString offered;
+        const QString file = dir.filePath(QStringLiteral("saved.pdf"));
+        int previews = 0;
+        ModalWatcher watcher([&](QWidget* w) {
+            if (auto* fd = qobject_cast<QFileDialog*>(w)) {
+                offered = fd->selectedFiles().value(0);
+                // As a user would: type another name over the offered one.
+                if (auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    edit->setText(file);
+                QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
+            } else if (auto* p = qobject_cast<ppPreviewWindow*>(w); p && previews++ == 0) {
+                QCOMPARE(p->suggestedPdfPath(),
+                         QDir(documents).filePath(QStringLiteral("AC-DC Live - Cover.pdf")));
+                QTimer::singleShot(0, p, &ppPreviewWindow::saveAsPdf);
+            } else {
+                w->close();
+            }
+        });
+        ppShowPreview(doc, target, nullptr);
+        QCOMPARE(offered, QDir(documents).filePath(QStringLiteral("AC-DC Live - Cover.pdf")));
+        PdfInfo info;
+        QString why;
+        QVERIFY2(pdfInfo(file, &info, &why), qPrintable(why));
+        QCOMPARE(info.title, doc.title);
+        QCOMPARE(doc.documentName, QStringLiteral("Report"));
+    }
+};
+
+QTEST_MAIN(TestPreviewScreen)
+#include "tst_devices_preview_screen.moc"
