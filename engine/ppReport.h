@@ -284,6 +284,11 @@ public:
 
     QString DeviceType = QStringLiteral("Screen"); // "Screen", "Printer", "ArchiveFile"
     QString ArchiveFileName;
+    // An open, writable descriptor of ArchiveFileName (-1 for none). When set, the archive
+    // device writes through it, from its start, and never opens the name: a temporary file
+    // is then written where it was created, whatever the name has come to mean since. The
+    // caller keeps it and closes it.
+    int ArchiveFileHandle = -1;
     bool ShowPrintDialog = true;
     bool ShowCancelDialog = true;
     bool ModalPreview = true;

@@ -253,6 +253,26 @@ private slots:
         QVERIFY(QDir(base.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     }
 
+    void sharedTemporaryFolderWithoutStickyBitIsRefused() {
+        QTemporaryDir tmp;
+        QVERIFY(QFile::setPermissions(tmp.path(), QFile::Permissions(0x7777)));
+        const QByteArray old = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        TForm1 f;
+        fillFiles(f, 3);
+        apptest::ModalSeen box;
+        apptest::closeNextModal(&box);
+        build(f);
+        qputenv("TMPDIR", old);
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, "The temporary folder \"" + tmp.path() +
+                               "\" may be written to by every user and has no sticky bit: "
+                               "another user could replace the temporary file there. Set "
+                               "TMPDIR to a folder of your own.");
+        QCOMPARE(f.Nb->currentIndex(), 2);
+        QVERIFY(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
     void measuringLeavesNoFile() {
         QTemporaryDir tmp;
         const QByteArray old = qgetenv("TMPDIR");
