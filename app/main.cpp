@@ -6,6 +6,8 @@
 #include <QScreen>
 
 int main(int argc, char** argv) {
+    // The help viewer gets the environment Lyrandel was started with, not what it sets below.
+    KeepStartEnvironment();
     // The window is laid out in pixels; the desktop's scale factor must not change them.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // Lyrandel reads no command-line arguments, Qt's own options included: every run
