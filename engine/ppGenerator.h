@@ -8,6 +8,11 @@ class TppBand;
 class TppComponent;
 class TppJITPipeline;
 
+// Most drawn objects (lines, texts, rectangles) the pages of one run may hold. A drawn object
+// takes about 230 bytes with its text, so a run stays well below 1 GB; a million tracks of
+// the index layout draw about 3.1 million.
+constexpr long long ppMaxDrawItems = 3500000;
+
 class ppGenerator {
 public:
     explicit ppGenerator(TppReport& report);
@@ -49,4 +54,5 @@ private:
     ppLength m_y = 0;         // next free position down the current column
     ppLength m_columnTop = 0; // where the current column's header starts
     int m_rowsInColumn = 0;
+    long long m_drawItems = 0; // drawn objects of this pass so far
 };
