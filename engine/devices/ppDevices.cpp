@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -56,11 +57,7 @@ QPageLayout layoutFor(ppLength widthAsLies, ppLength heightAsLies, TppOrientatio
 }
 
 void warnUnusable(const QString& text, const QString& detail = QString()) {
-    QMessageBox box(QMessageBox::Warning, ppPreviewTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    if (!detail.isEmpty())
-        box.setInformativeText(detail);
-    box.exec();
+    ppShowWarning(QApplication::activeWindow(), text, detail);
 }
 
 // Qt hands the finished job to CUPS without telling whether CUPS took it. The answer is
@@ -92,6 +89,18 @@ QString unusableText(const QString& printer) {
 }
 
 } // namespace
+
+void ppShowWarning(QWidget* parent, const QString& text, const QString& detail) {
+    QMessageBox box(QMessageBox::Warning, ppPreviewTitle(), text, QMessageBox::Ok, parent);
+    // Printer names and system texts are shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    if (!detail.isEmpty()) {
+        box.setInformativeText(detail);
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+    }
+    box.exec();
+}
 
 bool ppPrintDocument(const ppDocument& doc, const ppPrintTarget& target) {
     QString name = target.printerName;

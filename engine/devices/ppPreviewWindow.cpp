@@ -1,5 +1,7 @@
 #include "ppPreviewWindow.h"
 
+#include "ppDevices.h"
+
 #include <algorithm>
 #include <QButtonGroup>
 #include <QFileDialog>
@@ -287,7 +289,7 @@ void ppPreviewWindow::print() {
     try {
         ppPrintDocument(m_doc, m_target);
     } catch (const std::exception& e) {
-        QMessageBox::warning(this, ppPreviewTitle(), QString::fromUtf8(e.what()));
+        ppShowWarning(this, QString::fromUtf8(e.what()));
     }
 }
 
@@ -306,6 +308,6 @@ void ppPreviewWindow::saveAsPdf() {
     try {
         ppWritePdf(m_doc, dialog.selectedFiles().constFirst(), m_doc.documentName);
     } catch (const std::exception& e) {
-        QMessageBox::warning(this, ppPreviewTitle(), QString::fromUtf8(e.what()));
+        ppShowWarning(this, QString::fromUtf8(e.what()));
     }
 }
