@@ -4,7 +4,10 @@
 
 #include "ppPreviewWindow.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <sys/socket.h>
 #include <dlfcn.h>
 #include <QApplication>
 #include <QCoreApplication>
@@ -84,6 +87,44 @@ QString cupsRefusal() {
     return refusal;
 }
 
+// When no CUPS server answers a connection: a sentence that names the server and the
+// reason. Empty when it answers (or libcups is not loaded, as with another print system).
+QString cupsServerUnreachable() {
+    void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!cups)
+        return {};
+    using Server = const char* (*)();
+    using Port = int (*)();
+    using Connect = void* (*)(const char*, int, void*, int, int, int, int, int*);
+    using Close = void (*)(void*);
+    auto server = reinterpret_cast<Server>(dlsym(cups, "cupsServer"));
+    auto port = reinterpret_cast<Port>(dlsym(cups, "ippPort"));
+    auto connect = reinterpret_cast<Connect>(dlsym(cups, "httpConnect2"));
+    auto close = reinterpret_cast<Close>(dlsym(cups, "httpClose"));
+    QString text;
+    if (server && port && connect && close) {
+        const char* host = server();
+        const int ippPort = port();
+        errno = 0;
+        // Unencrypted unless asked for (0), blocking, five seconds at most.
+        if (void* http = connect(host, ippPort, nullptr, AF_UNSPEC, 0, 1, 5000, nullptr)) {
+            close(http);
+        } else {
+            const int fault = errno;
+            const QString name = QString::fromLocal8Bit(host ? host : "localhost");
+            text = QStringLiteral("The print server \"%1\" cannot be reached")
+                       .arg(name.startsWith(QLatin1Char('/'))
+                                ? name
+                                : QStringLiteral("%1:%2").arg(name).arg(ippPort));
+            if (fault != 0)
+                text += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(fault));
+            text += QStringLiteral(". Nothing was printed.");
+        }
+    }
+    dlclose(cups);
+    return text;
+}
+
 QString unusableText(const QString& printer) {
     return QStringLiteral("The printer \"%1\" cannot be used. Nothing was printed.").arg(printer);
 }
@@ -107,7 +148,11 @@ bool ppPrintDocument(const ppDocument& doc, const ppPrintTarget& target) {
     if (name.isEmpty()) {
         name = QPrinterInfo::defaultPrinterName();
         if (name.isEmpty()) {
-            warnUnusable(QStringLiteral("No printer is installed. Nothing was printed."));
+            // No printer at all, or no print server to ask: the two are told apart.
+            const QString unreachable = cupsServerUnreachable();
+            warnUnusable(unreachable.isEmpty()
+                             ? QStringLiteral("No printer is installed. Nothing was printed.")
+                             : unreachable);
             return false;
         }
     }
