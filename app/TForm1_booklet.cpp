@@ -3,6 +3,7 @@
 
 #include "BusyCursor.h"
 #include "DataSources.h"
+#include "FontCheck.h"
 #include "pathutil.h"
 
 #include <QCheckBox>
@@ -173,6 +174,7 @@ void TForm1::RunTrackReport() {
     Report.OnEndColumn = nullptr;
     Report.SetDataPipeline(&Tracks);
     Tracks.SetRecordCount(static_cast<int>(PrintingBacks ? BackLines->size() : FrontLines->size()));
+    CheckLayoutFonts(Report);
     Report.Print();
     Report.Reset();
 }

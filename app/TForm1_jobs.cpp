@@ -2,6 +2,7 @@
 #include "TForm1.h"
 
 #include "DataSources.h"
+#include "FontCheck.h"
 #include "PageGeometry.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@ void TForm1::RunCoverReport(const QString& deviceType) {
     Report.SetDataPipeline(&Cover);
     Cover.SetRecordCount(DirectoryList->count());
     ApplyCoverPaper(Report, ddPaperNames->currentText());
+    CheckLayoutFonts(Report);
     Report.Print();
 }
 
@@ -27,6 +29,7 @@ void TForm1::RunSpineReport(const QString& deviceType) {
     Report.SetDataPipeline(&Spine);
     Spine.SetRecordCount(1);
     ApplySpinePaper(Report, ddPaperNames->currentText());
+    CheckLayoutFonts(Report);
     Report.Print();
 }
 
