@@ -234,6 +234,10 @@ class TppReportTemplate {
 public:
     explicit TppReportTemplate(TppReport* report) : m_report(report) {}
     QString FileName;
+    // Names the file by the bytes of its path, which need not be text (a folder whose name is
+    // not valid UTF-8); FileName becomes their text, for messages. LoadFromFile opens these
+    // bytes for as long as FileName keeps that text.
+    void SetFilePath(const QByteArray& path);
     // Replaces the report's whole layout (printer setup included) with the file's.
     // Missing file: ETemplateLoadError "File not found: <path>". Unreadable layout:
     // ETemplateReadError naming the file, line and fault. The layout stays as it was.
@@ -243,6 +247,8 @@ public:
 
 private:
     TppReport* m_report;
+    QByteArray m_filePath;
+    QString m_filePathText;
 };
 
 // ---------------------------------------------------------------- report

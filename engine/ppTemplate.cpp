@@ -801,10 +801,22 @@ QByteArray ppTemplateText(const TppReport& report) {
 
 // ---------------------------------------------------------------- TppReportTemplate
 
+void TppReportTemplate::SetFilePath(const QByteArray& path) {
+    m_filePath = path;
+    m_filePathText = QFile::decodeName(path);
+    FileName = m_filePathText;
+}
+
 void TppReportTemplate::LoadFromFile() {
-    const QFileInfo info(FileName);
-    const QString path = FileName.isEmpty() ? FileName : info.absoluteFilePath();
-    if (FileName.isEmpty() || !info.exists() || info.isDir())
+    // The bytes SetFilePath gave, unless FileName has been set to another text since.
+    const QByteArray bytes = !m_filePath.isEmpty() && FileName == m_filePathText
+                                 ? m_filePath
+                                 : QFile::encodeName(FileName);
+    const QString path = FileName.isEmpty() || bytes.startsWith('/')
+                             ? FileName
+                             : QFileInfo(FileName).absoluteFilePath();
+    struct stat st {};
+    if (bytes.isEmpty() || ::stat(bytes.constData(), &st) != 0 || S_ISDIR(st.st_mode))
         throw ETemplateLoadError(QStringLiteral("File not found: ") + path);
     const auto cannot = [&path](const char* what, const QString& why) {
         return ETemplateLoadError(
@@ -813,14 +825,13 @@ void TppReportTemplate::LoadFromFile() {
     const auto systemFault = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
     // Opened without blocking, so that a FIFO or a device in its place cannot hang the
     // window, and read only when it is a regular file of a size a template may have.
-    const int fd = ::open(QFile::encodeName(FileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw cannot("open", systemFault());
     const std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* f) {
         ::close(*f);
         delete f;
     });
-    struct stat st {};
     if (::fstat(fd, &st) != 0)
         throw cannot("read", systemFault());
     if (!S_ISREG(st.st_mode))
