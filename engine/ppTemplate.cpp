@@ -12,8 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <sys/stat.h>
@@ -354,8 +354,8 @@ void Reader::read(TppReport& out) {
         switch (m_xml.readNext()) {
         case QXmlStreamReader::StartDocument:
             if (const QString encoding = m_xml.documentEncoding().toString();
-                !encoding.isEmpty() && encoding.compare(QLatin1String("UTF-8"),
-                                                        Qt::CaseInsensitive) != 0)
+                !encoding.isEmpty() &&
+                encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
                 fail(QStringLiteral("the encoding \"%1\" is not supported: templates are UTF-8")
                          .arg(encoding.left(40)));
             break;
@@ -819,8 +819,8 @@ void TppReportTemplate::LoadFromFile() {
     if (bytes.isEmpty() || ::stat(bytes.constData(), &st) != 0 || S_ISDIR(st.st_mode))
         throw ETemplateLoadError(QStringLiteral("File not found: ") + path);
     const auto cannot = [&path](const char* what, const QString& why) {
-        return ETemplateLoadError(
-            QStringLiteral("Cannot %1 the template \"%2\": %3").arg(QLatin1String(what), path, why));
+        return ETemplateLoadError(QStringLiteral("Cannot %1 the template \"%2\": %3")
+                                      .arg(QLatin1String(what), path, why));
     };
     const auto systemFault = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
     // Opened without blocking, so that a FIFO or a device in its place cannot hang the

@@ -665,9 +665,9 @@ qint64 HelpDisplayTopic(const QString& helpFile) {
 
     const SpawnSettings settings;
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, encoded.front().constData(), settings.actions(),
-                               settings.attr(), argv.data(),
-                               g_startEnvironmentKept ? envp.data() : environ);
+    const int rc =
+        posix_spawn(&pid, encoded.front().constData(), settings.actions(), settings.attr(),
+                    argv.data(), g_startEnvironmentKept ? envp.data() : environ);
     if (rc != 0) {
         throw std::runtime_error(
             QStringLiteral("Cannot start the help viewer %1: %2")

@@ -19,7 +19,8 @@ QByteArray ExecutableFolder() {
     // The link's target as the file system holds it: a folder name that is not valid UTF-8
     // survives, where the text Qt makes of it names no folder.
     QByteArray target(PATH_MAX, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", target.data(), static_cast<size_t>(target.size()));
+    const ssize_t n =
+        ::readlink("/proc/self/exe", target.data(), static_cast<size_t>(target.size()));
     if (n > 0 && n < target.size()) {
         target.truncate(n);
         const qsizetype slash = target.lastIndexOf('/');

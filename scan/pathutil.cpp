@@ -73,8 +73,8 @@ TempFileHandle OpenTempFile(const QString& prefix) {
         result.error = why;
         return result;
     };
-    const QString cannot = QStringLiteral("Cannot create a temporary file in the folder \"%1\"")
-                               .arg(TempFolderPath());
+    const QString cannot =
+        QStringLiteral("Cannot create a temporary file in the folder \"%1\"").arg(TempFolderPath());
     const QByteArray prefixBytes = QFile::encodeName(prefix);
     if (prefixBytes.contains('/') || prefixBytes.contains('\0')) {
         return refuse(cannot);

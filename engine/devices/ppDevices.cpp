@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <sys/socket.h>
 #include <dlfcn.h>
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,6 +20,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <sys/socket.h>
 
 namespace {
 

@@ -268,7 +268,8 @@ void TestArchive::refusesALinkOrAFifoByName() {
         r.Print();
         QFAIL("no error raised");
     } catch (const EDeviceError& e) {
-        QCOMPARE(e.text(), QStringLiteral("Cannot write the archive file \"%1\": %2").arg(name, why));
+        QCOMPARE(e.text(),
+                 QStringLiteral("Cannot write the archive file \"%1\": %2").arg(name, why));
     }
     QCOMPARE(fileBytes(victim), kVictimText);
 }

@@ -395,8 +395,7 @@ void TestTemplate::refusesWhatXmlCannotCarry_data() {
         << labelLayout("a\xED\xA0\x80") << "the file is not UTF-8 text";
     QTest::newRow("surrogate as a character reference") << labelLayout("a&#xD800;b") << "";
     QTest::newRow("control character reference") << labelLayout("a&#x1;b") << "";
-    QTest::newRow("noncharacter U+FFFF")
-        << labelLayout("a\xEF\xBF\xBF") << "";
+    QTest::newRow("noncharacter U+FFFF") << labelLayout("a\xEF\xBF\xBF") << "";
 }
 
 void TestTemplate::refusesWhatXmlCannotCarry() {
@@ -429,8 +428,8 @@ void TestTemplate::numbersAreReadStrictly_data() {
 void TestTemplate::numbersAreReadStrictly() {
     QFETCH(QByteArray, attribute);
     QFETCH(bool, good);
-    const QByteArray data = "<report version=\"1\"><title height=\"1000\"><label " + attribute +
-                            "/></title></report>";
+    const QByteArray data =
+        "<report version=\"1\"><title height=\"1000\"><label " + attribute + "/></title></report>";
     const QString text = readFault(data);
     QCOMPARE(text == QStringLiteral("<loaded>"), good);
     if (!good)
@@ -472,8 +471,9 @@ void TestTemplate::fifoIsRefusedWithoutHanging() {
         r.Template.LoadFromFile();
         QFAIL("no error raised");
     } catch (const ETemplateLoadError& e) {
-        QCOMPARE(e.text(),
-                 QStringLiteral("Cannot read the template \"%1\": it is not a regular file").arg(path));
+        QCOMPARE(
+            e.text(),
+            QStringLiteral("Cannot read the template \"%1\": it is not a regular file").arg(path));
     }
 }
 

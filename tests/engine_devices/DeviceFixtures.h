@@ -217,7 +217,8 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             s.text = box->text();
             s.detail = box->informativeText();
-            const auto* info = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+            const auto* info =
+                box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
             s.plainText = box->textFormat() == Qt::PlainText &&
                           (!info || info->textFormat() == Qt::PlainText);
         }

@@ -424,7 +424,8 @@ private slots:
         } else if (scenario == "fifoCache") {
             QVERIFY(QFile::remove(sysApps + "/mimeapps.list"));
             fifo(apps + "/mimeinfo.cache");
-            QVERIFY(WriteText(sysApps + "/mimeinfo.cache", "[MIME Cache]\n" + type + "=a.desktop;\n"));
+            QVERIFY(
+                WriteText(sysApps + "/mimeinfo.cache", "[MIME Cache]\n" + type + "=a.desktop;\n"));
         } else if (scenario == "fifoDesktop") {
             fifo(apps + "/b.desktop");
             writeDefault(userList, type, "b.desktop;");
