@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
@@ -233,6 +234,24 @@ private slots:
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QCOMPARE(f.frontLines(), front);
         QCOMPARE(f.backLines(), back);
+    }
+
+    // A FIFO in the place of Index.rtm: Next on page 2 says so at once, naming the file,
+    // instead of freezing the window until something writes to the FIFO.
+    void indexTemplateThatIsAFifo() {
+        TForm1 f;
+        fillFiles(f, 3);
+        const QString path = QCoreApplication::applicationDirPath() + "/Index.rtm";
+        apptest::removeTemplate("Index.rtm");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        apptest::ModalSeen box;
+        apptest::closeNextModal(&box);
+        build(f);
+        apptest::installTemplates();
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, "Cannot read the template \"" + path + "\": it is not a regular file.");
+        QCOMPARE(f.Nb->currentIndex(), 2);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void missingTemporaryFolder() {
