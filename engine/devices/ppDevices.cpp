@@ -4,9 +4,7 @@
 
 #include "ppPreviewWindow.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <dlfcn.h>
 #include <QApplication>
 #include <QCoreApplication>
@@ -87,8 +85,8 @@ QString cupsRefusal() {
     return refusal;
 }
 
-// When no CUPS server answers a connection: a sentence that names the server and the
-// reason. Empty when it answers (or libcups is not loaded, as with another print system).
+// When no CUPS server answers a connection: a sentence that names the server. Empty when it answers
+// (or libcups is not loaded, as with another print system).
 QString cupsServerUnreachable() {
     void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
     if (!cups)
@@ -105,20 +103,16 @@ QString cupsServerUnreachable() {
     if (server && port && connect && close) {
         const char* host = server();
         const int ippPort = port();
-        errno = 0;
-        // Unencrypted unless asked for (0), blocking, five seconds at most.
+        // Unencrypted unless asked for (0), blocking, five seconds at most. libcups closes
+        // its sockets on the way out of a failed connect, so errno tells nothing by then.
         if (void* http = connect(host, ippPort, nullptr, AF_UNSPEC, 0, 1, 5000, nullptr)) {
             close(http);
         } else {
-            const int fault = errno;
             const QString name = QString::fromLocal8Bit(host ? host : "localhost");
-            text = QStringLiteral("The print server \"%1\" cannot be reached")
+            text = QStringLiteral("The print server \"%1\" cannot be reached. Nothing was printed.")
                        .arg(name.startsWith(QLatin1Char('/'))
                                 ? name
                                 : QStringLiteral("%1:%2").arg(name).arg(ippPort));
-            if (fault != 0)
-                text += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(fault));
-            text += QStringLiteral(". Nothing was printed.");
         }
     }
     dlclose(cups);

@@ -649,11 +649,10 @@ private slots:
             QCOMPARE(watcher.seen.size(), 1);
             QCOMPARE(watcher.seen[0].title, ppPreviewTitle());
             // The server is gone, not the printers: the box says so.
-            const QString text = watcher.seen[0].text;
-            const QString start =
-                QStringLiteral("The print server \"%1\" cannot be reached: ").arg(deadServer);
-            QVERIFY2(text.startsWith(start) && text.endsWith(". Nothing was printed."),
-                     qPrintable(text));
+            QCOMPARE(watcher.seen[0].text,
+                     QStringLiteral("The print server \"%1\" cannot be reached. Nothing was "
+                                    "printed.")
+                         .arg(deadServer));
         }
 
         // The preview opens; its Save as PDF writes the booklet's page.
