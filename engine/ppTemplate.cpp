@@ -841,8 +841,8 @@ void TppReportTemplate::LoadFromFile() {
             QStringLiteral("Cannot read the template \"%1\": the file is larger than %2 bytes")
                 .arg(path)
                 .arg(ppMaxTemplateSize));
-    // One byte past the size is asked for, so that a file that grew meanwhile past the
-    // limit is told apart.
+    // Its size and one byte more at most: a file that grows while it is read cannot carry
+    // the read past the limit.
     QByteArray data;
     data.resize(static_cast<qsizetype>(st.st_size) + 1);
     qsizetype got = 0;

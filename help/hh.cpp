@@ -59,8 +59,9 @@ bool ReadSmallRegularFile(const QString& path, qint64 limit, QByteArray& data) {
     bool ok = false;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= limit) {
-        // One byte past the limit is asked for, so that a file that grew meanwhile is told apart.
-        data.resize(limit + 1);
+        // Its size and one byte more at most: a file that grows while it is read cannot carry
+        // the read past the limit.
+        data.resize(static_cast<qsizetype>(st.st_size) + 1);
         qsizetype got = 0;
         ok = true;
         while (got < data.size()) {
