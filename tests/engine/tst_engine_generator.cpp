@@ -450,6 +450,18 @@ void TestGenerator::noSecondRunInsideARun() {
 }
 
 namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // Peak memory of this process so far, in MiB.
 long long peakMiB() {
     rusage usage{};
@@ -501,7 +513,9 @@ void TestGenerator::tooManyDrawnObjectsAreRefused() {
                                           "pages would hold more than 3500000 drawn objects. Use "
                                           "fewer tracks or a layout with fewer objects."));
     }
-    QVERIFY2(peakMiB() - before < 1024, qPrintable(QString::number(peakMiB() - before)));
+    // AddressSanitizer's red zones multiply every allocation; the bound holds for real builds.
+    if (!kSanitized)
+        QVERIFY2(peakMiB() - before < 1024, qPrintable(QString::number(peakMiB() - before)));
     QVERIFY(r.LastDocument().pages.empty());
 }
 
