@@ -3,11 +3,13 @@
 
 #include "ErrorGuard.h"
 #include "InputBlocker.h"
+#include "PageGeometry.h"
 #include "TDirectoryListBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -30,7 +32,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate(QObject*) {
-    HelpFilePath = QCoreApplication::applicationDirPath() + QStringLiteral("/lyrandel.chm");
+    HelpFilePath = QFile::decodeName(ExecutableFolder()) + QStringLiteral("/lyrandel.chm");
     FixWindowSize();
     Nb->setCurrentIndex(0);
     FrontLines = std::make_unique<QStringList>();

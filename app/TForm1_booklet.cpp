@@ -3,11 +3,13 @@
 
 #include "BusyCursor.h"
 #include "DataSources.h"
+#include "FontCheck.h"
 #include "pathutil.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
+#include <unistd.h>
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
@@ -21,14 +23,22 @@ const QString& lineAt(const QStringList& list, qsizetype i) {
     return list.at(i);
 }
 
-// Deletes the measuring run's archive file on every path; a failed deletion is ignored.
+// The measuring run's archive file: written through the descriptor it was created with,
+// closed and deleted on every path; a failed deletion is ignored.
 class TempFile {
 public:
-    explicit TempFile(QString name) : m_name(std::move(name)) {}
+    TempFile(const TempFileHandle& file, int& handleSlot)
+        : m_name(file.name), m_fd(file.fd), m_slot(handleSlot) {
+        m_slot = m_fd;
+    }
     ~TempFile() { remove(); }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
     void remove() {
+        m_slot = -1;
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
         if (!m_name.isEmpty())
             QFile::remove(m_name);
         m_name.clear();
@@ -36,6 +46,8 @@ public:
 
 private:
     QString m_name;
+    int m_fd;
+    int& m_slot;
 };
 } // namespace
 
@@ -64,13 +76,12 @@ void TForm1::MeasurePages() {
     Report.ShowPrintDialog = false;
     Report.DeviceType = QStringLiteral("ArchiveFile");
     Report.ShowCancelDialog = false;
-    const QString name = MakeTempFileName(QStringLiteral("cpm"));
     // Without a file the run could only fail later with a vaguer message.
-    if (name.isEmpty())
-        throw EppError(QStringLiteral("Cannot create a temporary file in the folder \"%1\"")
-                           .arg(TempFolderPath()));
-    TempFile archive(name);
-    Report.ArchiveFileName = name;
+    const TempFileHandle file = OpenTempFile(QStringLiteral("cpm"));
+    if (file.fd < 0)
+        throw EppError(file.error);
+    TempFile archive(file, Report.ArchiveFileHandle);
+    Report.ArchiveFileName = file.name;
     PrintJob = 0;
     Report.OnEndColumn = [this] { ReportEndColumn(nullptr); };
     FirstColumnPending = true;
@@ -165,6 +176,7 @@ void TForm1::RunTrackReport() {
     Tracks.SetRecordCount(static_cast<int>(PrintingBacks ? BackLines->size() : FrontLines->size()));
     Report.DocumentTitle = ProductTitle(PrintingBacks ? QStringLiteral("Booklet backs")
                                                       : QStringLiteral("Booklet fronts"));
+    CheckLayoutFonts(Report);
     Report.Print();
     Report.Reset();
 }

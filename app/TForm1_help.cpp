@@ -41,6 +41,7 @@ void TForm1::Button1Click(QObject*) {
         ScreenCentredMessageBox box(this);
         box.setWindowTitle(QStringLiteral("Lyrandel"));
         box.setIcon(QMessageBox::NoIcon);
+        box.setTextFormat(Qt::PlainText);
         box.setText(QString::fromLatin1(kNoViewerMessage));
         box.setStandardButtons(QMessageBox::Ok);
         box.setWindowModality(Qt::ApplicationModal);

@@ -3,6 +3,7 @@
 
 #include "CoverFolders.h"
 #include "DataSources.h"
+#include "FontCheck.h"
 #include "PageGeometry.h"
 
 #include <QComboBox>
@@ -23,6 +24,7 @@ void TForm1::RunCoverReport(const QString& deviceType) {
     CoverFolders = FitCoverFolders(Report, folders);
     Cover.SetRecordCount(static_cast<int>(CoverFolders.size()));
     Report.DocumentTitle = ProductTitle(QStringLiteral("Cover"));
+    CheckLayoutFonts(Report);
     Report.Print();
 }
 
@@ -35,6 +37,7 @@ void TForm1::RunSpineReport(const QString& deviceType) {
     Spine.SetRecordCount(1);
     ApplySpinePaper(Report, ddPaperNames->currentText());
     Report.DocumentTitle = ProductTitle(QStringLiteral("Tray card"));
+    CheckLayoutFonts(Report);
     Report.Print();
 }
 

@@ -20,7 +20,19 @@ void TForm1::FillPaperNames() {
 }
 
 void TForm1::ApplyPrinter() {
-    Report.PrinterSetup.SetPrinterName(ddPrinter->currentText());
+    // A printer that has gone since the list was filled would silently mean the default
+    // printer: the list is filled again and the user told, so that a job only ever goes to
+    // the printer the list shows chosen.
+    const QString chosen = ddPrinter->currentText();
+    if (!chosen.isEmpty() && chosen != QLatin1String("Default") &&
+        !Report.PrinterSetup.PrinterNames().contains(chosen)) {
+        FillPrinters();
+        throw EppError(QStringLiteral("The printer \"%1\" has gone: it is no longer installed. "
+                                      "The list of printers has been filled again; choose a "
+                                      "printer on the printer page.")
+                           .arg(chosen));
+    }
+    Report.PrinterSetup.SetPrinterName(chosen);
     Report.ShowPrintDialog = false;
     Report.ShowCancelDialog = false;
 }

@@ -7,6 +7,9 @@
 #include <QScreen>
 
 int main(int argc, char** argv) {
+    // The help viewer gets the environment Lyrandel was started with, whatever is set for
+    // Lyrandel itself later on.
+    KeepStartEnvironment();
     // The window is laid out in pixels at 96 per inch. On a screen of higher density Qt
     // multiplies them by the desktop's scale factor, fractional ones (1.25, 1.5) as they
     // are, so the layout stays the same and only grows.

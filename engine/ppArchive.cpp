@@ -1,9 +1,14 @@
 // The archive device: a plain text dump of the page model (see ARCHIVE.md).
 #include "ppPage.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 void putInt(QByteArray& out, long long v) {
@@ -191,16 +196,47 @@ QString ppArchiveText(const ppDocument& doc) {
     return QString::fromUtf8(out);
 }
 
-void ppWriteArchive(const ppDocument& doc, const QString& fileName) {
+void ppWriteArchive(const ppDocument& doc, const QString& fileName, int fd) {
     if (fileName.isEmpty())
         throw EDeviceError(QStringLiteral("Cannot write the archive file: no file name is set"));
-    QFile file(fileName);
+    QFile file;
     auto fail = [&](const QString& why) {
         throw EDeviceError(QStringLiteral("Cannot write the archive file \"%1\": %2")
                                .arg(QFileInfo(fileName).absoluteFilePath(), why));
     };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const auto systemFault = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
+    bool ownHandle = false;
+    if (fd < 0) {
+        // Never through a link, never blocking on a FIFO, and truncated only once it is
+        // known to be a regular file.
+        fd = ::open(QFile::encodeName(fileName).constData(),
+                    O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            // ENXIO: a FIFO nobody reads (or a device without its driver).
+            if (errno == ELOOP)
+                fail(QStringLiteral("it is a symbolic link"));
+            fail(errno == ENXIO ? QStringLiteral("it is not a regular file") : systemFault());
+        }
+        ownHandle = true;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (ownHandle)
+            ::close(fd);
+        fail(QStringLiteral("it is not a regular file"));
+    }
+    if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
+        const QString why = systemFault();
+        if (ownHandle)
+            ::close(fd);
+        fail(why);
+    }
+    if (!file.open(fd, QIODevice::WriteOnly,
+                   ownHandle ? QFileDevice::AutoCloseHandle : QFileDevice::DontCloseHandle)) {
+        if (ownHandle)
+            ::close(fd);
         fail(file.errorString());
+    }
     QByteArray out;
     auto flush = [&]() {
         if (file.write(out) != out.size())

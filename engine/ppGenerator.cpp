@@ -17,6 +17,14 @@ ppLength add(long long a, long long b) {
     return static_cast<ppLength>(std::clamp<long long>(s, INT_MIN, INT_MAX));
 }
 
+[[noreturn]] void refuseTooLarge(const TppReport& report) {
+    throw EppError(QStringLiteral("The report \"%1\" is too large to lay out: its pages would "
+                                  "hold more than %2 drawn objects. Use fewer tracks or a "
+                                  "layout with fewer objects.")
+                       .arg(report.UserName)
+                       .arg(ppMaxDrawItems));
+}
+
 int normalizedRotation(int r) {
     const int turned = ((r % 360) + 360) % 360;
     return turned == 90 || turned == 180 || turned == 270 ? turned : 0;
@@ -40,6 +48,12 @@ ppDocument ppGenerator::run() {
     m_bodyBottom = add(add(m_paperHeight, -static_cast<long long>(setup.mmMarginBottom)),
                        -static_cast<long long>(bandHeight(m_report.ColumnFooter.get())));
     m_pipeline = m_report.DataPipeline();
+    // Refused before any page is made when the detail rows alone would be too many; the
+    // count in placeBand bounds every other way to many objects.
+    if (m_report.Detail && m_pipeline &&
+        static_cast<long long>(m_report.Detail->objects.size()) * m_pipeline->RecordCount() >
+            ppMaxDrawItems)
+        refuseTooLarge(m_report);
 
     const int passes = m_report.PassSetting == psTwoPass ? 2 : 1;
     for (int pass = 1; pass <= passes; ++pass) {
@@ -52,6 +66,7 @@ ppDocument ppGenerator::run() {
 
 void ppGenerator::runPass() {
     m_doc = ppDocument{};
+    m_drawItems = 0;
     m_doc.documentName = m_report.PrinterSetup.DocumentName;
     m_doc.title = m_report.DocumentTitle;
     // Bands printed before the first row (the title) see the first row.
@@ -178,6 +193,9 @@ ppLength ppGenerator::columnLeft(int column) const {
 
 void ppGenerator::placeBand(const TppBand& band, ppLength x, ppLength y) {
     m_fittedSizes.clear();
+    m_drawItems += static_cast<long long>(band.objects.size());
+    if (m_drawItems > ppMaxDrawItems)
+        refuseTooLarge(m_report);
     for (const auto& obj : band.objects)
         if (obj && obj->Visible)
             placeObject(*obj, x, y);

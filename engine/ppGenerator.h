@@ -11,6 +11,11 @@ class TppComponent;
 class TppTextComponent;
 class TppJITPipeline;
 
+// Most drawn objects (lines, texts, rectangles) the pages of one run may hold. A drawn object
+// takes about 230 bytes with its text, so a run stays well below 1 GB; a million tracks of
+// the index layout draw about 3.1 million.
+constexpr long long ppMaxDrawItems = 3500000;
+
 class ppGenerator {
 public:
     explicit ppGenerator(TppReport& report);
@@ -55,4 +60,5 @@ private:
     int m_rowsInColumn = 0;
     // Fitted font sizes of the band being placed, by object name.
     QHash<QString, double> m_fittedSizes;
+    long long m_drawItems = 0; // drawn objects of this pass so far
 };

@@ -155,7 +155,7 @@ void TppReport::Print() {
     }
 
     if (device == QLatin1String("ArchiveFile")) {
-        ppWriteArchive(m_last, ArchiveFileName);
+        ppWriteArchive(m_last, ArchiveFileName, ArchiveFileHandle);
         return;
     }
     ppPrintTarget target;

@@ -252,6 +252,10 @@ class TppReportTemplate {
 public:
     explicit TppReportTemplate(TppReport* report) : m_report(report) {}
     QString FileName;
+    // Names the file by the bytes of its path, which need not be text (a folder whose name is
+    // not valid UTF-8); FileName becomes their text, for messages. LoadFromFile opens these
+    // bytes for as long as FileName keeps that text.
+    void SetFilePath(const QByteArray& path);
     // Replaces the report's whole layout (printer setup included) with the file's.
     // Missing file: ETemplateLoadError "File not found: <path>". Unreadable layout:
     // ETemplateReadError naming the file, line and fault. The layout stays as it was.
@@ -261,6 +265,8 @@ public:
 
 private:
     TppReport* m_report;
+    QByteArray m_filePath;
+    QString m_filePathText;
 };
 
 // ---------------------------------------------------------------- report
@@ -306,6 +312,11 @@ public:
     // The print job keeps PrinterSetup.DocumentName.
     QString DocumentTitle;
     QString ArchiveFileName;
+    // An open, writable descriptor of ArchiveFileName (-1 for none). When set, the archive
+    // device writes through it, from its start, and never opens the name: a temporary file
+    // is then written where it was created, whatever the name has come to mean since. The
+    // caller keeps it and closes it.
+    int ArchiveFileHandle = -1;
     bool ShowPrintDialog = true;
     bool ShowCancelDialog = true;
     bool ModalPreview = true;

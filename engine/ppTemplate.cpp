@@ -3,13 +3,21 @@
 
 #include "ppReport.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,12 +76,56 @@ QString realName(double v) {
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
+// The first character of `s` that XML 1.0 cannot carry, as its code (a surrogate without
+// its partner counts as itself); -1 when there is none. Tab, line feed and carriage return
+// are the only control characters XML allows; U+FFFE and U+FFFF are no characters.
+int firstForbiddenChar(QStringView s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t u = s[i].unicode();
+        if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF)
+            return u;
+        if (QChar::isHighSurrogate(u)) {
+            if (i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode())) {
+                ++i;
+                continue;
+            }
+            return u;
+        }
+        if (QChar::isLowSurrogate(u))
+            return u;
+    }
+    return -1;
+}
+
+QString charCode(int u) {
+    return QStringLiteral("U+") + QString::number(u, 16).toUpper().rightJustified(4, u'0');
+}
+
+// Numbers as the format writes them: an optional minus sign and digits, for points also a
+// fraction and an exponent; no blanks and no plus sign in front.
+bool isPlainInteger(const QString& s) {
+    qsizetype i = s.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (i == s.size() || s.size() > 20)
+        return false;
+    for (; i < s.size(); ++i)
+        if (s[i] < QLatin1Char('0') || s[i] > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+bool isPlainReal(const QString& s) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^-?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][-+]?[0-9]+)?$"));
+    return s.size() <= 64 && pattern.match(s).hasMatch();
+}
+
 // ---------------------------------------------------------------- reader
 
 class Reader {
 public:
-    Reader(const QByteArray& data, const QString& fileName, const TppReport& names)
-        : m_xml(data), m_file(fileName), m_names(names) {
+    // The text is read as it is: an encoding named by the XML declaration changes nothing.
+    Reader(const QString& text, const QString& fileName, const TppReport& names)
+        : m_xml(text), m_file(fileName), m_names(names) {
         m_xml.setNamespaceProcessing(false);
     }
 
@@ -84,8 +136,13 @@ private:
     class Attrs {
     public:
         Attrs(Reader& r) : m_r(r), m_element(r.m_xml.qualifiedName().toString()) {
-            for (const QXmlStreamAttribute& a : r.m_xml.attributes())
+            for (const QXmlStreamAttribute& a : r.m_xml.attributes()) {
                 m_items.push_back({a.qualifiedName().toString(), a.value().toString(), false});
+                if (const int u = firstForbiddenChar(m_items.back().value); u >= 0)
+                    m_r.fail(QStringLiteral("attribute \"%1\" of <%2> holds the character %3, "
+                                            "which XML cannot carry")
+                                 .arg(m_items.back().name, m_element, charCode(u)));
+            }
         }
         std::optional<QString> take(const char* name) {
             for (Item& i : m_items)
@@ -111,8 +168,8 @@ private:
         }
         void integer(const char* name, int& target, long long min, long long max) {
             if (auto v = take(name)) {
-                bool ok = false;
-                const long long n = v->toLongLong(&ok);
+                bool ok = isPlainInteger(*v);
+                const long long n = ok ? v->toLongLong(&ok) : 0;
                 if (!ok)
                     bad(name, QStringLiteral("\"%1\" is not a whole number").arg(clip(*v)));
                 if (n < min || n > max)
@@ -123,8 +180,8 @@ private:
         }
         void real(const char* name, double& target, double min, double max) {
             if (auto v = take(name)) {
-                bool ok = false;
-                const double d = v->toDouble(&ok);
+                bool ok = isPlainReal(*v);
+                const double d = ok ? v->toDouble(&ok) : 0;
                 if (!ok || !std::isfinite(d))
                     bad(name, QStringLiteral("\"%1\" is not a number").arg(clip(*v)));
                 if (d < min || d > max)
@@ -277,6 +334,10 @@ QString Reader::readText(int maxLength) {
         case QXmlStreamReader::Comment:
             break;
         case QXmlStreamReader::EndElement:
+            if (const int u = firstForbiddenChar(text); u >= 0)
+                fail(QStringLiteral("the text of <notes> holds the character %1, which XML "
+                                    "cannot carry")
+                         .arg(charCode(u)));
             return text;
         case QXmlStreamReader::StartElement:
             fail(QStringLiteral("unknown element <%1> inside a text").arg(name()));
@@ -295,6 +356,12 @@ void Reader::read(TppReport& out) {
     for (bool root = false; !root;) {
         switch (m_xml.readNext()) {
         case QXmlStreamReader::StartDocument:
+            if (const QString encoding = m_xml.documentEncoding().toString();
+                !encoding.isEmpty() &&
+                encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
+                fail(QStringLiteral("the encoding \"%1\" is not supported: templates are UTF-8")
+                         .arg(encoding.left(40)));
+            break;
         case QXmlStreamReader::Comment:
             break;
         case QXmlStreamReader::Characters:
@@ -553,20 +620,17 @@ void Reader::readObject(TppBand& band) {
 
 // Refuses texts that XML 1.0 cannot carry, so that a saved layout always loads again.
 void checkText(const QString& s, const QString& what) {
-    for (QChar c : s) {
-        const ushort u = c.unicode();
-        if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF)
-            throw EppError(QStringLiteral("The layout cannot be saved: %1 holds the control "
-                                          "character U+%2")
-                               .arg(what)
-                               .arg(u, 4, 16, QLatin1Char('0')));
-    }
+    if (const int u = firstForbiddenChar(s); u >= 0)
+        throw EppError(QStringLiteral("The layout cannot be saved: %1 holds the character %2, "
+                                      "which XML cannot carry")
+                           .arg(what, charCode(u)));
 }
 
 class Writer {
 public:
     explicit Writer(QByteArray& out) : m_xml(&out) { m_xml.setAutoFormatting(true); }
     void write(const TppReport& r);
+    bool failed() const { return m_xml.hasError(); }
 
 private:
     void attr(const char* name, const QString& value, const QString& what = {}) {
@@ -731,9 +795,19 @@ void ppReadTemplate(const QByteArray& data, const QString& fileName, TppReport& 
             QStringLiteral("Cannot read the template \"%1\": the file is larger than %2 bytes")
                 .arg(fileName)
                 .arg(ppMaxTemplateSize));
+    // Templates are UTF-8, whatever their declaration says; a byte-order mark may lead.
+    QByteArrayView bytes(data);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        throw ETemplateReadError(
+            QStringLiteral("Cannot read the template \"%1\": the file is not UTF-8 text")
+                .arg(fileName));
     TppReport fresh;
     fresh.clearLayout();
-    Reader reader(data, fileName, report);
+    Reader reader(text, fileName, report);
     reader.read(fresh);
     report.takeLayout(fresh);
 }
@@ -742,25 +816,69 @@ QByteArray ppTemplateText(const TppReport& report) {
     QByteArray out;
     Writer writer(out);
     writer.write(report);
+    if (writer.failed())
+        throw EppError(QStringLiteral("The layout cannot be saved: the XML writer failed"));
     return out;
 }
 
 // ---------------------------------------------------------------- TppReportTemplate
 
+void TppReportTemplate::SetFilePath(const QByteArray& path) {
+    m_filePath = path;
+    m_filePathText = QFile::decodeName(path);
+    FileName = m_filePathText;
+}
+
 void TppReportTemplate::LoadFromFile() {
-    const QFileInfo info(FileName);
-    const QString path = FileName.isEmpty() ? FileName : info.absoluteFilePath();
-    if (FileName.isEmpty() || !info.exists() || info.isDir())
+    // The bytes SetFilePath gave, unless FileName has been set to another text since.
+    const QByteArray bytes = !m_filePath.isEmpty() && FileName == m_filePathText
+                                 ? m_filePath
+                                 : QFile::encodeName(FileName);
+    const QString path = FileName.isEmpty() || bytes.startsWith('/')
+                             ? FileName
+                             : QFileInfo(FileName).absoluteFilePath();
+    struct stat st {};
+    if (bytes.isEmpty() || ::stat(bytes.constData(), &st) != 0 || S_ISDIR(st.st_mode))
         throw ETemplateLoadError(QStringLiteral("File not found: ") + path);
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ETemplateLoadError(
-            QStringLiteral("Cannot open the template \"%1\": %2").arg(path, file.errorString()));
-    // Read one byte past the limit, so an oversized file is told apart without reading it all.
-    const QByteArray data = file.read(ppMaxTemplateSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw ETemplateLoadError(
-            QStringLiteral("Cannot read the template \"%1\": %2").arg(path, file.errorString()));
+    const auto cannot = [&path](const char* what, const QString& why) {
+        return ETemplateLoadError(QStringLiteral("Cannot %1 the template \"%2\": %3")
+                                      .arg(QLatin1String(what), path, why));
+    };
+    const auto systemFault = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
+    // Opened without blocking, so that a FIFO or a device in its place cannot hang the
+    // window, and read only when it is a regular file of a size a template may have.
+    const int fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw cannot("open", systemFault());
+    const std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* f) {
+        ::close(*f);
+        delete f;
+    });
+    if (::fstat(fd, &st) != 0)
+        throw cannot("read", systemFault());
+    if (!S_ISREG(st.st_mode))
+        throw cannot("read", QStringLiteral("it is not a regular file"));
+    if (st.st_size > ppMaxTemplateSize)
+        throw ETemplateReadError(
+            QStringLiteral("Cannot read the template \"%1\": the file is larger than %2 bytes")
+                .arg(path)
+                .arg(ppMaxTemplateSize));
+    // Its size and one byte more at most: a file that grows while it is read cannot carry
+    // the read past the limit.
+    QByteArray data;
+    data.resize(static_cast<qsizetype>(st.st_size) + 1);
+    qsizetype got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw cannot("read", systemFault());
+        if (n == 0)
+            break;
+        got += n;
+    }
+    data.truncate(got);
     ppReadTemplate(data, path, *m_report);
 }
 

@@ -14,6 +14,8 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,20 +36,59 @@ const QString kHelpMimeAlias = QStringLiteral("application/x-chm");
 std::vector<pid_t> g_viewers;
 hh::CallCounts g_calls;
 
+// The environment Lyrandel was started with, as KeepStartEnvironment found it; the
+// viewers get it instead of the one Lyrandel has set up for itself since.
+std::vector<std::string> g_startEnvironment;
+bool g_startEnvironmentKept = false;
+
 // ------------------------------------------------------------------ key files
 
 // One group of a key file: its keys in file order, the first of equal keys winning.
 using KeyGroup = QHash<QString, QString>;
 using KeyFile = QHash<QString, KeyGroup>;
 
-// Reads a .desktop, mimeapps.list or mimeinfo.cache file. A missing or unreadable file
-// reads as empty.
+// Largest .desktop, mimeapps.list or mimeinfo.cache file read; a larger one is skipped.
+constexpr qint64 kMaxKeyFileSize = 1024 * 1024;
+
+// The bytes of a regular file of at most `limit` bytes; false for anything else. The open
+// does not block, so that a FIFO or a device put in a file's place cannot hang the start.
+bool ReadSmallRegularFile(const QString& path, qint64 limit, QByteArray& data) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= limit) {
+        // Its size and one byte more at most: a file that grows while it is read cannot carry
+        // the read past the limit.
+        data.resize(static_cast<qsizetype>(st.st_size) + 1);
+        qsizetype got = 0;
+        ok = true;
+        while (got < data.size()) {
+            const ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            got += n;
+        }
+        ok = ok && got <= limit;
+        data.truncate(ok ? got : 0);
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Reads a .desktop, mimeapps.list or mimeinfo.cache file. A missing or unreadable file, and
+// one that is not a regular file or is larger than kMaxKeyFileSize, reads as empty.
 KeyFile ReadKeyFile(const QString& path) {
     KeyFile result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!ReadSmallRegularFile(path, kMaxKeyFileSize, data))
         return result;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
     QString group;
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
@@ -567,6 +608,18 @@ void LocateHelpViewer(QString& path) {
     path = viewer.Program;
 }
 
+void KeepStartEnvironment() {
+    g_startEnvironment.clear();
+    for (char** entry = environ; entry && *entry; ++entry)
+        g_startEnvironment.emplace_back(*entry);
+    g_startEnvironmentKept = true;
+}
+
+void hh::ForgetStartEnvironment() {
+    g_startEnvironment.clear();
+    g_startEnvironmentKept = false;
+}
+
 void LoadHelpViewer() {
     if (!HelpViewerModule.isNull())
         return;
@@ -603,10 +656,19 @@ qint64 HelpDisplayTopic(const QString& helpFile) {
         argv.push_back(bytes.data());
     argv.push_back(nullptr);
 
+    std::vector<char*> envp;
+    if (g_startEnvironmentKept) {
+        envp.reserve(g_startEnvironment.size() + 1);
+        for (std::string& entry : g_startEnvironment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+    }
+
     const SpawnSettings settings;
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, encoded.front().constData(), settings.actions(),
-                               settings.attr(), argv.data(), environ);
+    const int rc =
+        posix_spawn(&pid, encoded.front().constData(), settings.actions(), settings.attr(),
+                    argv.data(), g_startEnvironmentKept ? envp.data() : environ);
     if (rc != 0) {
         throw std::runtime_error(
             QStringLiteral("Cannot start the help viewer %1: %2")

@@ -38,6 +38,11 @@ void LocateHelpViewer(QString& path);
 // The same search, yielding the whole viewer (null when there is none).
 void LocateHelpViewer(THelpViewer& viewer);
 
+// Module start-up step, first of all: remembers the environment Lyrandel was started with,
+// so that every viewer gets that one and none of what Lyrandel sets for itself later (its
+// display settings). Until it is called the viewers get the environment of the moment.
+void KeepStartEnvironment();
+
 // Module start-up step: finds the viewer, unless one is already loaded. Call once, before
 // the main window is created. A failed search leaves help unavailable, silently.
 void LoadHelpViewer();
@@ -86,5 +91,8 @@ struct CallCounts {
     int closeAll = 0;
 };
 CallCounts Calls();
+
+// Undoes KeepStartEnvironment: the viewers get the environment of the moment again.
+void ForgetStartEnvironment();
 
 } // namespace hh

@@ -2,12 +2,17 @@
 // files beside the executable.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 class TppReport;
 
-// The full path of a template file in the executable's folder.
+// The folder of the running executable, as the bytes of its path (no trailing '/', except
+// for "/" itself).
+QByteArray ExecutableFolder();
+// The full path of a template file in the executable's folder, as bytes and as text.
+QByteArray TemplateFilePath(const QString& fileName);
 QString TemplatePath(const QString& fileName);
 
 // Loads a template into the report; landscape afterwards when asked.

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::string AddTrailingSeparator(const std::string& path) {
@@ -66,37 +67,62 @@ QString TempFolderPath() {
         QByteArray::fromStdString(folder.empty() ? std::string("/tmp") : folder));
 }
 
-QString MakeTempFileName(const QString& prefix) {
+TempFileHandle OpenTempFile(const QString& prefix) {
+    TempFileHandle result;
+    const auto refuse = [&result](const QString& why) {
+        result.error = why;
+        return result;
+    };
+    const QString cannot =
+        QStringLiteral("Cannot create a temporary file in the folder \"%1\"").arg(TempFolderPath());
     const QByteArray prefixBytes = QFile::encodeName(prefix);
     if (prefixBytes.contains('/') || prefixBytes.contains('\0')) {
-        return {};
+        return refuse(cannot);
     }
     const std::string folder = TempFolder();
     if (folder.empty()) {
-        return {};
+        return refuse(cannot);
+    }
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return refuse(cannot);
+    }
+    if ((info.st_mode & S_IWOTH) != 0 && (info.st_mode & S_ISVTX) == 0) {
+        return refuse(QStringLiteral("The temporary folder \"%1\" may be written to by every user "
+                                     "and has no sticky bit: another user could replace the "
+                                     "temporary file there. Set TMPDIR to a folder of your own.")
+                          .arg(TempFolderPath()));
     }
     std::string name = AddTrailingSeparator(folder) + prefixBytes.toStdString() + "XXXXXX";
     if (name.size() >= PATH_MAX) {
-        return {};
+        return refuse(cannot);
+    }
+    // The caller names the file by its text: a folder whose bytes do not survive the trip
+    // to text and back would leave a file nobody can delete.
+    const QByteArray folderBytes = QByteArray::fromStdString(folder);
+    if (QFile::encodeName(QFile::decodeName(folderBytes)) != folderBytes) {
+        return refuse(cannot);
     }
     // mkostemp creates the file with mode 0600, failing rather than reusing a name.
     const int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
+        return refuse(cannot);
+    }
+    result.name = QFile::decodeName(QByteArray::fromStdString(name));
+    result.fd = fd;
+    return result;
+}
+
+QString MakeTempFileName(const QString& prefix) {
+    const TempFileHandle file = OpenTempFile(prefix);
+    if (file.fd < 0) {
         return {};
     }
-    if (close(fd) != 0) {
-        unlink(name.c_str());
+    if (close(file.fd) != 0) {
+        QFile::remove(file.name);
         return {};
     }
-    // The caller names the file by its text: a folder whose bytes do not survive the trip
-    // to text and back would leave a file nobody can delete.
-    const QByteArray bytes = QByteArray::fromStdString(name);
-    const QString text = QFile::decodeName(bytes);
-    if (QFile::encodeName(text) != bytes) {
-        unlink(name.c_str());
-        return {};
-    }
-    return text;
+    return file.name;
 }
 
 std::string CutAtCharBoundary(const std::string& text, std::size_t maxBytes) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,6 +18,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <sys/socket.h>
 
 namespace {
 
@@ -56,11 +58,7 @@ QPageLayout layoutFor(ppLength widthAsLies, ppLength heightAsLies, TppOrientatio
 }
 
 void warnUnusable(const QString& text, const QString& detail = QString()) {
-    QMessageBox box(QMessageBox::Warning, ppPreviewTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    if (!detail.isEmpty())
-        box.setInformativeText(detail);
-    box.exec();
+    ppShowWarning(QApplication::activeWindow(), text, detail);
 }
 
 // Qt hands the finished job to CUPS without telling whether CUPS took it. The answer is
@@ -87,18 +85,68 @@ QString cupsRefusal() {
     return refusal;
 }
 
+// When no CUPS server answers a connection: a sentence that names the server. Empty when it answers
+// (or libcups is not loaded, as with another print system).
+QString cupsServerUnreachable() {
+    void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!cups)
+        return {};
+    using Server = const char* (*)();
+    using Port = int (*)();
+    using Connect = void* (*)(const char*, int, void*, int, int, int, int, int*);
+    using Close = void (*)(void*);
+    auto server = reinterpret_cast<Server>(dlsym(cups, "cupsServer"));
+    auto port = reinterpret_cast<Port>(dlsym(cups, "ippPort"));
+    auto connect = reinterpret_cast<Connect>(dlsym(cups, "httpConnect2"));
+    auto close = reinterpret_cast<Close>(dlsym(cups, "httpClose"));
+    QString text;
+    if (server && port && connect && close) {
+        const char* host = server();
+        const int ippPort = port();
+        // Unencrypted unless asked for (0), blocking, five seconds at most. libcups closes
+        // its sockets on the way out of a failed connect, so errno tells nothing by then.
+        if (void* http = connect(host, ippPort, nullptr, AF_UNSPEC, 0, 1, 5000, nullptr)) {
+            close(http);
+        } else {
+            const QString name = QString::fromLocal8Bit(host ? host : "localhost");
+            text = QStringLiteral("The print server \"%1\" cannot be reached. Nothing was printed.")
+                       .arg(name.startsWith(QLatin1Char('/'))
+                                ? name
+                                : QStringLiteral("%1:%2").arg(name).arg(ippPort));
+        }
+    }
+    dlclose(cups);
+    return text;
+}
+
 QString unusableText(const QString& printer) {
     return QStringLiteral("The printer \"%1\" cannot be used. Nothing was printed.").arg(printer);
 }
 
 } // namespace
 
+void ppShowWarning(QWidget* parent, const QString& text, const QString& detail) {
+    QMessageBox box(QMessageBox::Warning, ppPreviewTitle(), text, QMessageBox::Ok, parent);
+    // Printer names and system texts are shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    if (!detail.isEmpty()) {
+        box.setInformativeText(detail);
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+    }
+    box.exec();
+}
+
 bool ppPrintDocument(const ppDocument& doc, const ppPrintTarget& target) {
     QString name = target.printerName;
     if (name.isEmpty()) {
         name = QPrinterInfo::defaultPrinterName();
         if (name.isEmpty()) {
-            warnUnusable(QStringLiteral("No printer is installed. Nothing was printed."));
+            // No printer at all, or no print server to ask: the two are told apart.
+            const QString unreachable = cupsServerUnreachable();
+            warnUnusable(unreachable.isEmpty()
+                             ? QStringLiteral("No printer is installed. Nothing was printed.")
+                             : unreachable);
             return false;
         }
     }

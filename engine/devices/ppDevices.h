@@ -21,6 +21,10 @@ struct ppPrintTarget {
 // cannot be used it shows the engine's warning box, prints nothing and returns false.
 bool ppPrintDocument(const ppDocument& doc, const ppPrintTarget& target);
 
+// The engine's modal warning box, titled ppPreviewTitle(); text and detail are shown as
+// plain text, whatever they hold.
+void ppShowWarning(QWidget* parent, const QString& text, const QString& detail = QString());
+
 // Writes the document as PDF at true scale; raises EDeviceError when it cannot.
 void ppWritePdf(const ppDocument& doc, const QString& fileName, const QString& title);
 

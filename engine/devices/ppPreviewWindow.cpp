@@ -1,5 +1,7 @@
 #include "ppPreviewWindow.h"
 
+#include "ppDevices.h"
+
 #include <algorithm>
 #include <QButtonGroup>
 #include <QDir>
@@ -484,7 +486,7 @@ void ppPreviewWindow::print() {
     try {
         ppPrintDocument(m_doc, m_target);
     } catch (const std::exception& e) {
-        QMessageBox::warning(this, ppPreviewTitle(), QString::fromUtf8(e.what()));
+        ppShowWarning(this, QString::fromUtf8(e.what()));
     }
 }
 
@@ -501,6 +503,6 @@ void ppPreviewWindow::saveAsPdf() {
         ppWritePdf(m_doc, dialog.selectedFiles().constFirst(),
                    m_doc.title.isEmpty() ? m_doc.documentName : m_doc.title);
     } catch (const std::exception& e) {
-        QMessageBox::warning(this, ppPreviewTitle(), QString::fromUtf8(e.what()));
+        ppShowWarning(this, QString::fromUtf8(e.what()));
     }
 }

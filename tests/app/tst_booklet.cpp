@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
@@ -235,6 +236,24 @@ private slots:
         QCOMPARE(f.backLines(), back);
     }
 
+    // A FIFO in the place of Index.rtm: Next on page 2 says so at once, naming the file,
+    // instead of freezing the window until something writes to the FIFO.
+    void indexTemplateThatIsAFifo() {
+        TForm1 f;
+        fillFiles(f, 3);
+        const QString path = QCoreApplication::applicationDirPath() + "/Index.rtm";
+        apptest::removeTemplate("Index.rtm");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        apptest::ModalSeen box;
+        apptest::closeNextModal(&box);
+        build(f);
+        apptest::installTemplates();
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, "Cannot read the template \"" + path + "\": it is not a regular file.");
+        QCOMPARE(f.Nb->currentIndex(), 2);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
     void missingTemporaryFolder() {
         QTemporaryDir base;
         const QByteArray old = qgetenv("TMPDIR");
@@ -251,6 +270,26 @@ private slots:
         QCOMPARE(f.Nb->currentIndex(), 2);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QVERIFY(QDir(base.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    void sharedTemporaryFolderWithoutStickyBitIsRefused() {
+        QTemporaryDir tmp;
+        QVERIFY(QFile::setPermissions(tmp.path(), QFile::Permissions(0x7777)));
+        const QByteArray old = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        TForm1 f;
+        fillFiles(f, 3);
+        apptest::ModalSeen box;
+        apptest::closeNextModal(&box);
+        build(f);
+        qputenv("TMPDIR", old);
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, "The temporary folder \"" + tmp.path() +
+                               "\" may be written to by every user and has no sticky bit: "
+                               "another user could replace the temporary file there. Set "
+                               "TMPDIR to a folder of your own.");
+        QCOMPARE(f.Nb->currentIndex(), 2);
+        QVERIFY(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     }
 
     void measuringLeavesNoFile() {

@@ -23,7 +23,10 @@ class TestNavigation : public QObject {
         f.FileList->clear();
         f.FileList->addItem("scan-marker");
         f.ddPrinter->clear();
+        // "Default" stays chosen: a chosen printer that is not installed is refused.
+        f.ddPrinter->addItem("Default");
         f.ddPrinter->addItem("build-marker");
+        f.ddPrinter->setCurrentIndex(0);
         f.Report.SetUnits(utMillimeters);
     }
     static bool scanned(TForm1& f) {

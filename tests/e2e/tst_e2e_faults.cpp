@@ -42,6 +42,9 @@
 namespace {
 const QString kDefaultQueue = QStringLiteral("Booklet");
 constexpr int kPageSequence = 2, kPageSelectPrinter = 3, kPageFronts = 4;
+const QString kGoneText = QStringLiteral(
+    "The printer \"%1\" has gone: it is no longer installed. The list of printers has been "
+    "filled again; choose a printer on the printer page.");
 
 // Five tracks in three folders.
 void makeTree(const QString& root) {
@@ -128,7 +131,7 @@ public:
         }
         const QByteArray where = QFile::encodeName(m_dir.path());
         const unsigned long flags = MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
-        if (::mount("lyrandel-test", where.constData(), "tmpfs", flags, "size=64k,mode=0777") !=
+        if (::mount("lyrandel-test", where.constData(), "tmpfs", flags, "size=64k,mode=01777") !=
             0) {
             *why = QStringLiteral("cannot mount a tmpfs on %1: %2")
                        .arg(m_dir.path(), QString::fromLocal8Bit(std::strerror(errno)));
@@ -333,9 +336,48 @@ private slots:
         QCOMPARE(preview(f, f.bPreviewBack).previews, 1);
     }
 
-    // The cover and the card apply the printer again, and a name that matches no printer
-    // means the default printer: both land on the default queue, without a word. So does
-    // the booklet after them, which takes its own layout and the printer again.
+    // The queue chosen on page SelectPrinter goes away while the page is shown. Next does
+    // not switch to the default printer behind the user's back: it says the printer has
+    // gone, fills the list again and stays on the page. Next once more prints where the
+    // list now shows, the default printer.
+    void queueDeletedWhileItsPageIsShown() {
+        if (!cupsUp())
+            QSKIP(qPrintable("private cupsd cannot start: " + cupsWhy));
+        const QString gone = QStringLiteral("Leaving");
+        QString why;
+        QVERIFY2(cups.addQueue(gone, {}, &why), qPrintable(why));
+        TForm1 f;
+        walkToSelectPrinter(f);
+        WALKED();
+        f.ddPrinter->setCurrentIndex(f.ddPrinter->findText(gone));
+        QCOMPARE(f.ddPrinter->currentText(), gone);
+        QVERIFY2(cups.deleteQueue(gone, &why), qPrintable(why));
+        {
+            ModalWatcher watcher;
+            f.bNext->click();
+            QCOMPARE(watcher.boxes().size(), 1);
+            QCOMPARE(watcher.boxes()[0].title, QString("Lyrandel"));
+            QCOMPARE(watcher.boxes()[0].text, kGoneText.arg(gone));
+        }
+        QCOMPARE(f.Nb->currentIndex(), kPageSelectPrinter);
+        QCOMPARE(f.ddPrinter->findText(gone), -1);
+        QCOMPARE(f.ddPrinter->currentText(), QString("Default"));
+        QVERIFY(f.ddPrinter->findText(kDefaultQueue) > 0);
+
+        f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText("A4", Qt::MatchFixedString));
+        f.bNext->click();
+        QCOMPARE(f.Nb->currentIndex(), kPageFronts);
+        const int defaultJobs = cups.capturedCount(kDefaultQueue);
+        ModalWatcher watcher;
+        f.bPrintFront->click();
+        QVERIFY(watcher.seen.isEmpty());
+        QVERIFY2(cups.waitForJobs(kDefaultQueue, defaultJobs + 1, 60000, &why), qPrintable(why));
+    }
+
+    // The cover and the card apply the chosen printer again: when it has gone since, they
+    // print nothing, say so and fill the list again; the next press prints where the list
+    // shows, the default printer. So does the booklet after them, which takes its own
+    // layout and the printer again.
     void deletedQueueCoverAndCard() {
         if (!cupsUp())
             QSKIP(qPrintable("private cupsd cannot start: " + cupsWhy));
@@ -350,6 +392,18 @@ private slots:
         f.ebFurtherText->setText("Quartet");
 
         const int defaultJobs = cups.capturedCount(kDefaultQueue);
+        const int known = jobsKnown();
+        {
+            ModalWatcher watcher;
+            f.bCoverPrint->click();
+            QCOMPARE(watcher.boxes().size(), 1);
+            QCOMPARE(watcher.boxes()[0].text, kGoneText.arg(gone));
+            QCOMPARE(f.ddPrinter->findText(gone), -1);
+            QCOMPARE(f.ddPrinter->currentText(), QString("Default"));
+            QTest::qWait(300);
+            QCOMPARE(jobsKnown(), known);
+        }
+
         ModalWatcher watcher;
         f.bCoverPrint->click();
         QVERIFY2(cups.waitForJobs(kDefaultQueue, defaultJobs + 1, 60000, &why), qPrintable(why));
@@ -578,6 +632,7 @@ private slots:
             // Still the dead server for anything that reads the variable afresh.
             qputenv("CUPS_SERVER", server);
         }
+        const QString deadServer = qEnvironmentVariable("CUPS_SERVER");
         TForm1 f;
         walkToSelectPrinter(f);
         WALKED();
@@ -593,8 +648,11 @@ private slots:
             f.bPrintFront->click();
             QCOMPARE(watcher.seen.size(), 1);
             QCOMPARE(watcher.seen[0].title, ppPreviewTitle());
+            // The server is gone, not the printers: the box says so.
             QCOMPARE(watcher.seen[0].text,
-                     QString("No printer is installed. Nothing was printed."));
+                     QStringLiteral("The print server \"%1\" cannot be reached. Nothing was "
+                                    "printed.")
+                         .arg(deadServer));
         }
 
         // The preview opens; its Save as PDF writes the booklet's page.

@@ -1,9 +1,12 @@
 // The archive device: golden dump of a page, file creation, errors.
 #include "EngineTestSupport.h"
 
+#include <fcntl.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QString readAll(const QString& path) {
@@ -41,6 +44,9 @@ private slots:
     void emptyNameRaises();
     void unwritableNameRaises();
     void unknownDeviceRaises();
+    void writesThroughTheGivenHandle();
+    void refusesALinkOrAFifoByName_data();
+    void refusesALinkOrAFifoByName();
     void textsAreEscaped();
 };
 
@@ -174,6 +180,98 @@ void TestArchive::textsAreEscaped() {
                             "align=left rotation=180 noshrink opaque "
                             "text=\"tab\\there\\nback\\\\slash \\x01 \u00e9\""));
     QCOMPARE(lines.at(5), QStringLiteral("rect box=0,0,10,20 pen=#000000,solid,0.75 fill=#112233"));
+}
+
+namespace {
+const QByteArray kVictimText = "the other file, 33 bytes of text\n";
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<cannot open>");
+}
+} // namespace
+
+// Between the creation of the temporary file and the archive's write, another user of a
+// shared folder removes the file and puts a link to one of this user's files in its place.
+// The run writes to the file it created, and the link's target stays whole.
+void TestArchive::writesThroughTheGivenHandle() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    {
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(kVictimText), qint64(kVictimText.size()));
+    }
+    QByteArray name = QFile::encodeName(dir.filePath(QStringLiteral("cpmXXXXXX")));
+    const int fd = mkstemp(name.data());
+    QVERIFY(fd >= 0);
+    const QString tempName = QFile::decodeName(name);
+
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.DeviceType = QStringLiteral("ArchiveFile");
+    r.ArchiveFileName = tempName;
+    r.ArchiveFileHandle = fd;
+    bool planted = false;
+    r.OnEndColumn = [&] {
+        if (planted)
+            return;
+        planted = true;
+        QVERIFY(QFile::remove(tempName));
+        QCOMPARE(::symlink(QFile::encodeName(victim).constData(), name.constData()), 0);
+    };
+    tracks.pipe.SetRecordCount(100);
+    r.Print();
+    QVERIFY(planted);
+    QCOMPARE(fileBytes(victim), kVictimText);
+    // The archive went to the file the handle names.
+    QCOMPARE(::lseek(fd, 0, SEEK_SET), off_t(0));
+    QFile written;
+    QVERIFY(written.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle));
+    QCOMPARE(QString::fromUtf8(written.readAll()), ppArchiveText(r.LastDocument()));
+    written.close();
+    ::close(fd);
+}
+
+void TestArchive::refusesALinkOrAFifoByName_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("symbolic link") << false << QStringLiteral("it is a symbolic link");
+    QTest::newRow("FIFO") << true << QStringLiteral("it is not a regular file");
+}
+
+void TestArchive::refusesALinkOrAFifoByName() {
+    QFETCH(bool, fifo);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    {
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kVictimText);
+    }
+    const QString name = dir.filePath(QStringLiteral("cpm1234"));
+    const QByteArray bytes = QFile::encodeName(name);
+    if (fifo)
+        QCOMPARE(::mkfifo(bytes.constData(), 0600), 0);
+    else
+        QCOMPARE(::symlink(QFile::encodeName(victim).constData(), bytes.constData()), 0);
+    TppReport r;
+    buildIndexLike(r, nullptr);
+    r.DeviceType = QStringLiteral("ArchiveFile");
+    r.ArchiveFileName = name;
+    try {
+        r.Print();
+        QFAIL("no error raised");
+    } catch (const EDeviceError& e) {
+        QCOMPARE(e.text(),
+                 QStringLiteral("Cannot write the archive file \"%1\": %2").arg(name, why));
+    }
+    QCOMPARE(fileBytes(victim), kVictimText);
 }
 
 QTEST_GUILESS_MAIN(TestArchive)

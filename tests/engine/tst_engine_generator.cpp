@@ -1,7 +1,11 @@
 // The generator: row order, room checks, column ends, positions, passes, bands.
 #include "EngineTestSupport.h"
 
+#include "ppGenerator.h"
+#include "ppTemplate.h"
+
 #include <QtTest>
+#include <sys/resource.h>
 
 namespace {
 // The requests and column ends that `rows` rows give with `perColumn` rows to a column.
@@ -54,6 +58,8 @@ private slots:
     void recordIndexNamesTheRow();
     void resetDiscardsTheLastRun();
     void noSecondRunInsideARun();
+    void tooManyDrawnObjectsAreRefused_data();
+    void tooManyDrawnObjectsAreRefused();
 };
 
 void TestGenerator::requestOrder_data() {
@@ -441,6 +447,76 @@ void TestGenerator::noSecondRunInsideARun() {
     // The report runs again once the failed run is over.
     r.OnEndColumn = nullptr;
     QCOMPARE(int(r.Generate().pages.size()), 1);
+}
+
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Peak memory of this process so far, in MiB.
+long long peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+} // namespace
+
+// A layout of 10,000 objects per band with 10,000 rows would draw 100 million objects, tens
+// of gigabytes. The run is refused with a message long before memory runs out, whether the
+// objects sit in the detail band (known before the run) or in the column header, which one
+// row per column repeats.
+void TestGenerator::tooManyDrawnObjectsAreRefused_data() {
+    QTest::addColumn<bool>("inHeader");
+    QTest::newRow("10,000 objects in the detail band") << false;
+    QTest::newRow("10,000 objects in the column header") << true;
+}
+
+void TestGenerator::tooManyDrawnObjectsAreRefused() {
+    QFETCH(bool, inHeader);
+    // The layout goes through the template format, as a hostile Index.rtm would.
+    QByteArray xml = "<report version=\"1\" columns=\"2\" columnWidth=\"120000\" "
+                     "passSetting=\"twoPass\" dataPipeline=\"Tracks\"><printerSetup "
+                     "paperWidth=\"297000\" paperHeight=\"210000\" marginTop=\"45000\" "
+                     "marginBottom=\"45000\"/>";
+    QByteArray objects;
+    for (int i = 0; i < 10000; ++i)
+        objects += "<line left=\"" + QByteArray::number(i) + "\" width=\"10\" height=\"10\"/>";
+    // With the header full, a detail row fills the rest of the column: one row per column.
+    if (inHeader)
+        xml += "<columnHeader height=\"1000\">" + objects +
+               "</columnHeader><detail height=\"100000\"><dbText dataPipeline=\"Tracks\" "
+               "dataField=\"Track\"/></detail>";
+    else
+        xml += "<detail height=\"3969\">" + objects + "</detail>";
+    xml += "</report>";
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    r.RegisterPipeline(&tracks.pipe);
+    ppReadTemplate(xml, QStringLiteral("Index.rtm"), r);
+    tracks.pipe.SetRecordCount(10000);
+    const long long before = peakMiB();
+    try {
+        r.Generate();
+        QFAIL("no error raised");
+    } catch (const EppError& e) {
+        QCOMPARE(e.text(), QStringLiteral("The report \"Report\" is too large to lay out: its "
+                                          "pages would hold more than 3500000 drawn objects. Use "
+                                          "fewer tracks or a layout with fewer objects."));
+    }
+    // AddressSanitizer's red zones multiply every allocation; the bound holds for real builds.
+    if (!kSanitized)
+        QVERIFY2(peakMiB() - before < 1024, qPrintable(QString::number(peakMiB() - before)));
+    QVERIFY(r.LastDocument().pages.empty());
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)

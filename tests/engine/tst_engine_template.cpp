@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 QString penText(const ppPen& p) {
@@ -165,6 +166,12 @@ private slots:
     void broken();
     void saveRefusesControlCharacters();
     void oversizedFileIsRefused();
+    void refusesWhatXmlCannotCarry_data();
+    void refusesWhatXmlCannotCarry();
+    void numbersAreReadStrictly_data();
+    void numbersAreReadStrictly();
+    void saveKeepsTheOldFileOnAnUnpairedSurrogate();
+    void fifoIsRefusedWithoutHanging();
 
 private:
     QStringList m_log;
@@ -337,6 +344,136 @@ void TestTemplate::oversizedFileIsRefused() {
         QFAIL("no error raised");
     } catch (const ETemplateReadError& e) {
         QVERIFY(e.text().contains(QStringLiteral("larger than")));
+    }
+}
+
+namespace {
+// A layout whose only label has `caption` (already escaped for XML where needed).
+QByteArray labelLayout(const QByteArray& caption) {
+    return "<report version=\"1\"><title height=\"1000\"><label caption=\"" + caption +
+           "\"/></title></report>";
+}
+
+QByteArray utf16(const QString& text) {
+    QByteArray bytes("\xFF\xFE"); // little-endian byte-order mark
+    for (QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+QString readFault(const QByteArray& data) {
+    TppReport r;
+    try {
+        ppReadTemplate(data, QStringLiteral("t.rtm"), r);
+    } catch (const ETemplateReadError& e) {
+        return e.text();
+    }
+    return QStringLiteral("<loaded>");
+}
+} // namespace
+
+// What XML cannot carry is refused when read, whichever way the file tries to bring it in,
+// so that a loaded layout always saves and loads again.
+void TestTemplate::refusesWhatXmlCannotCarry_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("fault");
+    const QString lone = QStringLiteral("<report version=\"1\"><title height=\"1000\"><label "
+                                        "caption=\"a") +
+                         QChar(0xD800) + QStringLiteral("b\"/></title></report>");
+    QTest::newRow("UTF-16 with an unpaired surrogate")
+        << utf16(lone) << "the file is not UTF-8 text";
+    QTest::newRow("UTF-16 declared")
+        << utf16(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") +
+                 QString::fromLatin1(labelLayout("x")))
+        << "the file is not UTF-8 text";
+    QTest::newRow("UTF-7 declared")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?>" + labelLayout("+2AA-"))
+        << "the encoding \"UTF-7\" is not supported: templates are UTF-8";
+    QTest::newRow("surrogate encoded as UTF-8")
+        << labelLayout("a\xED\xA0\x80") << "the file is not UTF-8 text";
+    QTest::newRow("surrogate as a character reference") << labelLayout("a&#xD800;b") << "";
+    QTest::newRow("control character reference") << labelLayout("a&#x1;b") << "";
+    QTest::newRow("noncharacter U+FFFF") << labelLayout("a\xEF\xBF\xBF") << "";
+}
+
+void TestTemplate::refusesWhatXmlCannotCarry() {
+    QFETCH(QByteArray, data);
+    QFETCH(QString, fault);
+    const QString text = readFault(data);
+    QVERIFY2(text.startsWith(QStringLiteral("Cannot read the template \"t.rtm\"")),
+             qPrintable(text));
+    QVERIFY2(text.contains(fault), qPrintable(text));
+    // A good caption in the same layout loads.
+    QCOMPARE(readFault(labelLayout("a\xF0\x9F\x8E\xB5 b")), QStringLiteral("<loaded>"));
+}
+
+void TestTemplate::numbersAreReadStrictly_data() {
+    QTest::addColumn<QByteArray>("attribute");
+    QTest::addColumn<bool>("good");
+    QTest::newRow("whole number") << QByteArray("height=\"1000\"") << true;
+    QTest::newRow("minus sign") << QByteArray("top=\"-5\"") << true;
+    QTest::newRow("blank before") << QByteArray("height=\" 1000\"") << false;
+    QTest::newRow("blank after") << QByteArray("height=\"1000 \"") << false;
+    QTest::newRow("plus sign") << QByteArray("height=\"+1000\"") << false;
+    QTest::newRow("decimal point in a length") << QByteArray("height=\"1000.0\"") << false;
+    QTest::newRow("point") << QByteArray("fontSize=\"8.5\"") << true;
+    QTest::newRow("exponent") << QByteArray("fontSize=\"1e+02\"") << true;
+    QTest::newRow("point with plus sign") << QByteArray("fontSize=\"+8\"") << false;
+    QTest::newRow("point with blank") << QByteArray("fontSize=\"8 \"") << false;
+    QTest::newRow("hexadecimal") << QByteArray("fontSize=\"0x8\"") << false;
+}
+
+void TestTemplate::numbersAreReadStrictly() {
+    QFETCH(QByteArray, attribute);
+    QFETCH(bool, good);
+    const QByteArray data =
+        "<report version=\"1\"><title height=\"1000\"><label " + attribute + "/></title></report>";
+    const QString text = readFault(data);
+    QCOMPARE(text == QStringLiteral("<loaded>"), good);
+    if (!good)
+        QVERIFY2(text.contains(QStringLiteral("is not a")), qPrintable(text));
+}
+
+void TestTemplate::saveKeepsTheOldFileOnAnUnpairedSurrogate() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.rtm"));
+    const QByteArray old = labelLayout("old");
+    writeFile(path, old);
+    TppReport r;
+    r.Title = std::make_unique<TppTitleBand>();
+    r.Title->add<TppLabel>(QStringLiteral("L"))->Caption =
+        QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b");
+    r.Template.FileName = path;
+    try {
+        r.Template.SaveToFile();
+        QFAIL("no error raised");
+    } catch (const EppError& e) {
+        QCOMPARE(e.text(), QStringLiteral("The layout cannot be saved: the caption of L holds "
+                                          "the character U+DC00, which XML cannot carry"));
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("x.rtm")});
+}
+
+// A FIFO in a template's place is refused at once, naming the file, instead of blocking
+// the window until something writes to it.
+void TestTemplate::fifoIsRefusedWithoutHanging() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Index.rtm"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    TppReport r;
+    r.Template.FileName = path;
+    try {
+        r.Template.LoadFromFile();
+        QFAIL("no error raised");
+    } catch (const ETemplateLoadError& e) {
+        QCOMPARE(
+            e.text(),
+            QStringLiteral("Cannot read the template \"%1\": it is not a regular file").arg(path));
     }
 }
 

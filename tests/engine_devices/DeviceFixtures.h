@@ -185,6 +185,7 @@ inline QStringList checkPage(const QString& pdf, const QList<PdfPage>& pages, in
 
 #include <functional>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -201,6 +202,7 @@ public:
     }
     struct Seen {
         QString className, title, text, detail;
+        bool plainText = false; // a message box showing its text and detail as plain text
     };
     QList<Seen> seen;
 
@@ -215,6 +217,10 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             s.text = box->text();
             s.detail = box->informativeText();
+            const auto* info =
+                box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+            s.plainText = box->textFormat() == Qt::PlainText &&
+                          (!info || info->textFormat() == Qt::PlainText);
         }
         seen << s;
         if (m_handle)

@@ -182,6 +182,7 @@ private slots:
         QTest::addColumn<QString>("printer");
         QTest::addColumn<QString>("detail");
         QTest::newRow("unknown queue") << QStringLiteral("NoSuchPrinter") << QString();
+        QTest::newRow("markup in the name") << QStringLiteral("<h1>BIG<i>x") << QString();
         QTest::newRow("queue refusing jobs")
             << QStringLiteral("Refusing") << QStringLiteral("not accepting jobs");
     }
@@ -204,6 +205,7 @@ private slots:
             watcher.seen[0].text,
             QStringLiteral("The printer \"%1\" cannot be used. Nothing was printed.").arg(printer));
         QVERIFY2(watcher.seen[0].detail.contains(detail), qPrintable(watcher.seen[0].detail));
+        QVERIFY(watcher.seen[0].plainText);
         QTest::qWait(300);
         QCOMPARE(m_cups.capturedCount(printer), 0);
     }

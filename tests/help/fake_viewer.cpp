@@ -3,6 +3,7 @@
 //
 // In the folder named by LYRANDEL_FAKE_VIEWER_DIR it writes <pid>.args: NUL-terminated
 // records of its working folder, its executable (/proc/self/exe), then argv[0], argv[1], ...
+// and, before it, <pid>.env: its environment, one NUL-terminated entry each.
 // On SIGTERM it writes <pid>.ended and exits 0. It gives up after 60 seconds (writing
 // <pid>.timeout) so that a failed test never leaves it behind.
 #include <cerrno>
@@ -14,6 +15,8 @@
 #include <ctime>
 #include <string>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -37,6 +40,14 @@ int main(int argc, char** argv) {
     if (!dir || !*dir)
         return 2;
     const std::string base = std::string(dir) + "/" + std::to_string(getpid());
+
+    std::string environment;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        environment += *entry;
+        environment += '\0';
+    }
+    if (!WriteFile(base + ".env", environment))
+        return 2;
 
     std::string record;
     char buf[PATH_MAX + 1];

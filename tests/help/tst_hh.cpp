@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -392,6 +393,72 @@ private slots:
     }
 
     // ------------------------------------------------------------ starting and closing
+
+    // A FIFO or a device in the place of a list or a desktop file is skipped at once: the
+    // search neither blocks on it nor reads it without end, and goes on to the next one.
+    void locateSkipsWhatIsNoRegularFile_data() {
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("FIFO as mimeapps.list") << "fifoList";
+        QTest::newRow("/dev/zero linked as mimeapps.list") << "zeroList";
+        QTest::newRow("FIFO as mimeinfo.cache") << "fifoCache";
+        QTest::newRow("FIFO as the default's desktop file") << "fifoDesktop";
+        QTest::newRow("list larger than 1 MiB") << "hugeList";
+    }
+    void locateSkipsWhatIsNoRegularFile() {
+        QFETCH(QString, scenario);
+        const QString apps = dataHome() + QStringLiteral("/applications");
+        const QString sysApps = dataDir() + QStringLiteral("/applications");
+        const QString userList = configHome() + QStringLiteral("/mimeapps.list");
+        const QString type = QStringLiteral("application/vnd.ms-htmlhelp");
+        const auto fifo = [](const QString& path) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        };
+        writeDesktop(sysApps, "a.desktop", DesktopEntry(ExecQuoted(m_viewerA) + " %f"));
+        writeDefault(sysApps + "/mimeapps.list", type, "a.desktop;");
+        if (scenario == "fifoList") {
+            fifo(userList);
+        } else if (scenario == "zeroList") {
+            QVERIFY(QDir().mkpath(configHome()));
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), userList));
+        } else if (scenario == "fifoCache") {
+            QVERIFY(QFile::remove(sysApps + "/mimeapps.list"));
+            fifo(apps + "/mimeinfo.cache");
+            QVERIFY(
+                WriteText(sysApps + "/mimeinfo.cache", "[MIME Cache]\n" + type + "=a.desktop;\n"));
+        } else if (scenario == "fifoDesktop") {
+            fifo(apps + "/b.desktop");
+            writeDefault(userList, type, "b.desktop;");
+        } else if (scenario == "hugeList") {
+            // A good default, but past the size limit: it is not read, so the next list's
+            // default is found.
+            writeDesktop(apps, "b.desktop", DesktopEntry(ExecQuoted(m_viewerB) + " %f"));
+            QVERIFY(WriteText(userList, "[Default Applications]\n" + type + "=b.desktop;\n#" +
+                                            QString(1024 * 1024, QLatin1Char('x')) + "\n"));
+        }
+        QCOMPARE(located(), m_viewerA);
+    }
+
+    // Lyrandel's own settings (the display scale it turns off) stay out of the viewer's
+    // environment: the viewer gets the environment Lyrandel was started with.
+    void viewerGetsTheStartEnvironment() {
+        registerViewerA();
+        qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+        KeepStartEnvironment();
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        LoadHelpViewer();
+        const qint64 pid = HelpDisplayTopic(QStringLiteral("/opt/lyrandel/lyrandel.chm"));
+        hh::ForgetStartEnvironment();
+        qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+        waitForRecord(pid);
+        QFile f(records() + QStringLiteral("/%1.env").arg(pid));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> entries = f.readAll().split('\0');
+        QVERIFY(entries.contains(QByteArray("LYRANDEL_FAKE_VIEWER_DIR=") +
+                                 QFile::encodeName(records())));
+        for (const QByteArray& entry : entries)
+            QVERIFY2(!entry.startsWith("QT_ENABLE_HIGHDPI_SCALING="), entry.constData());
+    }
 
     void displayStartsTheViewerWithTheFullPath_data() {
         QTest::addColumn<QString>("helpFile");

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -181,6 +182,42 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList({"file", "sub"}));
         QVERIFY(QDir(dir.filePath("sub")).isEmpty());
+    }
+
+    // A folder every user may write to is only safe for a temporary file with the sticky
+    // bit, which keeps others from deleting the file and putting a link in its place.
+    void openTempFileRefusesSharedFolderWithoutStickyBit_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("world-writable, no sticky bit") << 0777 << true;
+        QTest::newRow("world-writable, sticky") << 01777 << false;
+        QTest::newRow("owner only") << 0700 << false;
+    }
+    void openTempFileRefusesSharedFolderWithoutStickyBit() {
+        QFETCH(int, mode);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray folder = QFile::encodeName(dir.path());
+        QCOMPARE(chmod(folder.constData(), static_cast<mode_t>(mode)), 0);
+        const TmpDirOverride tmp(folder.constData());
+        const TempFileHandle file = OpenTempFile("cpm");
+        if (file.fd >= 0)
+            close(file.fd);
+        if (refused) {
+            QCOMPARE(file.fd, -1);
+            QVERIFY(file.name.isEmpty());
+            QVERIFY2(file.error.contains(QStringLiteral("\"%1\" may be written to by every user "
+                                                        "and has no sticky bit")
+                                             .arg(dir.path())),
+                     qPrintable(file.error));
+            QCOMPARE(MakeTempFileName("cpm"), QString());
+            QVERIFY(QDir(dir.path()).isEmpty());
+        } else {
+            QVERIFY2(file.fd >= 0, qPrintable(file.error));
+            QVERIFY(file.error.isEmpty());
+            QVERIFY(QFile::remove(file.name));
+        }
     }
 
     void cutAtCharBoundary_data() {
