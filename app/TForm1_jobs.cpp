@@ -9,7 +9,7 @@
 #include <QListWidget>
 
 void TForm1::RunCoverReport(const QString& deviceType) {
-    PrintJob = 1;
+    PrintJob = CoverJob;
     LoadCoverTemplate();
     ApplyPrinter();
     Report.DeviceType = deviceType;
@@ -20,7 +20,7 @@ void TForm1::RunCoverReport(const QString& deviceType) {
 }
 
 void TForm1::RunSpineReport(const QString& deviceType) {
-    PrintJob = 2;
+    PrintJob = SpineJob;
     LoadSpineTemplate();
     ApplyPrinter();
     Report.DeviceType = deviceType;
