@@ -35,6 +35,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The jobs that PrintJob names: the column-end handler measures only in the booklet's.
+    enum PrintJobKind : std::uint8_t { BookletJob = 0, CoverJob = 1, SpineJob = 2 };
+
     // ------------------------------------------------ window controls
     TEffectsPanel* EffectsPanel1 = nullptr;
     TImage* Image1 = nullptr;
@@ -212,7 +215,7 @@ private:
     std::int32_t SheetCount = 0;
     bool FirstColumnPending = false;
     bool Measuring = false;
-    std::uint8_t PrintJob = 0;
+    std::uint8_t PrintJob = BookletJob;
     bool PrintingBacks = false;
     // The folder lines as the cover prints them, made by the cover job from DirectoryList.
     QStringList CoverFolders;

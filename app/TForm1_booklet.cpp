@@ -1,19 +1,21 @@
 // The track booklet: track lines, the measuring run, imposition and the two runs.
 #include "TForm1.h"
 
+#include "BookletPlan.h"
 #include "BusyCursor.h"
 #include "DataSources.h"
 #include "FontCheck.h"
 #include "pathutil.h"
 
+#include <functional>
 #include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
 #include <unistd.h>
 
 namespace {
-const QString kBlank = QStringLiteral(" ");
-// Spare rows so that the measuring run's first column ends because it is full.
+// Spare rows served after the tracks by the measuring run, so that its first column ends
+// because it is full and not because the rows ran out.
 constexpr int kSpareRows = 40;
 
 // A line of a list; an index outside it is an error, as for any string list.
@@ -49,25 +51,36 @@ private:
     int m_fd;
     int& m_slot;
 };
+
+// Keeps a column-end handler attached for one run only: detached again on every path.
+class ColumnEndHandler {
+public:
+    ColumnEndHandler(TppReport& report, std::function<void()> handler) : m_report(report) {
+        m_report.OnEndColumn = std::move(handler);
+    }
+    ~ColumnEndHandler() { m_report.OnEndColumn = nullptr; }
+    ColumnEndHandler(const ColumnEndHandler&) = delete;
+    ColumnEndHandler& operator=(const ColumnEndHandler&) = delete;
+
+private:
+    TppReport& m_report;
+};
+
+QStringList linesOf(const QListWidget& list) {
+    QStringList lines;
+    const int count = list.count();
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i)
+        lines.append(list.item(i)->text());
+    return lines;
+}
 } // namespace
 
 void TForm1::BuildTrackLines() {
     BusyCursor busy;
     LoadIndexTemplate();
-    TrackLines->clear();
-    const bool numbered = cbSeq->isChecked();
-    const int count = FileList->count();
-    TrackLines->reserve(count + kSpareRows);
-    for (int i = 0; i < count; ++i) {
-        const QString prefix =
-            numbered ? QString::asprintf("%.4d", i + 1) + QStringLiteral(" - ") : QString();
-        TrackLines->append(prefix + FileList->item(i)->text());
-    }
-    for (int i = 0; i < kSpareRows; ++i)
-        TrackLines->append(kBlank);
+    *TrackLines = BookletPlan::numberedLines(linesOf(*FileList), cbSeq->isChecked());
     MeasurePages();
-    for (int i = 0; i < kSpareRows; ++i)
-        TrackLines->removeLast();
     ImposeSheets();
 }
 
@@ -82,12 +95,13 @@ void TForm1::MeasurePages() {
         throw EppError(file.error);
     TempFile archive(file, Report.ArchiveFileHandle);
     Report.ArchiveFileName = file.name;
-    PrintJob = 0;
-    Report.OnEndColumn = [this] { ReportEndColumn(nullptr); };
+    PrintJob = BookletJob;
+    const ColumnEndHandler handler(Report, [this] { ReportEndColumn(nullptr); });
     FirstColumnPending = true;
     RowsFetched = 0;
     Report.SetDataPipeline(&Tracks);
-    Tracks.SetRecordCount(static_cast<int>(TrackLines->size()));
+    Tracks.SetRecordCount(static_cast<int>(TrackLines->size()) + kSpareRows);
+    // The run ends at its first column end, where ReportEndColumn has its count.
     Report.Print();
     archive.remove();
     Report.Reset();
@@ -95,48 +109,28 @@ void TForm1::MeasurePages() {
 }
 
 void TForm1::ReportEndColumn(QObject*) {
-    if (PrintJob != 0 || !FirstColumnPending)
+    if (PrintJob != BookletJob || !FirstColumnPending)
         return;
     FirstColumnPending = false;
-    const std::int32_t L = RowsFetched;
-    LinesPerPage = L;
-    // A page that holds not one line cannot be padded or imposed.
-    if (L <= 0)
-        throw EppError(QStringLiteral("A booklet page of the index layout holds no track line"));
-    const auto T = static_cast<std::int32_t>(TrackLines->size()) - kSpareRows;
-    PageCount = T / L;
-    const std::int32_t r = T % L;
-    if (r != 0) {
-        PageCount = PageCount + 1;
-        for (std::int32_t i = 0; i < L - r; ++i)
-            TrackLines->append(kBlank);
-    }
-    const std::int32_t m = PageCount % 4;
-    if (m != 0)
-        for (std::int32_t i = 0; i < (4 - m) * L; ++i)
-            TrackLines->append(kBlank);
-    SheetCount = (static_cast<std::int32_t>(TrackLines->size()) - kSpareRows) / L / 4;
-    Tracks.SetRecordCount(static_cast<int>(TrackLines->size()) - kSpareRows);
+    LinesPerPage = RowsFetched;
+    // A copy: should the count be no count, the lines stay as the run found them.
+    BookletPlan plan = BookletPlan::padded(*TrackLines, LinesPerPage);
+    *TrackLines = std::move(plan.TrackLines);
+    PageCount = plan.PageCount;
+    SheetCount = plan.SheetCount;
+    // Nothing the rest of the run would lay out changes the count: it ends here.
+    Report.stopRun();
 }
 
 void TForm1::ImposeSheets() {
-    FrontLines->clear();
-    BackLines->clear();
-    const std::int32_t L = LinesPerPage;
-    const auto addPages = [this, L](QStringList& target, std::int32_t p, std::int32_t q) {
-        for (std::int32_t i = (p - 1) * L; i <= p * L - 1; ++i)
-            target.append(lineAt(*TrackLines, i));
-        for (std::int32_t i = (q - 1) * L; i <= q * L - 1; ++i)
-            target.append(lineAt(*TrackLines, i));
-    };
-    const auto AddFrontPages = [&](std::int32_t p, std::int32_t q) { addPages(*FrontLines, p, q); };
-    const auto AddBackPages = [&](std::int32_t p, std::int32_t q) { addPages(*BackLines, p, q); };
-    const std::int32_t S = SheetCount;
-    for (std::int32_t b = 0; b < S; ++b) {
-        const std::int32_t c = 4 * S - 2 * b;
-        AddFrontPages(c, 2 * b + 1);
-        AddBackPages(2 * b + 2, c - 1);
-    }
+    BookletPlan plan;
+    plan.LinesPerPage = LinesPerPage;
+    plan.PageCount = PageCount;
+    plan.SheetCount = SheetCount;
+    plan.TrackLines = *TrackLines;
+    plan.impose();
+    *FrontLines = std::move(plan.FrontLines);
+    *BackLines = std::move(plan.BackLines);
 }
 
 QVariant TForm1::GetTrackField(const QString& fieldName) {
@@ -144,12 +138,11 @@ QVariant TForm1::GetTrackField(const QString& fieldName) {
     if (FieldKey(fieldName) == QLatin1String("TRACK")) {
         const int i = Tracks.RecordIndex();
         if (Measuring) {
-            value = lineAt(*TrackLines, i);
+            // The spare rows after the track lines are blank.
+            value = i < TrackLines->size() ? lineAt(*TrackLines, i) : BookletPlan::blankLine();
             RowsFetched = i + 1;
-        } else if (PrintingBacks) {
-            value = RemoveExtension(lineAt(*BackLines, i));
         } else {
-            value = RemoveExtension(lineAt(*FrontLines, i));
+            value = RemoveExtension(lineAt(PrintingBacks ? *BackLines : *FrontLines, i));
         }
     }
     return value;
@@ -170,7 +163,7 @@ void TForm1::EnsureIndexLayout() {
 void TForm1::RunTrackReport() {
     EnsureIndexLayout();
     Measuring = false;
-    PrintJob = 0;
+    PrintJob = BookletJob;
     Report.OnEndColumn = nullptr;
     Report.SetDataPipeline(&Tracks);
     Tracks.SetRecordCount(static_cast<int>(PrintingBacks ? BackLines->size() : FrontLines->size()));

@@ -11,7 +11,7 @@
 #include <QListWidget>
 
 void TForm1::RunCoverReport(const QString& deviceType) {
-    PrintJob = 1;
+    PrintJob = CoverJob;
     LoadCoverTemplate();
     ApplyPrinter();
     Report.DeviceType = deviceType;
@@ -29,7 +29,7 @@ void TForm1::RunCoverReport(const QString& deviceType) {
 }
 
 void TForm1::RunSpineReport(const QString& deviceType) {
-    PrintJob = 2;
+    PrintJob = SpineJob;
     LoadSpineTemplate();
     ApplyPrinter();
     Report.DeviceType = deviceType;

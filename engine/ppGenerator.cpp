@@ -60,6 +60,8 @@ ppDocument ppGenerator::run() {
         runPass();
         if (pass == 1)
             m_firstPassPages = static_cast<int>(m_doc.pages.size());
+        if (m_report.stopRequested())
+            break;
     }
     return std::move(m_doc);
 }
@@ -85,6 +87,9 @@ void ppGenerator::runPass() {
     int row = 0;
     bool columnOpen = true;
     for (;;) {
+        // A handler that has what it needs ends the run here, with nothing more laid out.
+        if (m_report.stopRequested())
+            return;
         // The count is read again at every advance: OnEndColumn may have changed it.
         if (row >= recordCount())
             break;
@@ -97,6 +102,8 @@ void ppGenerator::runPass() {
                     "column between the top margin and the bottom margin"));
             endColumn();
             columnOpen = false;
+            if (m_report.stopRequested())
+                return;
             if (row >= recordCount())
                 break;
             nextColumn();
@@ -108,6 +115,8 @@ void ppGenerator::runPass() {
     }
     if (columnOpen)
         endColumn();
+    if (m_report.stopRequested())
+        return;
     placeSummary();
 }
 

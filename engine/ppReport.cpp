@@ -43,6 +43,7 @@ public:
                                           "cannot start inside the first")
                                .arg(r.UserName));
         r.m_running = true;
+        r.m_stopRequested = false;
     }
     ~ppRunGuard() { m_report.m_running = false; }
     ppRunGuard(const ppRunGuard&) = delete;
@@ -128,6 +129,11 @@ TppJITPipeline* TppReport::findPipeline(const QString& userName) const {
 
 void TppReport::Reset() {
     m_last = ppDocument{};
+}
+
+void TppReport::stopRun() {
+    if (m_running)
+        m_stopRequested = true;
 }
 
 ppDocument TppReport::Generate() {

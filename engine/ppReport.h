@@ -344,6 +344,13 @@ public:
     void Print();
     // Discards the pages and state of the last run.
     void Reset();
+    // Ends the run in progress early, for a handler that has what it needs from it (a count
+    // taken at the first column end, say): after the step the generator is in (the column
+    // end or the value it asked for) it lays out nothing more and runs no further pass, and
+    // the device gets the pages laid out so far. Outside a run it does nothing.
+    void stopRun();
+    // True from stopRun until the next run starts.
+    bool stopRequested() const { return m_stopRequested; }
     // Lays out the whole report without output (the device run uses this).
     ppDocument Generate();
     // Pages of the last run (empty after Reset).
@@ -368,5 +375,6 @@ private:
     // True while Generate or Print lays the report out (a handler may not start another
     // run or replace the layout then).
     bool m_running = false;
+    bool m_stopRequested = false;
     friend class ppRunGuard;
 };

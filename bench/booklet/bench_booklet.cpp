@@ -3,12 +3,15 @@
 //    of the index layout to the archive file and imposes the sheets (then fills the printer
 //    and paper lists), for 1,000 and 10,000 tracks, and 100,000 when that stays short. The
 //    time should grow linearly with the tracks: 10,000 about ten times 1,000.
+//    The anchor is the track lines and the imposition alone, as plain lists; the goal is
+//    that Next takes at most twice as long (from 10,000 tracks on).
 //  - The fronts preview: from the button's click until its window has painted the first page.
 //
 //   bench_booklet [--runs R] [--no-preview] [TRACKS ...]
 //
 // Without TRACKS it measures 1,000 and 10,000 tracks, then 100,000 when ten times the
-// 10,000 figure is under three seconds; the preview is timed for 1,000 and 10,000 tracks.
+// 10,000 figure is under three seconds, then 1,000,000 once when ten times the 100,000
+// figure is under ten seconds; the preview is timed for 1,000 and 10,000 tracks.
 // It exits 1 only when a run did not do its work (an error box, no page change, no preview).
 #include "ppPreviewWindow.h"
 #include "ppPrinters.h"
@@ -115,13 +118,62 @@ bool reportBoxes(const char* what) {
 }
 
 // Names of the length a real collection has, all different.
-void fillFiles(TForm1& f, int n) {
+QStringList trackNames(int n) {
     QStringList names;
     names.reserve(n);
     for (int i = 1; i <= n; ++i)
         names << QString::asprintf("%02d - Some Artist - The title of track %d.mp3", i % 100, i);
+    return names;
+}
+
+void fillFiles(TForm1& f, int n) {
     f.FileList->clear();
-    f.FileList->addItems(names);
+    f.FileList->addItems(trackNames(n));
+}
+
+// The anchor: the track lines and the imposition alone, as plain lists, written here
+// without the window, the report or the list box: numbering, blank lines to whole sheets
+// of four pages of L lines, then the fronts and backs in saddle-stitch order. Returns
+// the lines imposed, so that the work cannot be left out.
+qsizetype linesAndImposition(const QStringList& names, int L) {
+    QStringList lines;
+    lines.reserve(names.size() + 4 * L);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        lines << QString::number(i + 1).rightJustified(4, QLatin1Char('0')) + QLatin1String(" - ") +
+                     names.at(i);
+    const qsizetype pages = (lines.size() + L - 1) / L;
+    const qsizetype sheets = (pages + 3) / 4;
+    while (lines.size() < sheets * 4 * L)
+        lines << QStringLiteral(" ");
+    QStringList front, back;
+    front.reserve(sheets * 2 * L);
+    back.reserve(sheets * 2 * L);
+    const auto add = [&](QStringList& to, qsizetype page) {
+        for (qsizetype i = (page - 1) * L; i < page * L; ++i)
+            to << lines.at(i);
+    };
+    for (qsizetype b = 0; b < sheets; ++b) {
+        add(front, 4 * sheets - 2 * b);
+        add(front, 2 * b + 1);
+        add(back, 2 * b + 2);
+        add(back, 4 * sheets - 2 * b - 1);
+    }
+    return front.size() + back.size();
+}
+
+// The anchor's median time for n names at 28 lines a page, the index layout's.
+double timeAnchor(int n, int repeats) {
+    const QStringList names = trackNames(n);
+    std::vector<double> times;
+    qsizetype imposed = 0;
+    for (int r = 0; r < repeats; ++r) {
+        const Clock::time_point start = Clock::now();
+        imposed += linesAndImposition(names, 28);
+        times.push_back(msSince(start));
+    }
+    if (imposed < 0)
+        std::printf("?\n");
+    return median(times);
 }
 
 // Presses Next on page SequenceReport; the time of the click, or -1 when it failed.
@@ -217,6 +269,7 @@ PreviewRun timePreview(TForm1& f) {
 struct SizeFigures {
     int tracks = 0;
     double medianMs = -1;
+    double anchorMs = -1; // the track lines and the imposition alone
     double minMs = -1;
     double maxMs = -1;
     int linesPerPage = 0;
@@ -268,8 +321,8 @@ int main(int argc, char** argv) {
     std::printf("Next on the sequence page (track lines, measuring run, imposition), offscreen, "
                 "median of %d\n",
                 runs);
-    std::printf("%8s %6s %6s %7s %11s %17s %19s\n", "tracks", "lines", "pages", "sheets",
-                "median ms", "ms per 1,000", "min..max ms");
+    std::printf("%8s %6s %6s %7s %11s %13s %19s %10s %12s\n", "tracks", "lines", "pages", "sheets",
+                "median ms", "ms per 1,000", "min..max ms", "anchor ms", "Next/anchor");
     std::vector<SizeFigures> figures;
     const auto measureSize = [&](int n, int repeats) {
         fillFiles(form, n);
@@ -294,8 +347,11 @@ int main(int argc, char** argv) {
         s.linesPerPage = form.linesPerPage();
         s.pages = form.pageCount();
         s.sheets = form.sheetCount();
-        std::printf("%8d %6d %6d %7d %11.1f %17.2f %10.1f..%.1f\n", n, s.linesPerPage, s.pages,
-                    s.sheets, s.medianMs, n > 0 ? s.medianMs * 1000.0 / n : 0.0, s.minMs, s.maxMs);
+        s.anchorMs = timeAnchor(n, repeats);
+        std::printf("%8d %6d %6d %7d %11.1f %13.2f %10.1f..%-8.1f %10.1f %12.2f\n", n,
+                    s.linesPerPage, s.pages, s.sheets, s.medianMs,
+                    n > 0 ? s.medianMs * 1000.0 / n : 0.0, s.minMs, s.maxMs, s.anchorMs,
+                    s.anchorMs > 0 ? s.medianMs / s.anchorMs : -1.0);
         std::fflush(stdout);
         figures.push_back(s);
     };
@@ -310,6 +366,15 @@ int main(int argc, char** argv) {
             std::printf("%8d  not run: about %.0f ms a run expected\n", 100000,
                         tenThousand != figures.end() ? tenThousand->medianMs * 10 : -1.0);
         }
+        // A million tracks, once, when that stays short: the measuring run must not lay out
+        // and write the whole booklet.
+        const auto hundredThousand =
+            std::find_if(figures.begin(), figures.end(),
+                         [](const SizeFigures& s) { return s.tracks == 100000; });
+        if (hundredThousand != figures.end() && hundredThousand->medianMs * 10 < 10000)
+            measureSize(1000000, 1);
+        else
+            std::printf("%8d  not run: more than 10 s a run expected\n", 1000000);
     }
     const auto figureFor = [&](int n) -> const SizeFigures* {
         for (const SizeFigures& s : figures)
@@ -317,12 +382,23 @@ int main(int argc, char** argv) {
                 return &s;
         return nullptr;
     };
-    for (const auto& [big, small] : {std::pair{10000, 1000}, std::pair{100000, 10000}}) {
+    for (const auto& [big, small] :
+         {std::pair{10000, 1000}, std::pair{100000, 10000}, std::pair{1000000, 100000}}) {
         const SizeFigures* b = figureFor(big);
         const SizeFigures* s = figureFor(small);
         if (b != nullptr && s != nullptr && s->medianMs > 0)
             std::printf("ratio %d/%d tracks: %.2f (goal: about 10, linear)\n", big, small,
                         b->medianMs / s->medianMs);
+    }
+    // The goal for Next on the sequence page: at most twice the time of the track lines and
+    // the imposition alone, from 10,000 tracks on (below that the fixed costs, the template
+    // and the printer lists, outweigh the tracks).
+    for (const SizeFigures& s : figures) {
+        if (s.tracks < 10000 || s.anchorMs <= 0)
+            continue;
+        const double ratio = s.medianMs / s.anchorMs;
+        std::printf("Next/anchor at %d tracks: %.2f (goal: at most 2) %s\n", s.tracks, ratio,
+                    ratio <= 2.0 ? "holds" : "does NOT hold");
     }
 
     if (preview) {

@@ -40,6 +40,19 @@ int pageOfLine(const QString& line, int L) {
     return (track - 1) / L + 1;
 }
 
+// A printer whose driver offers many papers (portrait sizes, thousandths of a mm).
+void usePrinterWithManyPapers() {
+    auto fake = std::make_unique<FakePrinters>();
+    fake->names = {"Office"};
+    fake->defaultName = "Office";
+    fake->paperList = {
+        {"Letter", 215900, 279400},   {"A4", 210000, 297000},        {"Legal", 215900, 355600},
+        {"ISO B5", 176000, 250000},   {"JIS B5", 182000, 257000},    {"A3", 297000, 420000},
+        {"Tabloid", 279400, 431800},  {"A5", 148000, 210000},        {"A6", 105000, 148000},
+        {"Own size", 121700, 245300}, {"Just fits", 120000, 240000}, {"Almost", 119900, 240000}};
+    ppSetCatalogue(std::move(fake));
+}
+
 QList<int> pagesOf(const QStringList& lines, int L) {
     QList<int> pages;
     for (int i = 0; i < lines.size(); i += L)
@@ -55,7 +68,10 @@ private slots:
         apptest::installTemplates();
         useNoPrinters();
     }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() {
+        QLocale::setDefault(QLocale::c());
+        useNoPrinters();
+    }
 
     void numbering_data() {
         QTest::addColumn<bool>("numbered");
@@ -184,36 +200,191 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    void paperGeometry_data() {
+    // Every booklet page is the same 120 mm square on every paper that holds two side by
+    // side: centred on the sheet, the measured lines in each column, the frame inside it.
+    void bookletOnEveryPaper_data() {
         QTest::addColumn<QString>("paper");
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QStringList>("positions");
-        QTest::addColumn<double>("top");
+        QTest::addColumn<QStringList>("positions"); // thousandths, as "%8.2f" writes them
+        QTest::addColumn<int>("top");               // thousandths
+        // Landscape sizes: (width - 240) / 2 across, (height - 120) / 2 down.
         QTest::newRow("A4") << "A4"
-                            << "C" << QStringList{"28500.00", "148500.00"} << 45000.0;
-        QTest::newRow("US Letter") << "US Letter"
-                                   << "C" << QStringList{"19700.00", "139700.00"} << 47950.0;
+                            << "C" << QStringList{"28500.00", "148500.00"} << 45000;
         QTest::newRow("A4, comma") << "A4"
-                                   << "de_DE" << QStringList{"28500,00", "148500,00"} << 45000.0;
+                                   << "de_DE" << QStringList{"28500,00", "148500,00"} << 45000;
+        QTest::newRow("Letter") << "Letter"
+                                << "C" << QStringList{"19700.00", "139700.00"} << 47950;
+        QTest::newRow("Legal") << "Legal"
+                               << "C" << QStringList{"57800.00", "177800.00"} << 47950;
+        QTest::newRow("ISO B5") << "ISO B5"
+                                << "C" << QStringList{" 5000.00", "125000.00"} << 28000;
+        QTest::newRow("JIS B5") << "JIS B5"
+                                << "C" << QStringList{" 8500.00", "128500.00"} << 31000;
+        QTest::newRow("A3") << "A3"
+                            << "C" << QStringList{"90000.00", "210000.00"} << 88500;
+        QTest::newRow("Tabloid") << "Tabloid"
+                                 << "C" << QStringList{"95900.00", "215900.00"} << 79700;
+        QTest::newRow("custom 245.3 x 121.7") << "Own size"
+                                              << "C" << QStringList{" 2650.00", "122650.00"} << 850;
+        QTest::newRow("custom, just fits") << "Just fits"
+                                           << "C" << QStringList{"    0.00", "120000.00"} << 0;
     }
-    void paperGeometry() {
+    void bookletOnEveryPaper() {
         QFETCH(QString, paper);
         QFETCH(QString, locale);
         QFETCH(QStringList, positions);
-        QFETCH(double, top);
+        QFETCH(int, top);
         QLocale::setDefault(QLocale(locale));
+        usePrinterWithManyPapers();
+        TForm1 f;
+        fillFiles(f, 150); // six pages of tracks on two sheets
+        build(f);
+        const int L = f.linesPerPage();
+        QCOMPARE(L, 28);
+        QCOMPARE(f.ddPaperNames->currentText(), QString("A4"));
+        f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText(paper));
+        QCOMPARE(f.ddPaperNames->currentText(), paper);
+        f.bNext->click(); // leaves SelectPrinter
+        QCOMPARE(f.Nb->currentIndex(), 4);
+        const TppPrinterSetup& s = f.Report.PrinterSetup;
+        QCOMPARE(f.Report.ColumnPositions(), positions);
+        QCOMPARE(s.mmMarginTop, top);
+        QCOMPARE(s.mmMarginBottom, top);
+        const int x0 = (s.mmPaperWidth - 240000) / 2;
+        QCOMPARE(f.Report.mmColumnPosition(0), x0);
+        QCOMPARE(f.Report.mmColumnPosition(1), x0 + 120000);
+
+        // The fronts: pages 8 and 1, then 6 and 3, 28 rows in each column.
+        ppDocument doc;
+        apptest::ModalSeen seen;
+        apptest::closeNextModal(&seen, [&](QWidget*) { doc = f.Report.LastDocument(); });
+        f.bPreviewFront->click();
+        QVERIFY(seen.seen);
+        QCOMPARE(int(doc.pages.size()), 2);
+        const QList<QList<int>> firstTracks = {{7 * 28 + 1, 1}, {5 * 28 + 1, 2 * 28 + 1}};
+        for (int pg = 0; pg < 2; ++pg) {
+            const ppPage& page = doc.pages[size_t(pg)];
+            for (int col = 0; col < 2; ++col) {
+                const QRect square(x0 + col * 120000, top, 120000, 120000);
+                QList<int> rowTops;
+                QStringList texts;
+                for (const ppDrawItem& item : page.items) {
+                    if (const auto* t = std::get_if<ppDrawText>(&item)) {
+                        if (t->box.left() >= square.left() && t->box.left() < square.right()) {
+                            rowTops << t->box.top();
+                            texts << t->text;
+                        }
+                    } else if (const auto* l = std::get_if<ppDrawLine>(&item)) {
+                        // Every rule of the frame lies inside one of the two squares.
+                        const QPoint a(l->x1, l->y1), b(l->x2, l->y2);
+                        if (col == 0) {
+                            const int c = a.x() < x0 + 120000 ? 0 : 1;
+                            const QRect own(x0 + c * 120000, top, 120000, 120000);
+                            QVERIFY2(own.contains(a) && own.contains(b),
+                                     qPrintable(QString("line %1,%2-%3,%4 outside %5,%6")
+                                                    .arg(a.x())
+                                                    .arg(a.y())
+                                                    .arg(b.x())
+                                                    .arg(b.y())
+                                                    .arg(own.left())
+                                                    .arg(own.top())));
+                        }
+                    }
+                }
+                QCOMPARE(texts.size(), L);
+                for (int r = 0; r < L; ++r) {
+                    QCOMPARE(rowTops[r], top + 5292 + r * 3969);
+                    const int track = firstTracks[pg][col] + r;
+                    QCOMPARE(texts[r],
+                             track <= 150 ? QString::asprintf("%.4d - t%d", track, track) : kBlank);
+                }
+                QVERIFY(square.contains(QRect(square.left(), rowTops.last(), 1, 3969)));
+            }
+        }
+    }
+
+    // A paper too small for two booklet pages is refused on leaving the printer page; the
+    // page stays and the booklet's geometry is as it was.
+    void paperTooSmall_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("A5") << "A5"
+                            << "The paper \"A5\" (210 x 148 mm) is too small for two booklet "
+                               "pages side by side (240 x 120 mm).";
+        QTest::newRow("A6") << "A6"
+                            << "The paper \"A6\" (148 x 105 mm) is too small for two booklet "
+                               "pages side by side (240 x 120 mm).";
+        QTest::newRow("a hair too low") << "Almost"
+                                        << "The paper \"Almost\" (240 x 119.9 mm) is too small "
+                                           "for two booklet pages side by side (240 x 120 mm).";
+    }
+    void paperTooSmall() {
+        QFETCH(QString, paper);
+        QFETCH(QString, text);
+        usePrinterWithManyPapers();
         TForm1 f;
         fillFiles(f, 5);
         build(f);
-        QCOMPARE(f.ddPaperNames->currentText(), QString("A4"));
+        const QStringList positions = f.Report.ColumnPositions();
+        const TppPrinterSetup before = f.Report.PrinterSetup;
         f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText(paper));
-        f.bNext->click(); // leaves SelectPrinter
-        QCOMPARE(f.Nb->currentIndex(), 4);
+        QCOMPARE(f.ddPaperNames->currentText(), paper);
+        apptest::ModalSeen box;
+        apptest::closeNextModal(&box);
+        f.bNext->click();
+        QVERIFY(box.seen);
+        QCOMPARE(box.title, QString("Lyrandel"));
+        QCOMPARE(box.text, text);
+        QCOMPARE(f.Nb->currentIndex(), 3);
         QCOMPARE(f.Report.ColumnPositions(), positions);
-        QCOMPARE(f.Report.mmColumnPosition(0), int(positions[0].left(5).toInt()));
-        QCOMPARE(f.Report.PrinterSetup.MarginTop(), top);
-        QCOMPARE(f.Report.PrinterSetup.mmMarginBottom, 45000);
-        QCOMPARE(f.Report.PrinterSetup.mmMarginLeft, 28500);
+        const TppPrinterSetup& s = f.Report.PrinterSetup;
+        QCOMPARE(s.PaperName(), before.PaperName());
+        QCOMPARE(QList<int>({s.mmPaperWidth, s.mmPaperHeight, s.mmMarginTop, s.mmMarginBottom}),
+                 QList<int>({before.mmPaperWidth, before.mmPaperHeight, before.mmMarginTop,
+                             before.mmMarginBottom}));
+        // Another paper is taken afterwards.
+        f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText("JIS B5"));
+        f.bNext->click();
+        QCOMPARE(f.Nb->currentIndex(), 4);
+        QCOMPARE(f.Report.PrinterSetup.mmMarginTop, 31000);
+    }
+
+    // The measuring run ends at its count: one column's rows asked once, however many
+    // tracks; afterwards no column-end handler is left, also when the run failed.
+    void measuringStopsAtItsCount_data() {
+        QTest::addColumn<int>("tracks");
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("3 tracks") << 3 << false;
+        QTest::newRow("20000 tracks") << 20000 << false;
+        QTest::newRow("a failing run") << 3 << true;
+    }
+    void measuringStopsAtItsCount() {
+        QFETCH(int, tracks);
+        QFETCH(bool, fail);
+        TForm1 f;
+        fillFiles(f, tracks);
+        int asked = 0;
+        f.Tracks.OnGetFieldAsString = [&](const QString& name) {
+            ++asked;
+            if (fail && asked == 10)
+                throw EppError("the disc is full");
+            return f.TracksGetFieldAsString(name);
+        };
+        apptest::ModalSeen box;
+        if (fail)
+            apptest::closeNextModal(&box);
+        build(f);
+        QVERIFY(!f.Report.OnEndColumn);
+        if (fail) {
+            QVERIFY(box.seen);
+            QCOMPARE(box.text, QString("the disc is full."));
+            QCOMPARE(f.Nb->currentIndex(), 2);
+            return;
+        }
+        QCOMPARE(f.Nb->currentIndex(), 3);
+        QCOMPARE(asked, 28);
+        QCOMPARE(f.pageCount(), (tracks + 27) / 28);
+        QCOMPARE(f.trackLines().size(), qsizetype(f.sheetCount()) * 112);
     }
 
     void missingIndexTemplate() {

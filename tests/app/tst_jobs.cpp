@@ -12,13 +12,16 @@
 #include <QtTest>
 
 namespace {
-// A printer with the two common papers and one narrow card.
+// A printer with the two common papers, papers too small for a job, and papers that just
+// hold the cover's area or the card's.
 void usePrinterWithNarrowPaper() {
     auto fake = std::make_unique<FakePrinters>();
     fake->names = {"Office"};
     fake->defaultName = "Office";
-    fake->paperList = {
-        {"A4", 210000, 297000}, {"Letter", 215900, 279400}, {"Narrow", 100000, 150000}};
+    fake->paperList = {{"A4", 210000, 297000},     {"Letter", 215900, 279400},
+                       {"Narrow", 100000, 150000}, {"Strip", 127000, 330200},
+                       {"Low", 130000, 152900},    {"Card", 130000, 153000},
+                       {"Cover", 120000, 240000}};
     ppSetCatalogue(std::move(fake));
 }
 
@@ -85,7 +88,6 @@ private slots:
         QTest::addColumn<int>("top");
         QTest::newRow("A4") << "A4" << 28500 << 45000;
         QTest::newRow("Letter") << "Letter" << 19700 << 47950;
-        QTest::newRow("narrow keeps the layout's") << "Narrow" << 28500 << 45000;
     }
     void coverMargins() {
         QFETCH(QString, paper);
@@ -98,18 +100,62 @@ private slots:
         f.DirectoryList->addItems({"Disc 1", "Disc 2/Bonus"});
         const apptest::ModalSeen seen = preview(f.bCoverPreview);
         QVERIFY(seen.seen);
-        QCOMPARE(f.printJob(), std::uint8_t(1));
+        QCOMPARE(f.printJob(), TForm1::CoverJob);
         const TppPrinterSetup& s = f.Report.PrinterSetup;
         QCOMPARE(s.Orientation(), poLandscape);
         QCOMPARE(s.mmMarginLeft, left);
         QCOMPARE(s.mmMarginRight, 0);
         QCOMPARE(s.mmMarginTop, top);
         QCOMPARE(s.mmMarginBottom, 48000); // the layout's own
-        if (paper == "Narrow")
-            return; // the area does not fit that card; only the margins matter here
         const QStringList shown = texts(f.Report.LastDocument());
         for (const char* t : {"Kind of Blue", "Miles Davis", "Disc 1", "Disc 2/Bonus"})
             QVERIFY2(shown.contains(QString::fromUtf8(t)), t);
+    }
+
+    // A paper the job's area does not fit is refused with its size and the area's; nothing
+    // is printed or previewed. The choice reaches the job from the printer page.
+    void paperTooSmallForTheJob_data() {
+        QTest::addColumn<bool>("card");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cover on Narrow")
+            << false << "Narrow"
+            << "The paper \"Narrow\" (150 x 100 mm) is too small for the booklet cover "
+               "(240 x 120 mm).";
+        QTest::newRow("card on Narrow")
+            << true << "Narrow"
+            << "The paper \"Narrow\" (100 x 150 mm) is too small for the tray card "
+               "(130 x 153 mm).";
+        // Wide enough for the booklet and the cover, but 127 mm across in portrait.
+        QTest::newRow("card on Strip")
+            << true << "Strip"
+            << "The paper \"Strip\" (127 x 330.2 mm) is too small for the tray card "
+               "(130 x 153 mm).";
+        QTest::newRow("card, a hair too low")
+            << true << "Low"
+            << "The paper \"Low\" (130 x 152.9 mm) is too small for the tray card "
+               "(130 x 153 mm).";
+    }
+    void paperTooSmallForTheJob() {
+        QFETCH(bool, card);
+        QFETCH(QString, paper);
+        QFETCH(QString, text);
+        TForm1 f;
+        prepare(f, "A4");
+        f.DirectoryList->addItem("Disc 1");
+        f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText(paper));
+        QCOMPARE(f.ddPaperNames->currentText(), paper);
+        const apptest::ModalSeen box = preview(card ? f.bPreviewSpine : f.bCoverPreview);
+        QCOMPARE(box.className, QString("QMessageBox"));
+        QCOMPARE(box.title, QString("Lyrandel"));
+        QCOMPARE(box.text, text);
+        QVERIFY(f.Report.LastDocument().pages.empty());
+        // The areas that just fit are taken.
+        f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText(card ? "Card" : "Cover"));
+        const apptest::ModalSeen shown = preview(card ? f.bPreviewSpine : f.bCoverPreview);
+        QCOMPARE(shown.className, QString("ppPreviewWindow"));
+        QCOMPARE(f.Report.PrinterSetup.mmMarginLeft, 0);
+        QCOMPARE(f.Report.PrinterSetup.mmMarginTop, 0);
     }
 
     // The folder list lands at the same place inside the cover area on any paper.
@@ -156,7 +202,7 @@ private slots:
         f.ebFurtherText->setText("John Coltrane");
         const apptest::ModalSeen seen = preview(f.bPreviewSpine);
         QVERIFY(seen.seen);
-        QCOMPARE(f.printJob(), std::uint8_t(2));
+        QCOMPARE(f.printJob(), TForm1::SpineJob);
         const TppPrinterSetup& s = f.Report.PrinterSetup;
         QCOMPARE(s.Orientation(), poPortrait);
         QCOMPARE(s.mmMarginLeft, left);

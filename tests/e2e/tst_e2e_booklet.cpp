@@ -102,7 +102,10 @@ class TestEndToEnd : public QObject {
         QVERIFY(f.ddPrinter->findText(kQueue) > 0);
         QCOMPARE(f.ddPrinter->currentIndex(), 0);
         const int paperIndex = f.ddPaperNames->findText(paper, Qt::MatchFixedString);
-        QVERIFY2(paperIndex >= 0, qPrintable(paper));
+        QStringList offered;
+        for (int i = 0; i < f.ddPaperNames->count(); ++i)
+            offered << f.ddPaperNames->itemText(i);
+        QVERIFY2(paperIndex >= 0, qPrintable(paper + " not among " + offered.join(", ")));
         f.ddPaperNames->setCurrentIndex(paperIndex);
         f.bNext->click(); // apply
         QCOMPARE(f.Nb->currentIndex(), 4);
@@ -125,6 +128,8 @@ private slots:
         QTest::addColumn<double>("height");
         QTest::newRow("A4") << "A4" << 297.0 << 210.0;
         QTest::newRow("US Letter") << "Letter" << 279.4 << 215.9;
+        QTest::newRow("JIS B5") << "JIS B5" << 257.0 << 182.0;
+        QTest::newRow("Legal") << "Legal" << 355.6 << 215.9;
     }
     void booklet() {
         QFETCH(QString, paper);
@@ -132,8 +137,6 @@ private slots:
         QFETCH(double, height);
         TForm1 f;
         walkToFronts(f, paper);
-        const double column0 = (width - 240) / 2, column1 = column0 + 120;
-        const double firstRowTop = (height - 120) / 2 + kHeader;
         const QStringList tracks = expectedTracks();
 
         f.bPrintFront->click();
@@ -149,9 +152,9 @@ private slots:
             QString pdf;
             int firstTrack; // from 1
             int count;
-            double column;
+            bool rightColumn;
         };
-        for (const Expect& e : {Expect{fronts, 1, 28, column1}, Expect{backs, 29, 2, column0}}) {
+        for (const Expect& e : {Expect{fronts, 1, 28, true}, Expect{backs, 29, 2, false}}) {
             PdfInfo info;
             QString why;
             QVERIFY2(pdfInfo(e.pdf, &info, &why), qPrintable(why));
@@ -159,8 +162,14 @@ private slots:
             QList<PdfPage> pages;
             QVERIFY2(pdfWords(e.pdf, &pages, &why), qPrintable(why));
             const PdfPage& page = pages.first();
-            QVERIFY(qAbs(page.sizeMm().width() - width) < 0.5);
-            QVERIFY(qAbs(page.sizeMm().height() - height) < 0.5);
+            // Within a millimetre: the driver's table gives JIS B5 in whole points, 518 x 727,
+            // half a millimetre off the 182 x 257 mm that Qt sends, and CUPS centres the page
+            // it gets on that media. So the booklet is placed from the centre of the page.
+            const QSizeF size = page.sizeMm();
+            QVERIFY2(qAbs(size.width() - width) < 1.0 && qAbs(size.height() - height) < 1.0,
+                     qPrintable(QString("%1 x %2 mm").arg(size.width()).arg(size.height())));
+            const double column = (size.width() - 240) / 2 + (e.rightColumn ? 120 : 0);
+            const double firstRowTop = (size.height() - 120) / 2 + kHeader;
             QVERIFY2(!page.text().contains(".mp3"), qPrintable(page.text()));
             int numbers = 0;
             for (const PdfWord& w : page.words)
@@ -172,7 +181,7 @@ private slots:
                 const QList<PdfWord> number = page.find(QString::asprintf("%.4d", track));
                 QVERIFY2(number.size() == 1, qPrintable(QString::number(track)));
                 const QRectF box = number.first().boxMm();
-                QVERIFY2(qAbs(box.left() - (e.column + kTextInset)) < 0.2,
+                QVERIFY2(qAbs(box.left() - (column + kTextInset)) < 0.2,
                          qPrintable(QString("track %1 at %2 mm").arg(track).arg(box.left())));
                 const double rowTop = firstRowTop + k * kRow;
                 QVERIFY2(box.top() >= rowTop - 0.05 && box.top() < rowTop + 1.2,
@@ -191,6 +200,54 @@ private slots:
         QVERIFY2(cups.waitForPageLog(kQueue, jobs, 30000, &why), qPrintable(why));
         for (const PageLogEntry& e : cups.pageLog())
             QVERIFY2(e.sides == "one-sided" || e.sides == "-", qPrintable(e.sides));
+    }
+
+    // A paper too small for the booklet is refused on leaving the printer page, and one too
+    // narrow for the tray card when the card is printed: the error names the paper and the
+    // need, the page stays, and no job reaches the queue.
+    void paperTooSmall_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<bool>("card");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("booklet on A5")
+            << "A5" << false
+            << "The paper \"A5\" (210 x 148 mm) is too small for two booklet pages side by side "
+               "(240 x 120 mm).";
+        // 5 x 13 inches: long enough for the booklet, 127 mm across in portrait.
+        QTest::newRow("card on 5x13")
+            << "Eight Point 5x13" << true
+            << "The paper \"Eight Point 5x13\" (127 x 330.2 mm) is too small for the tray card "
+               "(130 x 153 mm).";
+    }
+    void paperTooSmall() {
+        QFETCH(QString, paper);
+        QFETCH(bool, card);
+        QFETCH(QString, text);
+        TForm1 f;
+        apptest::ModalSeen box;
+        if (card) {
+            walkToFronts(f, paper);
+            apptest::closeNextModal(&box);
+            f.bPrintSpine->click();
+        } else {
+            walkToFronts(f, "A4");
+            f.bBack->click();
+            QCOMPARE(f.Nb->currentIndex(), 3);
+            const int i = f.ddPaperNames->findText(paper, Qt::MatchFixedString);
+            QVERIFY(i >= 0);
+            f.ddPaperNames->setCurrentIndex(i);
+            apptest::closeNextModal(&box);
+            f.bNext->click();
+            QCOMPARE(f.Nb->currentIndex(), 3);
+        }
+        QVERIFY(box.seen);
+        QCOMPARE(box.title, QString("Lyrandel"));
+        QCOMPARE(box.text, text);
+        QString why;
+        QVERIFY(!cups.waitForJobs(kQueue, jobs + 1, 2000, &why));
+        QString queued;
+        QVERIFY2(cups.runTool("lpstat", {"-o", kQueue}, &queued, &why), qPrintable(why));
+        QVERIFY2(queued.trimmed().isEmpty(), qPrintable(queued));
     }
 
     void coverAndCard_data() {

@@ -4,6 +4,8 @@
 #include "ppGenerator.h"
 #include "ppTemplate.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <sys/resource.h>
 
@@ -60,6 +62,9 @@ private slots:
     void noSecondRunInsideARun();
     void tooManyDrawnObjectsAreRefused_data();
     void tooManyDrawnObjectsAreRefused();
+    void stopRunEndsItEarly_data();
+    void stopRunEndsItEarly();
+    void stopRunWritesOnlyWhatWasLaidOut();
 };
 
 void TestGenerator::requestOrder_data() {
@@ -517,6 +522,84 @@ void TestGenerator::tooManyDrawnObjectsAreRefused() {
     if (!kSanitized)
         QVERIFY2(peakMiB() - before < 1024, qPrintable(QString::number(peakMiB() - before)));
     QVERIFY(r.LastDocument().pages.empty());
+}
+
+void TestGenerator::stopRunEndsItEarly_data() {
+    QTest::addColumn<int>("stopAtEnd");   // the column end that stops the run, from 1; 0: none
+    QTest::addColumn<int>("stopAtValue"); // the row whose value request stops it; -1: none
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("pages");
+    const QStringList firstColumn = expectedLog(28, 28, 1);
+    QTest::newRow("first column end") << 1 << -1 << firstColumn << 1;
+    // Three columns of 28 rows: two on page 1, the third on page 2.
+    QTest::newRow("third column end") << 3 << -1 << expectedLog(84, 28, 1) << 2;
+    QStringList sixRows;
+    for (int i = 0; i <= 5; ++i)
+        sixRows << QStringLiteral("v%1").arg(i);
+    QTest::newRow("value of row 5") << 0 << 5 << sixRows << 1;
+}
+
+void TestGenerator::stopRunEndsItEarly() {
+    QFETCH(int, stopAtEnd);
+    QFETCH(int, stopAtValue);
+    QFETCH(QStringList, expected);
+    QFETCH(int, pages);
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.PassSetting = psTwoPass; // the second pass does not start either
+    tracks.pipe.OnGetFieldAsString = [&](const QString&) {
+        const int i = tracks.pipe.RecordIndex();
+        log << QStringLiteral("v%1").arg(i);
+        if (i == stopAtValue)
+            r.stopRun();
+        return QString();
+    };
+    int ends = 0;
+    r.OnEndColumn = [&] {
+        log << QStringLiteral("end");
+        if (++ends == stopAtEnd)
+            r.stopRun();
+    };
+    tracks.pipe.SetRecordCount(1000);
+    const ppDocument doc = r.Generate();
+    QCOMPARE(log, expected);
+    QCOMPARE(int(doc.pages.size()), pages);
+    QVERIFY(r.stopRequested());
+
+    // The next run starts afresh and runs to its end; outside a run stopRun does nothing.
+    log.clear();
+    r.OnEndColumn = [&] { log << QStringLiteral("end"); };
+    tracks.pipe.OnGetFieldAsString = [&](const QString&) {
+        log << QStringLiteral("v%1").arg(tracks.pipe.RecordIndex());
+        return QString();
+    };
+    tracks.pipe.SetRecordCount(30);
+    r.stopRun();
+    r.Generate();
+    QVERIFY(!r.stopRequested());
+    QCOMPARE(log, expectedLog(30, 28, 2));
+}
+
+// A measuring run over very many rows writes one page to its archive, not all of them.
+void TestGenerator::stopRunWritesOnlyWhatWasLaidOut() {
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.PassSetting = psTwoPass;
+    QTemporaryDir dir;
+    r.DeviceType = QStringLiteral("ArchiveFile");
+    r.ArchiveFileName = dir.filePath(QStringLiteral("cpm.tmp"));
+    r.OnEndColumn = [&] { r.stopRun(); };
+    tracks.pipe.SetRecordCount(1000000);
+    r.Print();
+    QCOMPARE(log.size(), 28);
+    QCOMPARE(int(r.LastDocument().pages.size()), 1);
+    QFile file(r.ArchiveFileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), ppArchiveText(r.LastDocument()));
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)
