@@ -279,7 +279,10 @@ Expect Deep300(const Bytes& root) {
     for (int level = 1; level <= 300; ++level) {
         folder = folder.Sub("level");
         folder.File("a.mp3");
-        relative += (level == 1 ? "" : "/") + Bytes("level");
+        if (level > 1) {
+            relative += '/';
+        }
+        relative += "level";
         e.folder(root + '/' + relative);
         e.files.push_back("a.mp3");
         e.file("a.mp3");

@@ -5,6 +5,7 @@
 #include "TDriveComboBox.h"
 #include "Volumes.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -190,8 +191,8 @@ private slots:
         combo.setCurrentIndex(index);
         emit combo.activated(index);
         QVERIFY(seen.seen);
-        QCOMPARE(seen.text,
-                 QStringLiteral("Cannot read the folder \"%1\": Permission denied.").arg(locked));
+        QCOMPARE(seen.text, QStringLiteral("Cannot read the folder \"%1\": %2.")
+                                .arg(locked, SystemError(EACCES)));
         QCOMPARE(combo.Drive(), locked);
         QCOMPARE(list.Directory(), root + "/music");
 

@@ -50,7 +50,6 @@ private slots:
         window.show();
         SeenBox seen;
         closeNextModal(&seen);
-        bool reachedEnd = false;
         const bool ok = RunGuarded(&window, [&] {
             switch (kind) {
             case 0:
@@ -62,10 +61,8 @@ private slots:
             default:
                 throw 42;
             }
-            reachedEnd = true;
         });
         QVERIFY(!ok);
-        QVERIFY(!reachedEnd);
         QVERIFY(seen.seen);
         QCOMPARE(seen.title, QStringLiteral("Lyrandel"));
         QCOMPARE(seen.text, shown);

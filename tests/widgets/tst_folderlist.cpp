@@ -5,6 +5,7 @@
 #include "TDirectoryListBox.h"
 #include "Volumes.h"
 
+#include <cerrno>
 #include <optional>
 #include <QDir>
 #include <QFile>
@@ -208,15 +209,15 @@ private slots:
     void folderThatCannotBeRead_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("needsPermissions");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "missing" << false << "No such file or directory";
-        QTest::newRow("not a folder") << "file.txt" << false << "Not a directory";
-        QTest::newRow("no permission") << "locked" << true << "Permission denied";
+        QTest::addColumn<int>("error"); // the reason, as the C library words it
+        QTest::newRow("missing") << "missing" << false << ENOENT;
+        QTest::newRow("not a folder") << "file.txt" << false << ENOTDIR;
+        QTest::newRow("no permission") << "locked" << true << EACCES;
     }
     void folderThatCannotBeRead() {
         QFETCH(QString, name);
         QFETCH(bool, needsPermissions);
-        QFETCH(QString, reason);
+        QFETCH(int, error);
         TDirectoryListBox list;
         list.setDirectory(root + "/alpha");
         const QStringList before = rowTexts(list);
@@ -237,7 +238,7 @@ private slots:
         }
         QCOMPARE(
             message,
-            QStringLiteral("Cannot read the folder \"%1\": %2").arg(root + "/" + name, reason));
+            QStringLiteral("Cannot read the folder \"%1\": %2").arg(root + "/" + name, SystemError(error)));
         QCOMPARE(list.Directory(), root + "/alpha");
         QCOMPARE(rowTexts(list), before);
     }
@@ -263,8 +264,8 @@ private slots:
         QVERIFY(seen.seen);
         QCOMPARE(seen.title, QStringLiteral("Lyrandel"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(seen.text, QStringLiteral("Cannot read the folder \"%1\": Permission denied.")
-                                .arg(root + "/locked"));
+        QCOMPARE(seen.text, QStringLiteral("Cannot read the folder \"%1\": %2.")
+                                .arg(root + "/locked", SystemError(EACCES)));
         QCOMPARE(list.Directory(), root);
         QCOMPARE(rowTexts(list), before);
         QCOMPARE(list.currentRow(), rowOf(list, root));
