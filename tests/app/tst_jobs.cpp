@@ -61,8 +61,11 @@ const ppDrawText* findText(const ppDocument& doc, const QString& text) {
 class TestJobs : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { apptest::installTemplates(); }
-    void init() { usePrinterWithNarrowPaper(); }
+    // Every test starts with all templates, also after one that removed one and failed.
+    void init() {
+        apptest::installTemplates();
+        usePrinterWithNarrowPaper();
+    }
 
     // Each job's paper margins and orientation: the layout's own where they fit the paper,
     // moved onto another paper's printable area otherwise.
@@ -77,16 +80,19 @@ private slots:
         const QStringList cover{"Kind of Blue", "Miles Davis", "Disc 1", "Disc 2/Bonus"};
         const QStringList card{"Kind of Blue", "Miles Davis"};
         // The cover's bottom margin is its layout's own; the card's equals its top.
-        QTest::newRow("cover A4") << "cover" << "A4" << 28500 << 45000 << 48000 << cover << 1;
-        QTest::newRow("cover Letter") << "cover" << "Letter" << 19700 << 47950 << 48000 << cover
-                                      << 1;
+        QTest::newRow("cover A4") << "cover"
+                                  << "A4" << 28500 << 45000 << 48000 << cover << 1;
+        QTest::newRow("cover Letter") << "cover"
+                                      << "Letter" << 19700 << 47950 << 48000 << cover << 1;
         // The area does not fit that card; only the margins matter here.
         QTest::newRow("cover, narrow keeps the layout's")
-            << "cover" << "Narrow" << 28500 << 45000 << 48000 << QStringList() << 0;
+            << "cover"
+            << "Narrow" << 28500 << 45000 << 48000 << QStringList() << 0;
         // The panel and both spines each show the name and the artist.
-        QTest::newRow("card A4") << "card" << "A4" << 40000 << 72000 << 72000 << card << 3;
-        QTest::newRow("card Letter") << "card" << "Letter" << 42950 << 63200 << 63200 << card
-                                     << 3;
+        QTest::newRow("card A4") << "card"
+                                 << "A4" << 40000 << 72000 << 72000 << card << 3;
+        QTest::newRow("card Letter") << "card"
+                                     << "Letter" << 42950 << 63200 << 63200 << card << 3;
     }
     void jobMargins() {
         QFETCH(QString, job);
@@ -199,7 +205,6 @@ private slots:
         // The other job and the booklet still open their preview.
         QCOMPARE(preview(other).className, QString("ppPreviewWindow"));
         QCOMPARE(preview(f.bPreviewFront).className, QString("ppPreviewWindow"));
-        apptest::installTemplates();
     }
 
     // Back to the printer page after a cover job: another paper is taken without an error

@@ -4,6 +4,7 @@
 #include "general.h"
 #include "scanfixture.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
@@ -445,6 +446,27 @@ private slots:
             QVERIFY(line.size() <= kMaxFolderLineBytes);
             QVERIFY(!line.starts_with('/') && !line.ends_with('/'));
         }
+    }
+
+    // The empty mask matches no file, yet the walk still opens every folder below the
+    // start folder (the edge case row above sees only the empty lists).
+    void emptyMaskStillWalksSubfolders() {
+        TempTree tree;
+        QVERIFY(tree.isValid());
+        QCOMPARE(tree.build({"f t.mp3", "d A", "f A/s.mp3", "d A/B", "d C"}), QByteArray());
+        LineList opened;
+        FileSearchBeforeFolderHook = [&](const std::string& folder) {
+            if (std::find(opened.begin(), opened.end(), folder) == opened.end()) {
+                opened.push_back(folder);
+            }
+        };
+        LineList files;
+        LineList lines;
+        ScanFolderTree(tree.root(), "", files, lines);
+        FileSearchBeforeFolderHook = nullptr;
+        QVERIFY(files.empty());
+        QVERIFY(lines.empty());
+        QCOMPARE(Relative(opened, tree.root()), QByteArrayList({"R/", "R/A/", "R/C/", "R/A/B/"}));
     }
 
     void cycleWalksEachFolderOnce() {

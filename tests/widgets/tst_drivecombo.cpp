@@ -1,5 +1,6 @@
 // The drive chooser: which volumes it offers, and how it moves the folder list.
 #include "ModalCloser.h"
+#include "MountPoint.h"
 #include "Privileges.h"
 #include "TDirectoryListBox.h"
 #include "TDriveComboBox.h"
@@ -111,9 +112,23 @@ private slots:
         }
     }
 
+    // From the working folder and from every other volume offered: the chooser starts on
+    // the volume that holds the working folder.
     void startsOnTheWorkingFoldersVolume() {
-        TDriveComboBox combo;
-        QCOMPARE(combo.Drive(), VolumeOf(QDir::currentPath()));
+        const QString working = QDir::currentPath();
+        QStringList places{working};
+        for (const QString& volume : MountedVolumes())
+            if (volume != QLatin1String("/") && CanEnter(volume))
+                places << volume;
+        for (const QString& place : places) {
+            const QString expected = MountPointOf(place);
+            QVERIFY2(!expected.isEmpty(), qPrintable("findmnt knows no mount of " + place));
+            QVERIFY(QDir::setCurrent(place));
+            const TDriveComboBox combo;
+            const QString drive = combo.Drive();
+            QVERIFY(QDir::setCurrent(working));
+            QCOMPARE(drive, expected);
+        }
     }
 
     void choosingAVolumeMovesTheFolderList() {
@@ -191,8 +206,9 @@ private slots:
         combo.setCurrentIndex(index);
         emit combo.activated(index);
         QVERIFY(seen.seen);
-        QCOMPARE(seen.text, QStringLiteral("Cannot read the folder \"%1\": %2.")
-                                .arg(locked, SystemError(EACCES)));
+        QCOMPARE(
+            seen.text,
+            QStringLiteral("Cannot read the folder \"%1\": %2.").arg(locked, SystemError(EACCES)));
         QCOMPARE(combo.Drive(), locked);
         QCOMPARE(list.Directory(), root + "/music");
 

@@ -236,9 +236,8 @@ private slots:
         } catch (const FolderError& e) {
             message = QString::fromUtf8(e.what());
         }
-        QCOMPARE(
-            message,
-            QStringLiteral("Cannot read the folder \"%1\": %2").arg(root + "/" + name, SystemError(error)));
+        QCOMPARE(message, QStringLiteral("Cannot read the folder \"%1\": %2")
+                              .arg(root + "/" + name, SystemError(error)));
         QCOMPARE(list.Directory(), root + "/alpha");
         QCOMPARE(rowTexts(list), before);
     }
