@@ -1,19 +1,38 @@
 #!/usr/bin/env bash
-# Installs what Lyrandel needs to build, run and test on Debian 12, where it is missing.
+# Installs the Debian 12 packages Lyrandel needs, where they are missing.
+#   scripts/install-deps.sh run    what building and running the program needs
+#   scripts/install-deps.sh test   that and what the tests and the further checks need
+#                                  (the default)
 set -euo pipefail
 
-packages=(
-  # build
+# Building and running the program.
+run_packages=(
+  # the compiler, the build and Qt
   cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
   # fonts the layouts and the window measure their text with
   fonts-liberation2 fontconfig
-  # the help file and its check
+  # the help viewer the Help button starts
+  xchm
+)
+
+# The tests and the further checks (scripts/quality.sh), on top of the run packages.
+test_packages=(
+  # the help file compiled from its sources, and read back by its test
   fp-utils libchm-dev libchm-bin
-  # tests: a private print server, PDF checks, screens
+  # a private print server, PDF checks, screens
   cups cups-client cups-bsd cups-filters poppler-utils qpdf xvfb xauth imagemagick
   # the sanitizer build, the fuzzers and the static checks
   clang libclang-rt-14-dev clang-tidy clang-format cppcheck
 )
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
