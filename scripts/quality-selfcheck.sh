@@ -8,7 +8,7 @@ set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${LYRANDEL_JOBS:-$(nproc)}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/lyrandel-selfcheck.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+[ -n "${SELFCHECK_KEEP:-}" ] && echo "keeping $work" || trap 'rm -rf "$work"' EXIT
 tree="$work/tree"
 mkdir -p "$tree"
 # The tree as committed and as edited, without build folders.
@@ -95,7 +95,7 @@ class PlantedOverflow : public QObject {
     Q_OBJECT
 private slots:
     void writesPastTheEnd() {
-        char* block = new char[4];
+        char* volatile block = new char[4]; // volatile: the optimiser keeps the block
         volatile int end = 4;
         block[end] = 'x';
         delete[] block;
@@ -122,7 +122,7 @@ text = open(path).read()
 head = "extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {\n"
 assert head in text
 text = text.replace(head, head + """    if (size == 7 && std::string_view(reinterpret_cast<const char*>(data), size) == "PLANTED") {
-        char* block = new char[4];
+        char* volatile block = new char[4]; // volatile: the optimiser keeps the block
         volatile int end = 4;
         block[end] = 'x';
         delete[] block;

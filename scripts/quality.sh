@@ -29,9 +29,12 @@ clang_tidy="${CLANG_TIDY:-clang-tidy}"
 cppcheck="${CPPCHECK:-cppcheck}"
 clangxx="${CLANGXX:-clang++}"
 declare -a report=()
-# The test suite's time, when the caller ran it first.
+# The test suite's times (the default and the Release build), when the caller ran it first.
 if [ -n "${LYRANDEL_TEST_SECONDS:-}" ]; then
   report+=("$(printf '%-10s %5ds  ok' tests "$LYRANDEL_TEST_SECONDS")")
+fi
+if [ -n "${LYRANDEL_RELEASE_SECONDS:-}" ]; then
+  report+=("$(printf '%-10s %5ds  ok' release "$LYRANDEL_RELEASE_SECONDS")")
 fi
 failed=0
 
