@@ -52,58 +52,6 @@ void makeTree(const QString& root) {
         QFile(d.filePath(rel)).open(QIODevice::WriteOnly);
 }
 
-// Every modal window that opens while it lives, each handled once: `handle` decides what
-// to do with it (the default closes it). Modal windows opened from inside another one
-// (the preview's file dialog) are seen as well.
-class ModalWatcher {
-public:
-    struct Seen {
-        QString className, objectName, title, text;
-    };
-    explicit ModalWatcher(std::function<void(QWidget*)> handle = {}) : m_handle(std::move(handle)) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(20);
-    }
-    QList<Seen> seen;
-    // The message boxes among them.
-    QList<Seen> boxes() const {
-        QList<Seen> b;
-        for (const Seen& s : seen)
-            if (s.className == QLatin1String("QMessageBox"))
-                b << s;
-        return b;
-    }
-    int count(const QString& objectName) const {
-        int n = 0;
-        for (const Seen& s : seen)
-            n += s.objectName == objectName ? 1 : 0;
-        return n;
-    }
-
-private:
-    void poll() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
-        for (const QPointer<QWidget>& h : m_handled)
-            if (h == w)
-                return;
-        m_handled << QPointer<QWidget>(w);
-        Seen s{QString::fromLatin1(w->metaObject()->className()), w->objectName(), w->windowTitle(),
-               QString()};
-        if (auto* box = qobject_cast<QMessageBox*>(w))
-            s.text = box->text();
-        seen << s;
-        if (m_handle)
-            m_handle(w);
-        else
-            w->close();
-    }
-    std::function<void(QWidget*)> m_handle;
-    QTimer m_timer;
-    QList<QPointer<QWidget>> m_handled;
-};
-
 bool isPreview(const QWidget* w) {
     return w->objectName() == QLatin1String("ppPreviewWindow");
 }
@@ -258,7 +206,7 @@ class TestFaults : public QObject {
         int pages = -1;
         QString text;
         QString archive;
-        QList<ModalWatcher::Seen> boxes;
+        QList<ModalSeen> boxes;
     };
     PreviewSeen preview(TForm1& f, QPushButton* button) {
         PreviewSeen r;

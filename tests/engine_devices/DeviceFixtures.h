@@ -183,48 +183,4 @@ inline QStringList checkPage(const QString& pdf, const QList<PdfPage>& pages, in
 
 } // namespace fixture
 
-#include <functional>
-#include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
-
-namespace fixture {
-
-// Watches for modal windows while a blocking call runs: each one that appears is handed to
-// `handle` (which must close it), or, without a handler, recorded and closed.
-class ModalWatcher : public QObject {
-public:
-    explicit ModalWatcher(std::function<void(QWidget*)> handle = {}) : m_handle(std::move(handle)) {
-        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start(20);
-    }
-    struct Seen {
-        QString className, title, text, detail;
-    };
-    QList<Seen> seen;
-
-private:
-    void poll() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == m_last)
-            return;
-        m_last = w;
-        Seen s{QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), QString(),
-               QString()};
-        if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            s.text = box->text();
-            s.detail = box->informativeText();
-        }
-        seen << s;
-        if (m_handle)
-            m_handle(w);
-        else
-            w->close();
-    }
-    std::function<void(QWidget*)> m_handle;
-    QTimer m_timer;
-    QPointer<QWidget> m_last;
-};
-
-} // namespace fixture
+#include "ModalWatch.h"

@@ -704,18 +704,8 @@ private slots:
     void initTestCase() {
         apptest::installTemplates();
         useNoPrinters();
-        // Any error box is recorded and closed, so that a failing row cannot wait for a
-        // person; each row then fails on it.
-        connect(&m_modalWatch, &QTimer::timeout, this, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                const auto* box = qobject_cast<QMessageBox*>(modal);
-                m_modals << modal->windowTitle() + ": " + (box ? box->text() : QString());
-                modal->close();
-            }
-        });
-        m_modalWatch.start(50);
     }
-    void init() { m_modals.clear(); }
+    void init() { m_modals.seen.clear(); }
 
     void trees_data() {
         QTest::addColumn<int>("row");
@@ -779,7 +769,7 @@ private slots:
         f.Nb->setCurrentIndex(0);
         f.UpdateButtons();
         f.bNext->click();
-        QVERIFY2(m_modals.isEmpty(), qPrintable(m_modals.join('\n')));
+        QVERIFY2(m_modals.seen.isEmpty(), qPrintable(m_modals.texts().join('\n')));
         QCOMPARE(f.Nb->currentIndex(), 1);
         const QStringList shownFiles = Shown(expect.files);
         QCOMPARE(Items(f.FileList), shownFiles);
@@ -790,7 +780,7 @@ private slots:
         f.Nb->setCurrentIndex(2);
         f.UpdateButtons();
         f.bNext->click();
-        QVERIFY2(m_modals.isEmpty(), qPrintable(m_modals.join('\n')));
+        QVERIFY2(m_modals.seen.isEmpty(), qPrintable(m_modals.texts().join('\n')));
         QCOMPARE(f.Nb->currentIndex(), 3);
         const int n = static_cast<int>(shownFiles.size());
         const int lines = f.linesPerPage();
@@ -821,8 +811,9 @@ private slots:
     }
 
 private:
-    QTimer m_modalWatch;
-    QStringList m_modals;
+    // Any error box is recorded and closed, so that a failing row cannot wait for a person;
+    // each row then fails on it.
+    ModalWatcher m_modals;
 };
 
 QTEST_MAIN(TestHostileTrees)

@@ -1,5 +1,5 @@
 // The drive chooser: which volumes it offers, and how it moves the folder list.
-#include "ModalCloser.h"
+#include "ModalWatch.h"
 #include "MountPoint.h"
 #include "Privileges.h"
 #include "TDirectoryListBox.h"
@@ -200,7 +200,7 @@ private slots:
             QSKIP("the unprivileged user cannot reach the temporary folder");
         // Chosen by the user: the error box shows, the chooser shows the chosen volume and
         // the list keeps its folder.
-        SeenBox seen;
+        ModalSeen seen;
         closeNextModal(&seen);
         const int index = combo.findData(locked);
         combo.setCurrentIndex(index);

@@ -1,7 +1,7 @@
 // The default error handler and the busy cursor.
 #include "BusyCursor.h"
 #include "ErrorGuard.h"
-#include "ModalCloser.h"
+#include "ModalWatch.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -48,7 +48,7 @@ private slots:
         QFETCH(QString, shown);
         QWidget window;
         window.show();
-        SeenBox seen;
+        ModalSeen seen;
         closeNextModal(&seen);
         const bool ok = RunGuarded(&window, [&] {
             switch (kind) {
@@ -92,7 +92,7 @@ private slots:
     }
 
     void busyCursorRestoredWhenAnErrorPasses() {
-        SeenBox seen;
+        ModalSeen seen;
         closeNextModal(&seen);
         const bool ok = RunGuarded(nullptr, [&] {
             BusyCursor busy;

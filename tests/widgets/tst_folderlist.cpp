@@ -1,6 +1,6 @@
 // The folder list: its rows for a folder tree, opening on a single click or a keyboard
 // move, folders that cannot be read, and names that are not UTF-8.
-#include "ModalCloser.h"
+#include "ModalWatch.h"
 #include "Privileges.h"
 #include "TDirectoryListBox.h"
 #include "Volumes.h"
@@ -43,26 +43,6 @@ int rowOfBytes(const TDirectoryListBox& list, const QByteArray& path) {
             return i;
     return -1;
 }
-
-// Closes any modal box while it lives, and records that one was shown.
-class UnexpectedBoxes {
-public:
-    UnexpectedBoxes() {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                m_texts.append(box ? box->text() : modal->windowTitle());
-                modal->close();
-            }
-        });
-        m_timer.start(10);
-    }
-    const QStringList& texts() const { return m_texts; }
-
-private:
-    QTimer m_timer;
-    QStringList m_texts;
-};
 
 } // namespace
 
@@ -257,7 +237,7 @@ private slots:
             QSKIP("cannot drop root's privileges, so no folder is unreadable here");
         if (!CanEnter(root))
             QSKIP("the unprivileged user cannot reach the temporary folder");
-        SeenBox seen;
+        ModalSeen seen;
         closeNextModal(&seen);
         clickRow(list, rowOf(list, root + "/locked"));
         QVERIFY(seen.seen);
@@ -312,7 +292,7 @@ private slots:
         const int row = rowOfBytes(list, folder);
         QVERIFY(row >= 0);
 
-        const UnexpectedBoxes boxes;
+        const ModalWatcher boxes;
         if (byClick)
             clickRow(list, row);
         else
