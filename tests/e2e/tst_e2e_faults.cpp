@@ -248,8 +248,7 @@ private slots:
     // booklet prints to the report's printer as applied: the engine warns and prints
     // nothing, whichever printer is the default.
     void deletedQueueBooklet() {
-        if (!cupsUp())
-            QSKIP(qPrintable("private cupsd cannot start: " + cupsWhy));
+        LYRANDEL_NEED_PRIVATE_CUPS(cups, cupsWhy);
         const QString gone = QStringLiteral("Gone");
         QString why;
         QVERIFY2(cups.addQueue(gone, {}, &why), qPrintable(why));
@@ -285,8 +284,7 @@ private slots:
     // means the default printer: both land on the default queue, without a word. So does
     // the booklet after them, which takes its own layout and the printer again.
     void deletedQueueCoverAndCard() {
-        if (!cupsUp())
-            QSKIP(qPrintable("private cupsd cannot start: " + cupsWhy));
+        LYRANDEL_NEED_PRIVATE_CUPS(cups, cupsWhy);
         const QString gone = QStringLiteral("Vanished");
         QString why;
         QVERIFY2(cups.addQueue(gone, {}, &why), qPrintable(why));
@@ -319,8 +317,7 @@ private slots:
     // A stopped queue takes the job and holds it, as it holds any job; the print call
     // returns at once and the job prints when the queue is started again.
     void stoppedQueue() {
-        if (!cupsUp())
-            QSKIP(qPrintable("private cupsd cannot start: " + cupsWhy));
+        LYRANDEL_NEED_PRIVATE_CUPS(cups, cupsWhy);
         const QString stopped = QStringLiteral("Stopped");
         QString why;
         QVERIFY2(cups.addQueue(stopped, {}, &why), qPrintable(why));

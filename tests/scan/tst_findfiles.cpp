@@ -1,5 +1,6 @@
 // The file search on real folder trees: order, the folder list, the two result lists and
 // the edge cases of the walk.
+#include "ChildRun.h"
 #include "enumerate.h"
 #include "general.h"
 #include "scanfixture.h"
@@ -77,49 +78,9 @@ bool Take(std::string_view& in, LineList& list) {
 // Runs `work` in a child process and returns what it wrote. The child's text begins with
 // "OK\n", or with "SKIP " or "FAIL " and a reason.
 std::string RunInChild(const std::function<std::string()>& work) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return std::string("FAIL pipe: ") + std::strerror(errno);
-    }
-    const pid_t pid = fork();
-    if (pid < 0) {
-        close(fds[0]);
-        close(fds[1]);
-        return std::string("FAIL fork: ") + std::strerror(errno);
-    }
-    if (pid == 0) {
-        close(fds[0]);
-        std::string result;
-        try {
-            result = work();
-        } catch (...) {
-            result = "FAIL exception in the child";
-        }
-        std::size_t done = 0;
-        while (done < result.size()) {
-            const ssize_t n = write(fds[1], result.data() + done, result.size() - done);
-            if (n <= 0) {
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        close(fds[1]);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string result;
-    char buffer[4096];
-    ssize_t n = 0;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) {
-        result.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "FAIL the child ended abnormally";
-    }
-    return result;
+    constexpr int kLimitMs = 60000;
+    const ChildRun run = RunInChildWithLimit(work, kLimitMs);
+    return run.ok() ? run.output : "FAIL " + run.describe(kLimitMs);
 }
 
 std::string Repeat(char c, int n) {
