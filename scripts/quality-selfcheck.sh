@@ -13,7 +13,7 @@ tree="$work/tree"
 mkdir -p "$tree"
 # The tree as committed and as edited, without build folders.
 (cd "$here" && git ls-files -z --cached --others --exclude-standard |
-  xargs -0 tar -cf - --ignore-failed-read 2>/dev/null) | tar -xf - -C "$tree"
+  tar -cf - --null --files-from=- --ignore-failed-read 2>/dev/null) | tar -xf - -C "$tree"
 
 failures=0
 
