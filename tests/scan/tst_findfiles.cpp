@@ -17,7 +17,6 @@
 #include <QTest>
 #include <sys/stat.h>
 #include <sys/statfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
