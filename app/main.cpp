@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 
 int main(int argc, char** argv) {
@@ -26,9 +27,16 @@ int main(int argc, char** argv) {
     {
         TForm1 form;
         Form1 = &form;
+        // Centred on the screen with its frame, whose size is known only once the window is
+        // shown: placed by its inner size first, then moved by what the frame adds.
         if (const QScreen* screen = form.screen())
             form.move(screen->availableGeometry().center() - form.rect().center());
         form.show();
+        if (const QScreen* screen = form.screen()) {
+            QRect frame = form.frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            form.move(frame.topLeft());
+        }
         rc = QApplication::exec();
         UnloadHelpViewer();
         Form1 = nullptr;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 namespace {
-// Cuts a value toward zero after rounding away binary artefacts: 47.95 * 1000 is
-// 47949.99999999999 in doubles and must still give 47950.
+// Cuts a value toward zero after rounding away binary artefacts: 2.01 * 1000 is
+// 2009.9999999999998 in doubles and must still give 2010.
 ppLength cutTowardZero(double v) {
     if (!std::isfinite(v))
         return 0;

@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
-# Installs what Lyrandel needs to build, run and test on Debian 12, where it is missing.
+# Installs the Debian 12 packages Lyrandel needs, where they are missing.
+#   scripts/install-deps.sh run    what building and running the program needs
+#   scripts/install-deps.sh test   that and what the tests and the further checks need
+#                                  (the default)
 set -euo pipefail
 
-packages=(
-  # build
+# Building and running the program.
+run_packages=(
+  # the compiler, the build and Qt
   cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
   # fonts the layouts and the window measure their text with
   fonts-liberation2 fontconfig
-  # run: the help viewer, so that Help works right after the run command (any viewer
-  # registered for application/vnd.ms-htmlhelp or application/x-chm does as well)
+  # the help viewer the Help button starts (any viewer registered for
+  # application/vnd.ms-htmlhelp or application/x-chm does as well)
   xchm
-  # the help file and its check
+)
+
+# The tests and the further checks (scripts/quality.sh), on top of the run packages.
+test_packages=(
+  # the help file compiled from its sources, and read back by its test
   fp-utils libchm-dev libchm-bin
-  # tests: the help file in the real viewers, read back from the screen with OCR
+  # the help file in the real viewers, read back from the screen with OCR
   tesseract-ocr kchmviewer
-  # tests: a private print server, PDF checks, screens
+  # a private print server, PDF checks, screens
   cups cups-client cups-bsd cups-filters poppler-utils qpdf xvfb xauth imagemagick
   # tests: screens at 125 to 200 per cent (xrdb, xwininfo, reading captions back) and a
   # screen reader's view through the accessibility bus
-  x11-xserver-utils x11-utils tesseract-ocr tesseract-ocr-eng
+  x11-xserver-utils x11-utils tesseract-ocr-eng
   at-spi2-core python3-pyatspi dbus-daemon
   # the sanitizer build, the fuzzers and the static checks
   clang libclang-rt-14-dev clang-tidy clang-format cppcheck
@@ -26,6 +34,15 @@ packages=(
   # renderer, lintian and the checkers of the desktop entry and the software-centre data
   dpkg-dev debhelper librsvg2-bin lintian desktop-file-utils appstream
 )
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,22 +1,46 @@
 #!/usr/bin/env bash
-# The checks beyond the test suite: a sanitizer build that runs the whole suite again,
-# bounded fuzzing, static analysis and formatting. Prints each stage's time at the end.
-#   scripts/quality.sh [sanitize] [fuzz] [static]   (all three when none is named)
+# The checks beyond the test suite. Each stage ends non-zero on a finding and on a missing
+# tool; the stage times are printed at the end.
+#   scripts/quality.sh [STAGE...]   (sanitize fuzz format tidy cppcheck when none is named)
+#
+#   sanitize   a clang build with AddressSanitizer, UndefinedBehaviorSanitizer and
+#              LeakSanitizer that runs the test suite again (SANITIZE_TESTS: a ctest -R
+#              pattern to run only some tests, and build only those)
+#   fuzz       scripts/fuzz.sh: every fuzz target (or those in FUZZ_TARGETS) for
+#              FUZZ_SECONDS each (default 60)
+#   format     clang-format --dry-run over the sources
+#   tidy       clang-tidy with the checks in .clang-tidy, over the compile commands of
+#              BUILD_DIR (default build, configured by scripts/test.sh)
+#   cppcheck   cppcheck over the program's sources
+#   static     format, tidy and cppcheck
+#   selfcheck  scripts/quality-selfcheck.sh: plants a fault for each stage in a copy of
+#              the tree and expects that stage to fail for it
+#
+# QUALITY_FILES (sources relative to the tree, separated by blanks) narrows format, tidy
+# and cppcheck to those files. The tools can be named by CLANG_FORMAT, CLANG_TIDY,
+# CPPCHECK and CLANGXX.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 stages=("$@")
-[ ${#stages[@]} -eq 0 ] && stages=(sanitize fuzz static)
-fuzz_seconds="${FUZZ_SECONDS:-60}"
-jobs="$(nproc)"
+[ ${#stages[@]} -eq 0 ] && stages=(sanitize fuzz format tidy cppcheck)
+jobs="${LYRANDEL_JOBS:-$(nproc)}"
+clang_format="${CLANG_FORMAT:-clang-format}"
+clang_tidy="${CLANG_TIDY:-clang-tidy}"
+cppcheck="${CPPCHECK:-cppcheck}"
+clangxx="${CLANGXX:-clang++}"
 declare -a report=()
-# The test suite's time, when the caller ran it first.
+# The test suite's times (the default and the Release build), when the caller ran it first.
 if [ -n "${LYRANDEL_TEST_SECONDS:-}" ]; then
   report+=("$(printf '%-10s %5ds  ok' tests "$LYRANDEL_TEST_SECONDS")")
+fi
+if [ -n "${LYRANDEL_RELEASE_SECONDS:-}" ]; then
+  report+=("$(printf '%-10s %5ds  ok' release "$LYRANDEL_RELEASE_SECONDS")")
 fi
 failed=0
 
 run_stage() {
-  local name="$1"; shift
+  local name="$1"
+  shift
   local start=$SECONDS
   echo "==== $name"
   if "$@"; then
@@ -27,66 +51,115 @@ run_stage() {
   fi
 }
 
+need() {
+  if ! command -v "$1" >/dev/null 2>&1; then
+    echo "$1 not found (Debian package $2)"
+    return 1
+  fi
+}
+
+# The sources the static stages look at: QUALITY_FILES, else every C++ file of the tree
+# but the fuzz targets.
+sources() {
+  if [ -n "${QUALITY_FILES:-}" ]; then
+    printf '%s\n' $QUALITY_FILES
+  else
+    (cd "$here" && git ls-files '*.cpp' '*.h' | grep -v '^tests/fuzz/')
+  fi
+}
+
 sanitize() {
-  local build="$here/build-asan"
-  CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DLYRANDEL_SANITIZE=ON >/dev/null || return 1
-  cmake --build "$build" --parallel "$jobs" || return 1
+  need "$clangxx" clang || return 1
+  local build="${SANITIZE_BUILD_DIR:-$here/build-asan}"
+  CXX="$clangxx" cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DLYRANDEL_SANITIZE=ON -DLYRANDEL_WERROR=ON >/dev/null || return 1
+  local select=()
+  if [ -n "${SANITIZE_TESTS:-}" ]; then
+    select=(-R "$SANITIZE_TESTS")
+    local targets
+    mapfile -t targets < <(cd "$build" && ctest -N "${select[@]}" | sed -n -E 's/^ *Test +#[0-9]+: +//p')
+    [ ${#targets[@]} -gt 0 ] || { echo "no test matches $SANITIZE_TESTS"; return 1; }
+    cmake --build "$build" --parallel "$jobs" --target "${targets[@]}" || return 1
+  else
+    cmake --build "$build" --parallel "$jobs" || return 1
+  fi
   (cd "$build" &&
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0" \
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" --timeout 600)
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" --timeout 600 \
+    "${select[@]}")
 }
 
 fuzz() {
-  local build="$here/build-fuzz"
-  CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLYRANDEL_FUZZ=ON >/dev/null || return 1
-  local targets=(fuzz_template fuzz_scan)
-  cmake --build "$build" --parallel "$jobs" --target "${targets[@]}" || return 1
-  local ok=0
-  for t in "${targets[@]}"; do
-    local corpus seeds
-    corpus="$(mktemp -d)"
-    seeds="$here/tests/fuzz/seeds/$t"
-    [ "$t" = fuzz_template ] && seeds="$here/report/templates $here/tests/engine/fixtures"
-    # shellcheck disable=SC2086
-    "$build/$t" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$build/$t-" "$corpus" $seeds 2>&1 | tail -n 3 || ok=1
-    rm -rf "$corpus"
-  done
-  return $ok
+  # shellcheck disable=SC2086
+  CLANGXX="$clangxx" bash "$here/scripts/fuzz.sh" ${FUZZ_TARGETS:-}
 }
 
-static_checks() {
+format_check() {
+  need "$clang_format" clang-format || return 1
+  local files
+  mapfile -t files < <(sources)
+  (cd "$here" && "$clang_format" --dry-run --Werror "${files[@]}")
+}
+
+tidy() {
+  need "$clang_tidy" clang-tidy || return 1
   local build="${BUILD_DIR:-$here/build}"
-  [ -f "$build/compile_commands.json" ] || { echo "build first (scripts/test.sh)"; return 1; }
-  local sources
-  mapfile -t sources < <(cd "$here" && git ls-files '*.cpp' '*.h' | grep -v '^tests/fuzz/')
-  local ok=0
-  echo "-- clang-format"
-  (cd "$here" && clang-format --dry-run --Werror "${sources[@]}") || ok=1
-  echo "-- clang-tidy"
-  local cpp=()
-  for s in "${sources[@]}"; do [[ $s == *.cpp ]] && cpp+=("$here/$s"); done
-  printf '%s\n' "${cpp[@]}" | xargs -P "$jobs" -n 4 clang-tidy -p "$build" --quiet \
-    --warnings-as-errors='*' 2>/dev/null | grep -E 'warning:|error:' && ok=1
-  echo "-- cppcheck"
-  cppcheck --quiet --error-exitcode=1 --enable=warning,portability --inline-suppr \
+  [ -f "$build/compile_commands.json" ] || {
+    echo "no $build/compile_commands.json: configure or build first (scripts/test.sh)"
+    return 1
+  }
+  local cpp=() s
+  while read -r s; do
+    [[ $s == *.cpp ]] && cpp+=("$here/$s")
+  done < <(sources)
+  # Every finding is an error; the output is kept whole, so that a finding is seen
+  # however xargs ends.
+  local out status=0
+  out="$(printf '%s\n' "${cpp[@]}" | xargs -P "$jobs" -n 4 "$clang_tidy" -p "$build" --quiet \
+    --warnings-as-errors='*' 2>&1)" || status=$?
+  local findings
+  findings="$(grep -E '(warning|error):' <<<"$out")"
+  if [ -n "$findings" ] || [ "$status" -ne 0 ]; then
+    printf '%s\n' "${findings:-$out}"
+    echo "clang-tidy: findings above (exit $status)"
+    return 1
+  fi
+}
+
+cppcheck_check() {
+  need "$cppcheck" cppcheck || return 1
+  local targets=()
+  if [ -n "${QUALITY_FILES:-}" ]; then
+    local s
+    while read -r s; do targets+=("$here/$s"); done < <(sources)
+  else
+    targets=("$here/engine" "$here/scan" "$here/report" "$here/widgets" "$here/help" "$here/app")
+  fi
+  "$cppcheck" --quiet --error-exitcode=1 --enable=warning,portability --inline-suppr \
     --std=c++20 --language=c++ --suppress=missingIncludeSystem --library=qt -j "$jobs" \
     -I "$here/engine" -I "$here/engine/devices" -I "$here/scan" -I "$here/report" \
-    -I "$here/widgets" -I "$here/help" -I "$here/app" \
-    "$here/engine" "$here/scan" "$here/report" "$here/widgets" "$here/help" "$here/app" || ok=1
-  return $ok
+    -I "$here/widgets" -I "$here/help" -I "$here/app" "${targets[@]}"
 }
 
 for s in "${stages[@]}"; do
   case "$s" in
     sanitize) run_stage sanitize sanitize ;;
     fuzz) run_stage fuzz fuzz ;;
-    static) run_stage static static_checks ;;
-    *) echo "unknown stage $s"; exit 2 ;;
+    format) run_stage format format_check ;;
+    tidy) run_stage tidy tidy ;;
+    cppcheck) run_stage cppcheck cppcheck_check ;;
+    static)
+      run_stage format format_check
+      run_stage tidy tidy
+      run_stage cppcheck cppcheck_check
+      ;;
+    selfcheck) run_stage selfcheck bash "$here/scripts/quality-selfcheck.sh" ;;
+    *)
+      echo "unknown stage $s"
+      exit 2
+      ;;
   esac
 done
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Lyrandel.
+# Installs what is missing to build and run Lyrandel, builds the program alone (no tests,
+# no benchmarks) and starts it.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$here/scripts/install-deps.sh"
-"$here/scripts/build.sh"
-exec "${BUILD_DIR:-$here/build}/lyrandel"
+build="${BUILD_DIR:-$here/build}"
+"$here/scripts/install-deps.sh" run
+BUILD_DIR="$build" "$here/scripts/build.sh" -DLYRANDEL_BUILD_TESTS=OFF
+exec "$build/lyrandel"

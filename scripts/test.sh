@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the whole test suite.
+# Installs what is missing, builds everything and runs the whole test suite. Arguments go
+# to CMake (CI passes -DLYRANDEL_WERROR=ON).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$here/build}"
-"$here/scripts/install-deps.sh"
-BUILD_DIR="$build" "$here/scripts/build.sh"
+"$here/scripts/install-deps.sh" test
+BUILD_DIR="$build" "$here/scripts/build.sh" -DLYRANDEL_BUILD_TESTS=ON "$@"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${LYRANDEL_JOBS:-$(nproc)}" --timeout 300

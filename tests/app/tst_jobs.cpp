@@ -79,37 +79,61 @@ const ppDrawText* findText(const ppDocument& doc, const QString& text) {
 class TestJobs : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { apptest::installTemplates(); }
-    void init() { usePrinterWithNarrowPaper(); }
+    // Every test starts with all templates, also after one that removed one and failed.
+    void init() {
+        apptest::installTemplates();
+        usePrinterWithNarrowPaper();
+    }
 
-    void coverMargins_data() {
+    // Each job's paper margins and orientation: its area centred on the paper.
+    void jobMargins_data() {
+        QTest::addColumn<QString>("job");
         QTest::addColumn<QString>("paper");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
-        QTest::newRow("A4") << "A4" << 28500 << 45000;
-        QTest::newRow("Letter") << "Letter" << 19700 << 47950;
+        QTest::addColumn<int>("bottom");
+        QTest::addColumn<QStringList>("shown"); // texts the page shows at least `copies` times
+        QTest::addColumn<int>("copies");
+        const QStringList cover{"Kind of Blue", "Miles Davis", "Disc 1", "Disc 2/Bonus"};
+        const QStringList card{"Kind of Blue", "Miles Davis"};
+        // The cover's bottom margin is its layout's own; the card's equals its top.
+        QTest::newRow("cover A4") << "cover"
+                                  << "A4" << 28500 << 45000 << 48000 << cover << 1;
+        QTest::newRow("cover Letter") << "cover"
+                                      << "Letter" << 19700 << 47950 << 48000 << cover << 1;
+        // The panel and both spines each show the name and the artist.
+        QTest::newRow("card A4") << "card"
+                                 << "A4" << 40000 << 72000 << 72000 << card << 3;
+        QTest::newRow("card Letter") << "card"
+                                     << "Letter" << 42950 << 63200 << 63200 << card << 3;
     }
-    void coverMargins() {
+    void jobMargins() {
+        QFETCH(QString, job);
         QFETCH(QString, paper);
         QFETCH(int, left);
         QFETCH(int, top);
+        QFETCH(int, bottom);
+        QFETCH(QStringList, shown);
+        QFETCH(int, copies);
+        const bool isCover = job == "cover";
         TForm1 f;
         prepare(f, paper);
         f.ebVolName->setText("Kind of Blue");
         f.ebFurtherText->setText("Miles Davis");
         f.DirectoryList->addItems({"Disc 1", "Disc 2/Bonus"});
-        const apptest::ModalSeen seen = preview(f.bCoverPreview);
+        const apptest::ModalSeen seen = preview(isCover ? f.bCoverPreview : f.bPreviewSpine);
         QVERIFY(seen.seen);
-        QCOMPARE(f.printJob(), TForm1::CoverJob);
+        QCOMPARE(f.printJob(), isCover ? TForm1::CoverJob : TForm1::SpineJob);
         const TppPrinterSetup& s = f.Report.PrinterSetup;
-        QCOMPARE(s.Orientation(), poLandscape);
+        QCOMPARE(s.Orientation(), isCover ? poLandscape : poPortrait);
         QCOMPARE(s.mmMarginLeft, left);
         QCOMPARE(s.mmMarginRight, 0);
         QCOMPARE(s.mmMarginTop, top);
-        QCOMPARE(s.mmMarginBottom, 48000); // the layout's own
-        const QStringList shown = texts(f.Report.LastDocument());
-        for (const char* t : {"Kind of Blue", "Miles Davis", "Disc 1", "Disc 2/Bonus"})
-            QVERIFY2(shown.contains(QString::fromUtf8(t)), t);
+        QCOMPARE(s.mmMarginBottom, bottom);
+        QCOMPARE(f.Report.LastDocument().pages.size(), size_t(1));
+        const QStringList texts = ::texts(f.Report.LastDocument());
+        for (const QString& t : shown)
+            QVERIFY2(texts.count(t) >= copies, qPrintable(t));
     }
 
     // A paper the job's area does not fit is refused with its size and the area's; nothing
@@ -183,36 +207,6 @@ private slots:
         QCOMPARE(f.Cover.RecordCount(), 0);
         QCOMPARE(f.Report.LastDocument().pages.size(), size_t(1));
         QVERIFY(texts(f.Report.LastDocument()).contains("Empty"));
-    }
-
-    void spineMargins_data() {
-        QTest::addColumn<QString>("paper");
-        QTest::addColumn<int>("left");
-        QTest::addColumn<int>("top");
-        QTest::newRow("A4") << "A4" << 40000 << 72000;
-        QTest::newRow("Letter") << "Letter" << 42950 << 63200;
-    }
-    void spineMargins() {
-        QFETCH(QString, paper);
-        QFETCH(int, left);
-        QFETCH(int, top);
-        TForm1 f;
-        prepare(f, paper);
-        f.ebVolName->setText("Giant Steps");
-        f.ebFurtherText->setText("John Coltrane");
-        const apptest::ModalSeen seen = preview(f.bPreviewSpine);
-        QVERIFY(seen.seen);
-        QCOMPARE(f.printJob(), TForm1::SpineJob);
-        const TppPrinterSetup& s = f.Report.PrinterSetup;
-        QCOMPARE(s.Orientation(), poPortrait);
-        QCOMPARE(s.mmMarginLeft, left);
-        QCOMPARE(s.mmMarginRight, 0);
-        QCOMPARE(s.mmMarginTop, top);
-        QCOMPARE(s.mmMarginBottom, s.mmMarginTop);
-        QCOMPARE(f.Report.LastDocument().pages.size(), size_t(1));
-        const QStringList shown = texts(f.Report.LastDocument());
-        QVERIFY(shown.count("Giant Steps") >= 3); // the panel and both spines
-        QVERIFY(shown.count("John Coltrane") >= 3);
     }
 
     // The CD name on the cover's front, the card's panel and its spines: two lines before
@@ -431,10 +425,9 @@ private slots:
         QCOMPARE(box.className, QString("QMessageBox"));
         QCOMPARE(box.text,
                  "File not found: " + QCoreApplication::applicationDirPath() + "/" + file + ".");
-        QVERIFY(preview(other).className != "QMessageBox");
-        const apptest::ModalSeen fronts = preview(f.bPreviewFront);
-        QVERIFY(fronts.className != "QMessageBox");
-        apptest::installTemplates();
+        // The other job and the booklet still open their preview.
+        QCOMPARE(preview(other).className, QString("ppPreviewWindow"));
+        QCOMPARE(preview(f.bPreviewFront).className, QString("ppPreviewWindow"));
     }
 
     // Back to the printer page after a cover job: another paper is taken without an error

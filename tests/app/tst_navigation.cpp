@@ -170,7 +170,7 @@ private slots:
         apptest::installTemplates();
         QVERIFY(box.seen);
         QCOMPARE(box.title, QString("Lyrandel"));
-        QCOMPARE(box.icon, int(QMessageBox::Critical));
+        QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.text,
                  "File not found: " + QCoreApplication::applicationDirPath() + "/Index.rtm.");
         QCOMPARE(f.Nb->currentIndex(), 2);

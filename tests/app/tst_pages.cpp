@@ -1,6 +1,7 @@
 // The main window's frame and its ten pages: every control where it belongs, with its
 // text, font, tab order and row height; every text fits its page.
 #include "AppTestSupport.h"
+#include "MountPoint.h"
 #include "TDirectoryListBox.h"
 #include "TDriveComboBox.h"
 #include "TEffectsPanel.h"
@@ -444,8 +445,7 @@ private slots:
         QVERIFY(!form->ddPaperNames->isEditable());
         QCOMPARE(form->DirectoryListBox1->Directory(), QDir::cleanPath(QDir::currentPath()));
         QCOMPARE(form->DriveComboBox1->dirList(), form->DirectoryListBox1);
-        QCOMPARE(form->DriveComboBox1->Drive(),
-                 form->DriveComboBox1->volumes().value(form->DriveComboBox1->currentIndex()));
+        QCOMPARE(form->DriveComboBox1->Drive(), MountPointOf(QDir::currentPath()));
     }
 
     void pictures() {

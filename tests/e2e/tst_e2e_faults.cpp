@@ -55,58 +55,6 @@ void makeTree(const QString& root) {
         QFile(d.filePath(rel)).open(QIODevice::WriteOnly);
 }
 
-// Every modal window that opens while it lives, each handled once: `handle` decides what
-// to do with it (the default closes it). Modal windows opened from inside another one
-// (the preview's file dialog) are seen as well.
-class ModalWatcher {
-public:
-    struct Seen {
-        QString className, objectName, title, text;
-    };
-    explicit ModalWatcher(std::function<void(QWidget*)> handle = {}) : m_handle(std::move(handle)) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(20);
-    }
-    QList<Seen> seen;
-    // The message boxes among them.
-    QList<Seen> boxes() const {
-        QList<Seen> b;
-        for (const Seen& s : seen)
-            if (s.className == QLatin1String("QMessageBox"))
-                b << s;
-        return b;
-    }
-    int count(const QString& objectName) const {
-        int n = 0;
-        for (const Seen& s : seen)
-            n += s.objectName == objectName ? 1 : 0;
-        return n;
-    }
-
-private:
-    void poll() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
-        for (const QPointer<QWidget>& h : m_handled)
-            if (h == w)
-                return;
-        m_handled << QPointer<QWidget>(w);
-        Seen s{QString::fromLatin1(w->metaObject()->className()), w->objectName(), w->windowTitle(),
-               QString()};
-        if (auto* box = qobject_cast<QMessageBox*>(w))
-            s.text = box->text();
-        seen << s;
-        if (m_handle)
-            m_handle(w);
-        else
-            w->close();
-    }
-    std::function<void(QWidget*)> m_handle;
-    QTimer m_timer;
-    QList<QPointer<QWidget>> m_handled;
-};
-
 bool isPreview(const QWidget* w) {
     return w->objectName() == QLatin1String("ppPreviewWindow");
 }
@@ -261,7 +209,7 @@ class TestFaults : public QObject {
         int pages = -1;
         QString text;
         QString archive;
-        QList<ModalWatcher::Seen> boxes;
+        QList<ModalSeen> boxes;
     };
     PreviewSeen preview(TForm1& f, QPushButton* button) {
         PreviewSeen r;
@@ -303,8 +251,7 @@ private slots:
     // booklet prints to the report's printer as applied: the engine warns and prints
     // nothing, whichever printer is the default.
     void deletedQueueBooklet() {
-        if (!cupsUp())
-            QSKIP(qPrintable("private cupsd cannot start: " + cupsWhy));
+        LYRANDEL_NEED_PRIVATE_CUPS(cups, cupsWhy);
         const QString gone = QStringLiteral("Gone");
         QString why;
         QVERIFY2(cups.addQueue(gone, {}, &why), qPrintable(why));
@@ -379,8 +326,7 @@ private slots:
     // shows, the default printer. So does the booklet after them, which takes its own
     // layout and the printer again.
     void deletedQueueCoverAndCard() {
-        if (!cupsUp())
-            QSKIP(qPrintable("private cupsd cannot start: " + cupsWhy));
+        LYRANDEL_NEED_PRIVATE_CUPS(cups, cupsWhy);
         const QString gone = QStringLiteral("Vanished");
         QString why;
         QVERIFY2(cups.addQueue(gone, {}, &why), qPrintable(why));
@@ -425,8 +371,7 @@ private slots:
     // A stopped queue takes the job and holds it, as it holds any job; the print call
     // returns at once and the job prints when the queue is started again.
     void stoppedQueue() {
-        if (!cupsUp())
-            QSKIP(qPrintable("private cupsd cannot start: " + cupsWhy));
+        LYRANDEL_NEED_PRIVATE_CUPS(cups, cupsWhy);
         const QString stopped = QStringLiteral("Stopped");
         QString why;
         QVERIFY2(cups.addQueue(stopped, {}, &why), qPrintable(why));

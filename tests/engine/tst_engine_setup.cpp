@@ -143,10 +143,15 @@ void TestSetup::paperName_data() {
     QTest::newRow("Letter landscape") << "Letter" << land << 279400 << 215900;
     QTest::newRow("Letter portrait") << "Letter" << port << 215900 << 279400;
     QTest::newRow("A5 landscape") << "A5" << land << 210000 << 148000;
+    QTest::newRow("A5 portrait") << "A5" << port << 148000 << 210000;
     QTest::newRow("Custom keeps size") << "Custom" << land << 297000 << 210000;
+    QTest::newRow("Custom keeps size, portrait") << "Custom" << port << 210000 << 297000;
     QTest::newRow("empty keeps size") << "" << land << 297000 << 210000;
+    QTest::newRow("empty keeps size, portrait") << "" << port << 210000 << 297000;
     QTest::newRow("unknown keeps size") << "Tabloid" << land << 297000 << 210000;
+    QTest::newRow("unknown keeps size, portrait") << "Tabloid" << port << 210000 << 297000;
     QTest::newRow("other letter case is another name") << "letter" << land << 297000 << 210000;
+    QTest::newRow("other letter case, portrait") << "letter" << port << 210000 << 297000;
 }
 
 void TestSetup::paperName() {
@@ -162,9 +167,6 @@ void TestSetup::paperName() {
     r.PrinterSetup.mmPaperHeight = o == poLandscape ? 210000 : 297000;
     r.PrinterSetup.SetPaperName(written);
     QCOMPARE(r.PrinterSetup.PaperName(), written); // the name is always stored
-    if (o == poPortrait &&
-        (written.isEmpty() || written == "Custom" || written == "Tabloid" || written == "letter"))
-        std::swap(width, height);
     QCOMPARE(r.PrinterSetup.mmPaperWidth, width);
     QCOMPARE(r.PrinterSetup.mmPaperHeight, height);
     r.SetUnits(utMMThousandths);

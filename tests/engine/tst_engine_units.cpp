@@ -30,8 +30,8 @@ void TestUnits::conversion_data() {
     QTest::addColumn<int>("expected");
     const int mm = utMillimeters, th = utMMThousandths;
     QTest::newRow("mm whole") << 28.5 << mm << 28500;
-    QTest::newRow("mm binary artefact 47.95") << 47.95 << mm << 47950;
-    QTest::newRow("mm binary artefact 4.35") << 4.35 << mm << 4350;
+    QTest::newRow("mm binary artefact 2.01") << 2.01 << mm << 2010;
+    QTest::newRow("mm binary artefact 8.12") << 8.12 << mm << 8120;
     QTest::newRow("mm fraction cut") << 1.9999 << mm << 1999;
     QTest::newRow("mm below a thousandth") << 0.0009 << mm << 0;
     QTest::newRow("mm negative cut toward zero") << -1.9999 << mm << -1999;
@@ -118,7 +118,7 @@ void TestUnits::columnPositions_data() {
     QTest::newRow("fraction cut") << "C" << th << "139700.99" << 139700;
     QTest::newRow("negative fraction cut") << "C" << th << "-0.99" << 0;
     QTest::newRow("millimetres") << "C" << mm << "10.5" << 10500;
-    QTest::newRow("millimetres artefact") << "C" << mm << "47.95" << 47950;
+    QTest::newRow("millimetres artefact") << "C" << mm << "2.01" << 2010;
     QTest::newRow("empty") << "C" << th << "" << 0;
     QTest::newRow("blanks only") << "C" << th << "   " << 0;
     QTest::newRow("no number") << "C" << th << "abc" << 0;
@@ -127,7 +127,7 @@ void TestUnits::columnPositions_data() {
     QTest::newRow("comma locale") << "de_DE" << th << "28500,00" << 28500;
     QTest::newRow("comma locale, blanks") << "de_DE" << th << "  148500,00" << 148500;
     QTest::newRow("comma locale, point is no decimal") << "de_DE" << th << "28500.00" << 0;
-    QTest::newRow("comma locale, millimetres") << "de_DE" << mm << "47,95" << 47950;
+    QTest::newRow("comma locale, millimetres") << "de_DE" << mm << "4,02" << 4020;
 }
 
 void TestUnits::columnPositions() {

@@ -194,21 +194,23 @@ private slots:
         const ppPrintTarget target = targetFor(kLetterPortrait);
         int previewSeen = 0;
         QString dialogTitle;
-        ModalWatcher watcher([&](QWidget* w) {
-            if (auto* fd = qobject_cast<QFileDialog*>(w)) {
-                dialogTitle = fd->windowTitle();
-                // As a user would: type the name over the suggested one.
-                auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (edit)
-                    edit->setText(file);
-                QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
-            } else if (asPreview(w) && previewSeen++ == 0) {
-                auto* save = w->findChild<QPushButton*>(QStringLiteral("saveButton"));
-                QTimer::singleShot(0, save, &QPushButton::click);
-            } else {
-                w->close();
-            }
-        });
+        ModalWatcher watcher(
+            [&](QWidget* w) {
+                if (auto* fd = qobject_cast<QFileDialog*>(w)) {
+                    dialogTitle = fd->windowTitle();
+                    // As a user would: type the name over the suggested one.
+                    auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    if (edit)
+                        edit->setText(file);
+                    QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
+                } else if (asPreview(w) && previewSeen++ == 0) {
+                    auto* save = w->findChild<QPushButton*>(QStringLiteral("saveButton"));
+                    QTimer::singleShot(0, save, &QPushButton::click);
+                } else {
+                    w->close();
+                }
+            },
+            ModalWatcher::Again::WhenActiveAgain); // the preview again after the file dialog
         ppShowPreview(doc, target, nullptr);
         QStringList seen;
         for (const auto& s : watcher.seen)

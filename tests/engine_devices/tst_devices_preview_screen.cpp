@@ -135,7 +135,7 @@ private slots:
             } else {
                 w->close();
             }
-        });
+        }, ModalWatcher::Again::WhenActiveAgain); // the preview, once more after the dialog
         ppShowPreview(doc, target, nullptr);
         QCOMPARE(offered, QDir(documents).filePath(QStringLiteral("AC-DC Live - Cover.pdf")));
         PdfInfo info;

@@ -118,7 +118,8 @@ void CheckMask(std::string_view mask, std::string_view name) {
             Check(nameMask.Matches(AsciiUpper(mask)), "a plain mask missed its upper case", mask,
                   name);
         }
-        const std::string starred = "*" + std::string(mask) + "*";
+        std::string starred(1, '*');
+        starred.append(mask).push_back('*');
         Check(NameMask(starred).Matches(mask), "*mask* did not match the mask", mask, name);
     }
 }

@@ -2,6 +2,7 @@
 // desktop's help viewer, or with none.
 #include "HelpTestEnv.h"
 #include "hh.h"
+#include "ModalWatch.h"
 #include "TForm1.h"
 
 #include <QAbstractButton>
@@ -20,35 +21,6 @@ const QString kMessage = QStringLiteral(
     "You need Microsoft's HTML Help to read this Help File. You can get it by installing the "
     "latest version of Internet Explorer.");
 
-// What the message box looked like when the test closed it.
-struct BoxSeen {
-    bool found = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::Information;
-    QList<QMessageBox::StandardButton> buttons;
-    bool modal = false;
-    QPoint centreOffset; // from the screen's centre
-};
-
-// Notes the look of a shown modal message box and closes it with its OK button.
-bool CloseShownBox(BoxSeen& seen) {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return false;
-    seen.found = true;
-    seen.title = box->windowTitle();
-    seen.text = box->text();
-    seen.icon = box->icon();
-    for (QAbstractButton* b : box->buttons())
-        seen.buttons << box->standardButton(b);
-    seen.modal = box->isModal();
-    if (const QScreen* screen = box->screen())
-        seen.centreOffset = box->frameGeometry().center() - screen->availableGeometry().center();
-    box->button(QMessageBox::Ok)->click();
-    return true;
-}
-
 } // namespace
 
 class TestHelpWindow : public QObject {
@@ -57,20 +29,12 @@ class TestHelpWindow : public QObject {
 private:
     Env m_env;
 
-    // Runs one press of Help on the window and returns the message box it showed, if any.
-    // A box is closed from here as soon as it shows; the press returns only then.
-    BoxSeen pressHelp(TForm1& form) {
-        BoxSeen seen;
-        QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, &closer, [&seen, &closer] {
-            if (CloseShownBox(seen))
-                closer.stop();
-        });
-        closer.start();
+    // Runs one press of Help on the window and returns the modal window it showed, if any.
+    // It is closed from here as soon as it shows; the press returns only then.
+    ModalSeen pressHelp(TForm1& form) {
+        const ModalWatcher watcher;
         form.Button1->click();
-        closer.stop();
-        return seen;
+        return watcher.seen.value(0);
     }
 
 private slots:
@@ -105,8 +69,8 @@ private slots:
             Form1 = &form;
             form.show();
             for (int press = 1; press <= 2; ++press) {
-                const BoxSeen seen = pressHelp(form);
-                QVERIFY2(seen.found, "no message box");
+                const ModalSeen seen = pressHelp(form);
+                QVERIFY2(seen.seen, "no message box");
                 QCOMPARE(seen.title, QStringLiteral("Lyrandel"));
                 QCOMPARE(seen.text, kMessage);
                 QCOMPARE(seen.icon, QMessageBox::NoIcon);
@@ -153,8 +117,8 @@ private slots:
             QCOMPARE(HelpFilePath, expected);
 
             // Two presses, two viewers, each given the full path as one argument; no box.
-            QCOMPARE(pressHelp(form).found, false);
-            QCOMPARE(pressHelp(form).found, false);
+            QCOMPARE(pressHelp(form).seen, false);
+            QCOMPARE(pressHelp(form).seen, false);
             QTRY_COMPARE_WITH_TIMEOUT(m_env.recordedPids().size(), 2, 20000);
             const QList<qint64> pids = m_env.recordedPids();
             for (const qint64 pid : pids)
@@ -182,7 +146,7 @@ private slots:
         TForm1 form;
         Form1 = &form;
         form.show();
-        QCOMPARE(pressHelp(form).found, false);
+        QCOMPARE(pressHelp(form).seen, false);
         // The parent reads the record; the viewer ends when the window closes.
         QTRY_COMPARE_WITH_TIMEOUT(m_env.recordedPids().size(), 1, 20000);
         const QList<qint64> pids = m_env.recordedPids();

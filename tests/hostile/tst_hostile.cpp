@@ -5,10 +5,12 @@
 // child that does not end is killed and fails the row), and memory within a bound linear
 // in the tree.
 #include "AppTestSupport.h"
+#include "ChildRun.h"
 #include "FakePrinters.h"
 #include "general.h"
 #include "TDirectoryListBox.h"
 #include "TForm1.h"
+#include "TreeRemoval.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,24 +19,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
-#include <poll.h>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <signal.h>
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -58,61 +56,6 @@ using Hook = std::function<void(const Bytes& folder)>;
 
 [[noreturn]] void Fail(const Bytes& what) {
     throw std::runtime_error(what + ": " + std::strerror(errno));
-}
-
-// Removes everything below the open folder `dirFd`, by descriptors, so that neither depth
-// nor path length limits it.
-bool RemoveBelow(int dirFd) {
-    const int listFd = dup(dirFd);
-    if (listFd < 0) {
-        return false;
-    }
-    DIR* dir = fdopendir(listFd);
-    if (dir == nullptr) {
-        close(listFd);
-        return false;
-    }
-    std::vector<Bytes> names;
-    while (const dirent* d = readdir(dir)) {
-        const Bytes name(d->d_name);
-        if (name != "." && name != "..") {
-            names.push_back(name);
-        }
-    }
-    closedir(dir);
-    bool ok = true;
-    for (const Bytes& name : names) {
-        struct stat st {};
-        if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            ok = false;
-            continue;
-        }
-        if (S_ISDIR(st.st_mode)) {
-            const int sub =
-                openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (sub < 0) {
-                ok = false;
-                continue;
-            }
-            ok = RemoveBelow(sub) && ok;
-            close(sub);
-            ok = unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) == 0 && ok;
-        } else {
-            ok = unlinkat(dirFd, name.c_str(), 0) == 0 && ok;
-        }
-    }
-    return ok;
-}
-
-// Removes the folder `path` and everything in it.
-bool RemoveTree(const Bytes& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool ok = RemoveBelow(fd);
-    close(fd);
-    return ok && rmdir(path.c_str()) == 0;
 }
 
 // An open folder of the tree being built; entries are made relative to it, so that the
@@ -279,7 +222,10 @@ Expect Deep300(const Bytes& root) {
     for (int level = 1; level <= 300; ++level) {
         folder = folder.Sub("level");
         folder.File("a.mp3");
-        relative += (level == 1 ? "" : "/") + Bytes("level");
+        if (level > 1) {
+            relative += '/';
+        }
+        relative += "level";
         e.folder(root + '/' + relative);
         e.files.push_back("a.mp3");
         e.file("a.mp3");
@@ -537,96 +483,36 @@ bool Take(const Bytes& in, std::size_t& pos, std::vector<Bytes>& list) {
     return true;
 }
 
-[[noreturn]] void RunChild(int out, const Bytes& root, const Hook& hook) {
-    int code = 0;
-    try {
-        FileSearchBeforeFolderHook = hook;
-        // Start the peak at the present resident size, so that the peak measures the scan.
-        const int refs = open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
-        if (refs >= 0) {
-            (void)!write(refs, "5", 1);
-            close(refs);
-        }
-        const std::int64_t before = StatusKb("VmRSS:");
-        LineList files;
-        LineList folderLines;
-        ScanFolderTree(root, "*.mp3", files, folderLines);
-        const std::int64_t peak = StatusKb("VmHWM:");
-        Bytes message;
-        Put(message, static_cast<std::uint64_t>(std::max<std::int64_t>(0, peak - before)));
-        Put(message, files);
-        Put(message, folderLines);
-        for (std::size_t done = 0; done < message.size();) {
-            const ssize_t n = write(out, message.data() + done, message.size() - done);
-            if (n <= 0) {
-                _exit(4);
-            }
-            done += static_cast<std::size_t>(n);
-        }
-    } catch (...) {
-        code = 3;
+// In the child: the scan, and its report (the memory it grew by, both lists).
+Bytes ScanReport(const Bytes& root, const Hook& hook) {
+    FileSearchBeforeFolderHook = hook;
+    // Start the peak at the present resident size, so that the peak measures the scan.
+    const int refs = open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
+    if (refs >= 0) {
+        (void)!write(refs, "5", 1);
+        close(refs);
     }
-    close(out);
-    _exit(code);
+    const std::int64_t before = StatusKb("VmRSS:");
+    LineList files;
+    LineList folderLines;
+    ScanFolderTree(root, "*.mp3", files, folderLines);
+    const std::int64_t peak = StatusKb("VmHWM:");
+    Bytes message;
+    Put(message, static_cast<std::uint64_t>(std::max<std::int64_t>(0, peak - before)));
+    Put(message, files);
+    Put(message, folderLines);
+    return message;
 }
 
 // Runs ScanFolderTree on the tree in a child process. Throws when the child crashes, fails
 // or has not ended after two minutes (then it is killed).
 ChildScan ScanInChild(const Bytes& root, const Hook& hook) {
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-        Fail("pipe2");
-    }
-    const pid_t pid = fork();
-    if (pid < 0) {
-        Fail("fork");
-    }
-    if (pid == 0) {
-        close(pipeFds[0]);
-        RunChild(pipeFds[1], root, hook);
-    }
-    close(pipeFds[1]);
-    Bytes message;
-    bool hung = false;
     constexpr int kLimitMs = 120000;
-    for (int waited = 0;;) {
-        pollfd p{pipeFds[0], POLLIN, 0};
-        const int ready = poll(&p, 1, 1000);
-        if (ready == 0) {
-            waited += 1000;
-            if (waited >= kLimitMs) {
-                hung = true;
-                break;
-            }
-            continue;
-        }
-        if (ready < 0 && errno == EINTR) {
-            continue;
-        }
-        char buffer[65536];
-        const ssize_t n = read(pipeFds[0], buffer, sizeof(buffer));
-        if (n <= 0) {
-            break;
-        }
-        message.append(buffer, static_cast<std::size_t>(n));
+    const ChildRun run = RunInChildWithLimit([&] { return ScanReport(root, hook); }, kLimitMs);
+    if (!run.ok()) {
+        throw std::runtime_error("the scan failed: " + run.describe(kLimitMs));
     }
-    close(pipeFds[0]);
-    if (hung) {
-        kill(pid, SIGKILL);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (hung) {
-        throw std::runtime_error("the scan did not end within two minutes");
-    }
-    if (WIFSIGNALED(status)) {
-        throw std::runtime_error("the scan was ended by signal " +
-                                 std::to_string(WTERMSIG(status)));
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("the scan failed with exit code " +
-                                 std::to_string(WEXITSTATUS(status)));
-    }
+    const Bytes& message = run.output;
     ChildScan result;
     std::size_t pos = 0;
     std::uint64_t growth = 0;
@@ -675,15 +561,7 @@ public:
     ~ContentsRemover() { Remove(); }
     ContentsRemover(const ContentsRemover&) = delete;
     ContentsRemover& operator=(const ContentsRemover&) = delete;
-    bool Remove() const {
-        const int fd = open(m_root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            return false;
-        }
-        const bool ok = RemoveBelow(fd);
-        close(fd);
-        return ok;
-    }
+    bool Remove() const { return RemoveTreeContents(m_root); }
 
 private:
     Bytes m_root;
@@ -701,18 +579,8 @@ private slots:
     void initTestCase() {
         apptest::installTemplates();
         useNoPrinters();
-        // Any error box is recorded and closed, so that a failing row cannot wait for a
-        // person; each row then fails on it.
-        connect(&m_modalWatch, &QTimer::timeout, this, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                const auto* box = qobject_cast<QMessageBox*>(modal);
-                m_modals << modal->windowTitle() + ": " + (box ? box->text() : QString());
-                modal->close();
-            }
-        });
-        m_modalWatch.start(50);
     }
-    void init() { m_modals.clear(); }
+    void init() { m_modals.seen.clear(); }
 
     void trees_data() {
         QTest::addColumn<int>("row");
@@ -776,7 +644,7 @@ private slots:
         f.Nb->setCurrentIndex(0);
         f.UpdateButtons();
         f.bNext->click();
-        QVERIFY2(m_modals.isEmpty(), qPrintable(m_modals.join('\n')));
+        QVERIFY2(m_modals.seen.isEmpty(), qPrintable(m_modals.texts().join('\n')));
         QCOMPARE(f.Nb->currentIndex(), 1);
         const QStringList shownFiles = Shown(expect.files);
         QCOMPARE(Items(f.FileList), shownFiles);
@@ -787,7 +655,7 @@ private slots:
         f.Nb->setCurrentIndex(2);
         f.UpdateButtons();
         f.bNext->click();
-        QVERIFY2(m_modals.isEmpty(), qPrintable(m_modals.join('\n')));
+        QVERIFY2(m_modals.seen.isEmpty(), qPrintable(m_modals.texts().join('\n')));
         QCOMPARE(f.Nb->currentIndex(), 3);
         const int n = static_cast<int>(shownFiles.size());
         const int lines = f.linesPerPage();
@@ -818,8 +686,9 @@ private slots:
     }
 
 private:
-    QTimer m_modalWatch;
-    QStringList m_modals;
+    // Any error box is recorded and closed, so that a failing row cannot wait for a person;
+    // each row then fails on it.
+    ModalWatcher m_modals;
 };
 
 QTEST_MAIN(TestHostileTrees)

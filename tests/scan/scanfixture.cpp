@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <QDir>
 #include <stdlib.h>
@@ -13,47 +12,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <utility>
-
-namespace {
-
-bool RemoveAt(int parentFd, const char* name) {
-    if (unlinkat(parentFd, name, 0) == 0) {
-        return true;
-    }
-    if (errno != EISDIR && errno != EPERM) {
-        return errno == ENOENT;
-    }
-    // A folder: make it ours to empty, empty it, then remove it.
-    fchmodat(parentFd, name, 0700, 0);
-    const int fd = openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    DIR* dir = fdopendir(fd);
-    if (dir == nullptr) {
-        close(fd);
-        return false;
-    }
-    bool ok = true;
-    std::vector<std::string> names;
-    while (const dirent* d = readdir(dir)) {
-        const std::string_view entry(d->d_name);
-        if (entry != "." && entry != "..") {
-            names.emplace_back(entry);
-        }
-    }
-    for (const std::string& entry : names) {
-        ok = RemoveAt(fd, entry.c_str()) && ok;
-    }
-    closedir(dir);
-    return unlinkat(parentFd, name, AT_REMOVEDIR) == 0 && ok;
-}
-
-} // namespace
-
-bool RemoveTree(const std::string& path) {
-    return RemoveAt(AT_FDCWD, path.c_str());
-}
 
 int OpenDescriptorCount() {
     return static_cast<int>(QDir("/proc/self/fd")

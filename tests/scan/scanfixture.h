@@ -1,6 +1,8 @@
 // Folder trees for the scan tests, built from a few lines of text and removed again.
 #pragma once
 
+#include "TreeRemoval.h" // RemoveTree, for the tests that use these trees
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <string>
@@ -34,10 +36,6 @@ public:
 private:
     std::string m_root;
 };
-
-// Removes the tree below (and including) `path`, working by descriptors so that depth is
-// no limit. Returns true when all of it is gone.
-bool RemoveTree(const std::string& path);
 
 // The number of open file descriptors of this process.
 int OpenDescriptorCount();

@@ -1,9 +1,11 @@
 // The file search on real folder trees: order, the folder list, the two result lists and
 // the edge cases of the walk.
+#include "ChildRun.h"
 #include "enumerate.h"
 #include "general.h"
 #include "scanfixture.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
@@ -15,7 +17,6 @@
 #include <QTest>
 #include <sys/stat.h>
 #include <sys/statfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -76,49 +77,9 @@ bool Take(std::string_view& in, LineList& list) {
 // Runs `work` in a child process and returns what it wrote. The child's text begins with
 // "OK\n", or with "SKIP " or "FAIL " and a reason.
 std::string RunInChild(const std::function<std::string()>& work) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return std::string("FAIL pipe: ") + std::strerror(errno);
-    }
-    const pid_t pid = fork();
-    if (pid < 0) {
-        close(fds[0]);
-        close(fds[1]);
-        return std::string("FAIL fork: ") + std::strerror(errno);
-    }
-    if (pid == 0) {
-        close(fds[0]);
-        std::string result;
-        try {
-            result = work();
-        } catch (...) {
-            result = "FAIL exception in the child";
-        }
-        std::size_t done = 0;
-        while (done < result.size()) {
-            const ssize_t n = write(fds[1], result.data() + done, result.size() - done);
-            if (n <= 0) {
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        close(fds[1]);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string result;
-    char buffer[4096];
-    ssize_t n = 0;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) {
-        result.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "FAIL the child ended abnormally";
-    }
-    return result;
+    constexpr int kLimitMs = 60000;
+    const ChildRun run = RunInChildWithLimit(work, kLimitMs);
+    return run.ok() ? run.output : "FAIL " + run.describe(kLimitMs);
 }
 
 std::string Repeat(char c, int n) {
@@ -445,6 +406,27 @@ private slots:
             QVERIFY(line.size() <= kMaxFolderLineBytes);
             QVERIFY(!line.starts_with('/') && !line.ends_with('/'));
         }
+    }
+
+    // The empty mask matches no file, yet the walk still opens every folder below the
+    // start folder (the edge case row above sees only the empty lists).
+    void emptyMaskStillWalksSubfolders() {
+        TempTree tree;
+        QVERIFY(tree.isValid());
+        QCOMPARE(tree.build({"f t.mp3", "d A", "f A/s.mp3", "d A/B", "d C"}), QByteArray());
+        LineList opened;
+        FileSearchBeforeFolderHook = [&](const std::string& folder) {
+            if (std::find(opened.begin(), opened.end(), folder) == opened.end()) {
+                opened.push_back(folder);
+            }
+        };
+        LineList files;
+        LineList lines;
+        ScanFolderTree(tree.root(), "", files, lines);
+        FileSearchBeforeFolderHook = nullptr;
+        QVERIFY(files.empty());
+        QVERIFY(lines.empty());
+        QCOMPARE(Relative(opened, tree.root()), QByteArrayList({"R/", "R/A/", "R/C/", "R/A/B/"}));
     }
 
     void cycleWalksEachFolderOnce() {

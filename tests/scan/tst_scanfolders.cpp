@@ -1,5 +1,7 @@
 // The first page's scan in the real window: the two list boxes, the busy cursor, batches.
 #include "BusyCursor.h"
+#include "general.h"
+#include "ModalWatch.h"
 #include "scanfixture.h"
 #include "TDirectoryListBox.h"
 #include "TForm1.h"
@@ -9,7 +11,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
+#include <stdexcept>
 
 namespace {
 
@@ -129,6 +134,46 @@ private slots:
         QCOMPARE(form.FileList->count(), 0);
         QCOMPARE(form.DirectoryList->count(), 0);
         QCOMPARE(Screen.Cursor(), int(crDefault));
+    }
+
+    // An error while the scan runs (here: memory running out as the files of the third
+    // folder are listed) ends it where it stands: what was found so far stays, the cursor
+    // comes back, the error box shows and the wizard stays on the first page.
+    void errorPartWayKeepsWhatWasFound() {
+        TempTree tree;
+        QVERIFY(tree.isValid());
+        QCOMPARE(tree.build({"f a.mp3", "d A", "f A/b.mp3", "d B", "f B/c.mp3"}), QByteArray());
+        TForm1 form;
+        form.DirectoryListBox1->setDirectory(Text(tree.root()));
+        form.ebFileMask->setText("*.mp3");
+        form.FileList->addItem("old");
+        form.DirectoryList->addItem("old");
+        form.Nb->setCurrentIndex(0);
+        form.UpdateButtons();
+        // The search opens each folder twice: once to walk it, once to list its files.
+        const std::string failing = tree.path("B") + '/';
+        int opened = 0;
+        struct HookReset {
+            ~HookReset() { FileSearchBeforeFolderHook = nullptr; }
+        } reset;
+        FileSearchBeforeFolderHook = [&](const std::string& folder) {
+            if (folder == failing && ++opened == 2) {
+                throw std::runtime_error("Out of memory");
+            }
+        };
+        ModalSeen box;
+        closeNextModal(&box);
+        form.bNext->click();
+        QVERIFY(box.seen);
+        QCOMPARE(box.title, QStringLiteral("Lyrandel"));
+        QCOMPARE(box.text, QStringLiteral("Out of memory."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY(!box.busyCursorWhileShown);
+        QCOMPARE(Items(form.FileList), QStringList({"a.mp3", "b.mp3"}));
+        // The folder lines are taken once the search is done: none were found yet.
+        QCOMPARE(Items(form.DirectoryList), QStringList());
+        QCOMPARE(Screen.Cursor(), int(crDefault));
+        QCOMPARE(form.Nb->currentIndex(), 0);
     }
 
     void filledInBatchesUnderTheBusyCursor() {

@@ -118,3 +118,11 @@ private:
         if (!(cups).start(&lyrandelWhy_))                                                          \
             QSKIP(qPrintable(QStringLiteral("private cupsd cannot start: ") + lyrandelWhy_));      \
     } while (false)
+
+// For a test class that started `cups` once in initTestCase and kept the reason in `why`
+// when it could not: QSKIPs a test function that needs it, with that reason.
+#define LYRANDEL_NEED_PRIVATE_CUPS(cups, why)                                                      \
+    do {                                                                                           \
+        if (!(cups).isRunning())                                                                   \
+            QSKIP(qPrintable(QStringLiteral("private cupsd cannot start: ") + (why)));             \
+    } while (false)

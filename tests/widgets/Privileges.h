@@ -2,10 +2,17 @@
 // nothing: the effective user becomes "nobody" for the lifetime of the object.
 #pragma once
 
+#include <cstring>
 #include <QFile>
 #include <QString>
 #include <sys/types.h>
 #include <unistd.h>
+
+// The C library's text for the error number `error` in the current locale, as the program
+// words a folder it cannot read; a translated C library words it otherwise.
+inline QString SystemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 // True when the effective user may list `path` and pass through it.
 inline bool CanEnter(const QString& path) {

@@ -1,10 +1,12 @@
 // The drive chooser: which volumes it offers, and how it moves the folder list.
-#include "ModalCloser.h"
+#include "ModalWatch.h"
+#include "MountPoint.h"
 #include "Privileges.h"
 #include "TDirectoryListBox.h"
 #include "TDriveComboBox.h"
 #include "Volumes.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -110,9 +112,23 @@ private slots:
         }
     }
 
+    // From the working folder and from every other volume offered: the chooser starts on
+    // the volume that holds the working folder.
     void startsOnTheWorkingFoldersVolume() {
-        TDriveComboBox combo;
-        QCOMPARE(combo.Drive(), VolumeOf(QDir::currentPath()));
+        const QString working = QDir::currentPath();
+        QStringList places{working};
+        for (const QString& volume : MountedVolumes())
+            if (volume != QLatin1String("/") && CanEnter(volume))
+                places << volume;
+        for (const QString& place : places) {
+            const QString expected = MountPointOf(place);
+            QVERIFY2(!expected.isEmpty(), qPrintable("findmnt knows no mount of " + place));
+            QVERIFY(QDir::setCurrent(place));
+            const TDriveComboBox combo;
+            const QString drive = combo.Drive();
+            QVERIFY(QDir::setCurrent(working));
+            QCOMPARE(drive, expected);
+        }
     }
 
     void choosingAVolumeMovesTheFolderList() {
@@ -184,14 +200,15 @@ private slots:
             QSKIP("the unprivileged user cannot reach the temporary folder");
         // Chosen by the user: the error box shows, the chooser shows the chosen volume and
         // the list keeps its folder.
-        SeenBox seen;
+        ModalSeen seen;
         closeNextModal(&seen);
         const int index = combo.findData(locked);
         combo.setCurrentIndex(index);
         emit combo.activated(index);
         QVERIFY(seen.seen);
-        QCOMPARE(seen.text,
-                 QStringLiteral("Cannot read the folder \"%1\": Permission denied.").arg(locked));
+        QCOMPARE(
+            seen.text,
+            QStringLiteral("Cannot read the folder \"%1\": %2.").arg(locked, SystemError(EACCES)));
         QCOMPARE(combo.Drive(), locked);
         QCOMPARE(list.Directory(), root + "/music");
 

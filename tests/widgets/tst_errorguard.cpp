@@ -1,7 +1,7 @@
 // The default error handler and the busy cursor.
 #include "BusyCursor.h"
 #include "ErrorGuard.h"
-#include "ModalCloser.h"
+#include "ModalWatch.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -48,9 +48,8 @@ private slots:
         QFETCH(QString, shown);
         QWidget window;
         window.show();
-        SeenBox seen;
+        ModalSeen seen;
         closeNextModal(&seen);
-        bool reachedEnd = false;
         const bool ok = RunGuarded(&window, [&] {
             switch (kind) {
             case 0:
@@ -62,10 +61,8 @@ private slots:
             default:
                 throw 42;
             }
-            reachedEnd = true;
         });
         QVERIFY(!ok);
-        QVERIFY(!reachedEnd);
         QVERIFY(seen.seen);
         QCOMPARE(seen.title, QStringLiteral("Lyrandel"));
         QCOMPARE(seen.text, shown);
@@ -95,7 +92,7 @@ private slots:
     }
 
     void busyCursorRestoredWhenAnErrorPasses() {
-        SeenBox seen;
+        ModalSeen seen;
         closeNextModal(&seen);
         const bool ok = RunGuarded(nullptr, [&] {
             BusyCursor busy;

@@ -1,10 +1,11 @@
 // The folder list: its rows for a folder tree, opening on a single click or a keyboard
 // move, folders that cannot be read, and names that are not UTF-8.
-#include "ModalCloser.h"
+#include "ModalWatch.h"
 #include "Privileges.h"
 #include "TDirectoryListBox.h"
 #include "Volumes.h"
 
+#include <cerrno>
 #include <optional>
 #include <QDir>
 #include <QFile>
@@ -42,26 +43,6 @@ int rowOfBytes(const TDirectoryListBox& list, const QByteArray& path) {
             return i;
     return -1;
 }
-
-// Closes any modal box while it lives, and records that one was shown.
-class UnexpectedBoxes {
-public:
-    UnexpectedBoxes() {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                m_texts.append(box ? box->text() : modal->windowTitle());
-                modal->close();
-            }
-        });
-        m_timer.start(10);
-    }
-    const QStringList& texts() const { return m_texts; }
-
-private:
-    QTimer m_timer;
-    QStringList m_texts;
-};
 
 } // namespace
 
@@ -208,15 +189,15 @@ private slots:
     void folderThatCannotBeRead_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("needsPermissions");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "missing" << false << "No such file or directory";
-        QTest::newRow("not a folder") << "file.txt" << false << "Not a directory";
-        QTest::newRow("no permission") << "locked" << true << "Permission denied";
+        QTest::addColumn<int>("error"); // the reason, as the C library words it
+        QTest::newRow("missing") << "missing" << false << ENOENT;
+        QTest::newRow("not a folder") << "file.txt" << false << ENOTDIR;
+        QTest::newRow("no permission") << "locked" << true << EACCES;
     }
     void folderThatCannotBeRead() {
         QFETCH(QString, name);
         QFETCH(bool, needsPermissions);
-        QFETCH(QString, reason);
+        QFETCH(int, error);
         TDirectoryListBox list;
         list.setDirectory(root + "/alpha");
         const QStringList before = rowTexts(list);
@@ -235,9 +216,8 @@ private slots:
         } catch (const FolderError& e) {
             message = QString::fromUtf8(e.what());
         }
-        QCOMPARE(
-            message,
-            QStringLiteral("Cannot read the folder \"%1\": %2").arg(root + "/" + name, reason));
+        QCOMPARE(message, QStringLiteral("Cannot read the folder \"%1\": %2")
+                              .arg(root + "/" + name, SystemError(error)));
         QCOMPARE(list.Directory(), root + "/alpha");
         QCOMPARE(rowTexts(list), before);
     }
@@ -257,14 +237,14 @@ private slots:
             QSKIP("cannot drop root's privileges, so no folder is unreadable here");
         if (!CanEnter(root))
             QSKIP("the unprivileged user cannot reach the temporary folder");
-        SeenBox seen;
+        ModalSeen seen;
         closeNextModal(&seen);
         clickRow(list, rowOf(list, root + "/locked"));
         QVERIFY(seen.seen);
         QCOMPARE(seen.title, QStringLiteral("Lyrandel"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(seen.text, QStringLiteral("Cannot read the folder \"%1\": Permission denied.")
-                                .arg(root + "/locked"));
+        QCOMPARE(seen.text, QStringLiteral("Cannot read the folder \"%1\": %2.")
+                                .arg(root + "/locked", SystemError(EACCES)));
         QCOMPARE(list.Directory(), root);
         QCOMPARE(rowTexts(list), before);
         QCOMPARE(list.currentRow(), rowOf(list, root));
@@ -312,7 +292,7 @@ private slots:
         const int row = rowOfBytes(list, folder);
         QVERIFY(row >= 0);
 
-        const UnexpectedBoxes boxes;
+        const ModalWatcher boxes;
         if (byClick)
             clickRow(list, row);
         else

@@ -1,0 +1,84 @@
+// The real program through its main(). It is started with arguments that Qt would take
+// (another platform, right-to-left layout, another style) and a file name: it must read
+// none of them, show its window titled "Lyrandel" centred on the screen, and end when the
+// window closes. The checks run inside the program's own event loop, hooked in as the
+// application object is made; the exit code tells ctest the outcome.
+#include "TForm1.h"
+
+#include <cstdio>
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const QString& what) {
+    std::fprintf(stderr, "%s: %s\n", ok ? "PASS" : "FAIL", qPrintable(what));
+    if (!ok)
+        ++failures;
+}
+
+TForm1* shownWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<TForm1*>(w); form && form->isVisible())
+            return form;
+    return nullptr;
+}
+
+void inspect(TForm1* form) {
+    const QStringList args = QCoreApplication::arguments();
+    check(args.size() == 1, "no argument taken: " + args.join(QLatin1Char(' ')));
+    check(QGuiApplication::platformName() == qEnvironmentVariable("QT_QPA_PLATFORM"),
+          "the platform of the environment, not of the arguments: " +
+              QGuiApplication::platformName());
+    check(QGuiApplication::layoutDirection() == Qt::LeftToRight, "left-to-right layout");
+    check(QApplication::style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0,
+          "the style of the arguments not taken: " + QApplication::style()->name());
+    check(QApplication::applicationName() == QLatin1String("Lyrandel"),
+          "application title " + QApplication::applicationName());
+    check(form->windowTitle() == QLatin1String("Lyrandel"), "window title " + form->windowTitle());
+    const QScreen* screen = form->screen();
+    check(screen != nullptr, "the window is on a screen");
+    if (screen) {
+        const QPoint offset = form->frameGeometry().center() - screen->availableGeometry().center();
+        check(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+              QStringLiteral("centred on the screen (off by %1, %2; frame %3,%4 %5x%6)")
+                  .arg(offset.x())
+                  .arg(offset.y())
+                  .arg(form->frameGeometry().x())
+                  .arg(form->frameGeometry().y())
+                  .arg(form->frameGeometry().width())
+                  .arg(form->frameGeometry().height()));
+    }
+}
+
+void watchForTheWindow() {
+    auto* timer = new QTimer(qApp);
+    auto* waited = new int(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, waited] {
+        TForm1* form = shownWindow();
+        *waited += 20;
+        if (!form && *waited < 20000)
+            return;
+        timer->stop();
+        delete waited;
+        if (!form) {
+            check(false, "the window showed");
+            QCoreApplication::exit(1);
+            return;
+        }
+        inspect(form);
+        if (failures > 0)
+            QCoreApplication::exit(1);
+        else
+            form->close(); // the program ends with its window, with exit code 0
+    });
+    timer->start(20);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchForTheWindow)

@@ -1,0 +1,16 @@
+// The mount point of a path as util-linux's findmnt reads it from the kernel's mount
+// table: an answer found without the program's own volume code.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+inline QString MountPointOf(const QString& path) {
+    QProcess findmnt;
+    findmnt.start(QStringLiteral("findmnt"),
+                  {QStringLiteral("--noheadings"), QStringLiteral("--output"),
+                   QStringLiteral("TARGET"), QStringLiteral("--target"), path});
+    if (!findmnt.waitForFinished(10000) || findmnt.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(findmnt.readAllStandardOutput()).trimmed();
+}
