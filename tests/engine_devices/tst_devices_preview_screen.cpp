@@ -121,21 +121,23 @@ private slots:
         QString offered;
         const QString file = dir.filePath(QStringLiteral("saved.pdf"));
         int previews = 0;
-        ModalWatcher watcher([&](QWidget* w) {
-            if (auto* fd = qobject_cast<QFileDialog*>(w)) {
-                offered = fd->selectedFiles().value(0);
-                // As a user would: type another name over the offered one.
-                if (auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    edit->setText(file);
-                QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
-            } else if (auto* p = qobject_cast<ppPreviewWindow*>(w); p && previews++ == 0) {
-                QCOMPARE(p->suggestedPdfPath(),
-                         QDir(documents).filePath(QStringLiteral("AC-DC Live - Cover.pdf")));
-                QTimer::singleShot(0, p, &ppPreviewWindow::saveAsPdf);
-            } else {
-                w->close();
-            }
-        }, ModalWatcher::Again::WhenActiveAgain); // the preview, once more after the dialog
+        ModalWatcher watcher(
+            [&](QWidget* w) {
+                if (auto* fd = qobject_cast<QFileDialog*>(w)) {
+                    offered = fd->selectedFiles().value(0);
+                    // As a user would: type another name over the offered one.
+                    if (auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                        edit->setText(file);
+                    QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
+                } else if (auto* p = qobject_cast<ppPreviewWindow*>(w); p && previews++ == 0) {
+                    QCOMPARE(p->suggestedPdfPath(),
+                             QDir(documents).filePath(QStringLiteral("AC-DC Live - Cover.pdf")));
+                    QTimer::singleShot(0, p, &ppPreviewWindow::saveAsPdf);
+                } else {
+                    w->close();
+                }
+            },
+            ModalWatcher::Again::WhenActiveAgain); // the preview, once more after the dialog
         ppShowPreview(doc, target, nullptr);
         QCOMPARE(offered, QDir(documents).filePath(QStringLiteral("AC-DC Live - Cover.pdf")));
         PdfInfo info;

@@ -234,8 +234,8 @@ private slots:
 
     void versionEverywhere() {
         // The help file's title page and the manual page carry the package's version.
-        const QByteArray title =
-            ReadChmObject(installed(QStringLiteral("usr/lib/lyrandel/lyrandel.chm")), "/index.html");
+        const QByteArray title = ReadChmObject(
+            installed(QStringLiteral("usr/lib/lyrandel/lyrandel.chm")), "/index.html");
         QVERIFY2(title.contains(("Version " + kVersion).toUtf8()), title.constData());
         const Run man = RunTool(
             QStringLiteral("gzip"),

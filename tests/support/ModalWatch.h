@@ -6,13 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QList>
 #include <QMessageBox>
 #include <QPoint>
 #include <QPointer>
 #include <QScreen>
 #include <QString>
-#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
@@ -23,8 +23,8 @@ struct ModalSeen {
     QString className; // the most derived Qt class
     QString objectName;
     QString title;
-    QString text;   // a message box's text
-    QString detail; // and its informative text
+    QString text;           // a message box's text
+    QString detail;         // and its informative text
     bool plainText = false; // a message box showing its text and detail as plain text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
@@ -47,8 +47,8 @@ inline ModalSeen DescribeModal(QWidget* w) {
         s.text = box->text();
         s.detail = box->informativeText();
         const auto* info = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
-        s.plainText = box->textFormat() == Qt::PlainText &&
-                      (!info || info->textFormat() == Qt::PlainText);
+        s.plainText =
+            box->textFormat() == Qt::PlainText && (!info || info->textFormat() == Qt::PlainText);
         s.icon = box->icon();
         for (QAbstractButton* b : box->buttons())
             s.buttons.append(box->standardButton(b));
