@@ -209,8 +209,8 @@ private:
         }
         if (m_ownPseudo < 0) {
             struct stat own {};
-            m_ownPseudo = fstat(m_dirFd, &own) == 0 &&
-                          m_enumerator.IsPseudoFolder(own.st_dev, m_dirFd, ".");
+            m_ownPseudo =
+                fstat(m_dirFd, &own) == 0 && m_enumerator.IsPseudoFolder(own.st_dev, m_dirFd, ".");
         }
         m_pseudo = m_ownPseudo == 1 || m_enumerator.IsPseudoFolder(m_st.st_dev, m_dirFd, m_name);
         m_folderState = 1;
@@ -291,8 +291,7 @@ bool FolderEnumerator::ForEachEntry(const std::string& folder, Visit visit) {
 
 namespace {
 
-template <typename Candidates>
-void SortByName(Candidates& candidates, const std::string& keys) {
+template <typename Candidates> void SortByName(Candidates& candidates, const std::string& keys) {
     const std::string_view all(keys);
     std::sort(candidates.begin(), candidates.end(), [all](const auto& a, const auto& b) {
         const std::string_view keyA = all.substr(a.keyBegin, a.nameBegin - a.keyBegin);

@@ -37,7 +37,8 @@ public:
         }
         const std::uint64_t d = device;
         const std::uint64_t i = inode;
-        for (std::size_t at = Hash(d, i) & (m_slots.size() - 1);; at = (at + 1) & (m_slots.size() - 1)) {
+        for (std::size_t at = Hash(d, i) & (m_slots.size() - 1);;
+             at = (at + 1) & (m_slots.size() - 1)) {
             Slot& slot = m_slots[at];
             if (!slot.used) {
                 slot = {d, i, true};
@@ -98,8 +99,8 @@ struct Level {
 
 // The path of folder `index` of the last of `levels`: the root's path, then each name
 // below it with a '/'.
-void SpellPath(const std::vector<const Level*>& levels, const std::string& root,
-               std::size_t index, std::string& path) {
+void SpellPath(const std::vector<const Level*>& levels, const std::string& root, std::size_t index,
+               std::string& path) {
     path = root;
     if (levels.size() <= 1) {
         return;
@@ -376,6 +377,12 @@ void FileSearch::WalkTree(bool keepBack) {
                 }
                 walk.keptFolderEnds.push_back(walk.keptEnds.size());
             } else {
+                // Room grows by half, not double, so that the list's last growth needs
+                // less memory beside it.
+                if (m_output.size() + found > m_output.capacity()) {
+                    m_output.reserve(std::max(m_output.size() + found,
+                                              m_output.capacity() + m_output.capacity() / 2));
+                }
                 for (std::size_t m = 0; m < found; ++m) {
                     const std::string_view name = read.MatchName(m);
                     if (prefix) {

@@ -7,8 +7,8 @@
 
 #include <cstddef>
 #include <functional>
-#include <QFlags>
 #include <memory>
+#include <QFlags>
 #include <string>
 #include <utility>
 #include <vector>

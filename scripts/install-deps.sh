@@ -11,6 +11,8 @@ packages=(
   fp-utils libchm-dev libchm-bin
   # tests: a private print server, PDF checks, screens
   cups cups-client cups-bsd cups-filters poppler-utils qpdf xvfb xauth imagemagick
+  # benchmarks: the parallel finder the scan is measured against
+  fd-find
   # the sanitizer build, the fuzzers and the static checks
   clang libclang-rt-14-dev clang-tidy clang-format cppcheck
 )

@@ -269,8 +269,8 @@ public:
     FileSearch(const std::string& pattern, int attributes, LineList& output, unsigned options,
                LineList& folders)
         : m_maskText(SplitPattern(pattern).second), m_mask(m_maskText), m_allNames("*.*"),
-          m_selection(attributes == faAnyFile ? kAnyFileSelection : attributes),
-          m_options(options), m_output(output), m_folders(folders) {
+          m_selection(attributes == faAnyFile ? kAnyFileSelection : attributes), m_options(options),
+          m_output(output), m_folders(folders) {
         m_folders.push_back(SplitPattern(pattern).first);
     }
 
