@@ -230,7 +230,8 @@ private:
     struct stat m_st {};
 };
 
-FolderEnumerator::FolderEnumerator() : m_buffer(std::make_unique<char[]>(kBufferBytes)) {}
+FolderEnumerator::FolderEnumerator()
+    : m_buffer(std::make_unique_for_overwrite<char[]>(kBufferBytes)) {}
 
 FolderEnumerator::~FolderEnumerator() = default;
 

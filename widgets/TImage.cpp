@@ -7,7 +7,22 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QPixmap& picture) {
     m_picture = picture;
+    m_pictureFile.clear();
     update();
+}
+
+void TImage::setPictureFile(const QString& fileName) {
+    m_picture = QPixmap();
+    m_pictureFile = fileName;
+    update();
+}
+
+const QPixmap& TImage::picture() const {
+    if (!m_pictureFile.isEmpty()) {
+        m_picture = QPixmap(m_pictureFile);
+        m_pictureFile.clear();
+    }
+    return m_picture;
 }
 
 void TImage::setStretch(bool stretch) {
@@ -16,12 +31,12 @@ void TImage::setStretch(bool stretch) {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-    if (m_picture.isNull())
+    if (picture().isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_stretch)
-        painter.drawPixmap(rect(), m_picture);
+        painter.drawPixmap(rect(), picture());
     else
-        painter.drawPixmap(0, 0, m_picture);
+        painter.drawPixmap(0, 0, picture());
 }
