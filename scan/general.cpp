@@ -3,6 +3,7 @@
 #include "pathutil.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <condition_variable>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <set>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -27,21 +29,26 @@ std::pair<std::string, std::string> SplitPattern(const std::string& pattern) {
     return {pattern.substr(0, slash + 1), pattern.substr(slash + 1)};
 }
 
-// The folders walked, by device and inode: one flat table, open addressing.
+// The folders walked, by device and inode: one flat table, open addressing. Inode 0 names
+// no folder on Linux, so it marks a free slot; a folder with inode 0 all the same is kept
+// apart.
 class WalkedSet {
 public:
     // Adds the folder; false when it was there already.
     bool Insert(dev_t device, ino_t inode) {
+        const std::uint64_t d = device;
+        const std::uint64_t i = inode;
+        if (i == 0) {
+            return m_zeroInodes.insert(d).second;
+        }
         if ((m_count + 1) * 2 > m_slots.size()) {
             Grow();
         }
-        const std::uint64_t d = device;
-        const std::uint64_t i = inode;
-        for (std::size_t at = Hash(d, i) & (m_slots.size() - 1);;
-             at = (at + 1) & (m_slots.size() - 1)) {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = Hash(d, i) & mask;; at = (at + 1) & mask) {
             Slot& slot = m_slots[at];
-            if (!slot.used) {
-                slot = {d, i, true};
+            if (slot.inode == 0) {
+                slot = {d, i};
                 ++m_count;
                 return true;
             }
@@ -54,8 +61,7 @@ public:
 private:
     struct Slot {
         std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        bool used = false;
+        std::uint64_t inode = 0; // 0: free
     };
 
     static std::size_t Hash(std::uint64_t device, std::uint64_t inode) {
@@ -71,7 +77,7 @@ private:
         old.swap(m_slots);
         m_count = 0;
         for (const Slot& slot : old) {
-            if (slot.used) {
+            if (slot.inode != 0) {
                 Insert(slot.device, slot.inode);
             }
         }
@@ -79,6 +85,7 @@ private:
 
     std::vector<Slot> m_slots;
     std::size_t m_count = 0;
+    std::set<std::uint64_t> m_zeroInodes;
 };
 
 // One level of the walk: its folders, each as the index of its parent in the level above
@@ -120,14 +127,15 @@ void SpellPath(const std::vector<const Level*>& levels, const std::string& root,
 }
 
 // Reads the folders of one level on worker threads while this thread takes what they give
-// in order. Workers run ahead by at most kWindow folders, so that what waits to be taken
-// stays bounded however wide the level.
+// in order. A worker claims a run of consecutive folders at a time, so that the threads
+// meet once a run, not once a folder; they run ahead by at most kWindowRuns runs, so that
+// what waits to be taken stays bounded however wide the level.
 class ParallelReads {
 public:
     using ReadFn = std::function<void(FolderEnumerator&, std::size_t, std::string&, FolderRead&)>;
     using TakeFn = std::function<void(std::size_t, std::string&, FolderRead&)>;
 
-    explicit ParallelReads(unsigned threads) : m_slots(kWindow) {
+    explicit ParallelReads(unsigned threads) : m_runs(kWindowRuns) {
         try {
             for (unsigned t = 0; t < threads; ++t) {
                 m_threads.emplace_back([this] { Work(); });
@@ -154,10 +162,16 @@ public:
     // Reads folders 0 to count - 1 with `read` on the workers and hands each to `take` here,
     // in that order. An error of either ends the level; the first is passed on.
     void Run(std::size_t count, const ReadFn& read, const TakeFn& take) {
+        // Runs short enough that every worker has several of a level.
+        const std::size_t runLength = std::clamp<std::size_t>(
+            count / (4 * std::max<std::size_t>(1, m_threads.size())), 1, kMaxRunLength);
+        const std::size_t runs = (count + runLength - 1) / runLength;
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_read = &read;
             m_count = count;
+            m_runLength = runLength;
+            m_runCount = runs;
             m_next.store(0);
             m_taken.store(0);
             m_stop.store(false);
@@ -173,36 +187,45 @@ public:
                 self.m_taken.notify_all();
                 std::unique_lock<std::mutex> lock(self.m_mutex);
                 self.m_done.wait(lock, [this] { return self.m_busy == 0; });
-                for (Slot& slot : self.m_slots) {
-                    slot.ready.store(false);
-                    slot.error = nullptr;
+                for (Batch& run : self.m_runs) {
+                    run.ready.store(false);
+                    run.error = nullptr;
                 }
             }
         } endLevel{*this};
-        for (std::size_t i = 0; i < count; ++i) {
-            Slot& slot = m_slots[i % kWindow];
-            slot.ready.wait(false);
-            if (slot.error) {
-                std::rethrow_exception(slot.error);
+        for (std::size_t r = 0; r < runs; ++r) {
+            Batch& run = m_runs[r % kWindowRuns];
+            run.ready.wait(false);
+            if (run.error) {
+                std::rethrow_exception(run.error);
             }
-            take(i, slot.path, slot.read);
-            if (slot.read.matchNames.capacity() > kKeepBytes ||
-                slot.read.subNames.capacity() > kKeepBytes) {
-                slot.read = FolderRead(); // a very large folder's room goes back at once
+            const std::size_t first = r * runLength;
+            const std::size_t last = std::min(count, first + runLength);
+            for (std::size_t i = first; i < last; ++i) {
+                Slot& slot = run.folders[i - first];
+                take(i, slot.path, slot.read);
+                if (slot.read.matchNames.capacity() > kKeepBytes ||
+                    slot.read.subNames.capacity() > kKeepBytes) {
+                    slot.read = FolderRead(); // a very large folder's room goes back at once
+                }
             }
-            slot.ready.store(false);
-            m_taken.store(i + 1);
+            run.ready.store(false);
+            m_taken.store(r + 1);
             m_taken.notify_all();
         }
     }
 
 private:
-    static constexpr std::size_t kWindow = 256;
+    static constexpr std::size_t kWindowRuns = 16;
+    static constexpr std::size_t kMaxRunLength = 16;
     static constexpr std::size_t kKeepBytes = 64 * 1024;
 
     struct Slot {
         std::string path;
         FolderRead read;
+    };
+    struct Batch {
+        std::array<Slot, kMaxRunLength> folders;
         std::exception_ptr error;
         std::atomic<bool> ready{false};
     };
@@ -220,25 +243,30 @@ private:
                 seen = m_generation;
             }
             while (!m_stop.load()) {
-                const std::size_t i = m_next.fetch_add(1);
-                if (i >= m_count) {
+                const std::size_t r = m_next.fetch_add(1);
+                if (r >= m_runCount) {
                     break;
                 }
-                for (std::size_t taken = m_taken.load(); !m_stop.load() && i >= taken + kWindow;
+                for (std::size_t taken = m_taken.load(); !m_stop.load() && r >= taken + kWindowRuns;
                      taken = m_taken.load()) {
                     m_taken.wait(taken);
                 }
                 if (m_stop.load()) {
                     break;
                 }
-                Slot& slot = m_slots[i % kWindow];
+                Batch& run = m_runs[r % kWindowRuns];
+                const std::size_t first = r * m_runLength;
+                const std::size_t last = std::min(m_count, first + m_runLength);
                 try {
-                    (*m_read)(enumerator, i, slot.path, slot.read);
+                    for (std::size_t i = first; i < last; ++i) {
+                        Slot& slot = run.folders[i - first];
+                        (*m_read)(enumerator, i, slot.path, slot.read);
+                    }
                 } catch (...) {
-                    slot.error = std::current_exception();
+                    run.error = std::current_exception();
                 }
-                slot.ready.store(true);
-                slot.ready.notify_one();
+                run.ready.store(true);
+                run.ready.notify_one();
             }
             {
                 const std::lock_guard<std::mutex> lock(m_mutex);
@@ -248,7 +276,7 @@ private:
         }
     }
 
-    std::vector<Slot> m_slots;
+    std::vector<Batch> m_runs;
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -258,6 +286,8 @@ private:
     std::size_t m_busy = 0;
     const ReadFn* m_read = nullptr;
     std::size_t m_count = 0;
+    std::size_t m_runLength = 1;
+    std::size_t m_runCount = 0;
     std::atomic<std::size_t> m_next{0};
     std::atomic<std::size_t> m_taken{0};
     std::atomic<bool> m_stop{false};
@@ -381,7 +411,7 @@ void FileSearch::WalkTree(bool keepBack) {
                 // less memory beside it.
                 if (m_output.size() + found > m_output.capacity()) {
                     m_output.reserve(std::max(m_output.size() + found,
-                                              m_output.capacity() + m_output.capacity() / 2));
+                                              m_output.capacity() + m_output.capacity() / 4));
                 }
                 for (std::size_t m = 0; m < found; ++m) {
                     const std::string_view name = read.MatchName(m);
