@@ -110,11 +110,12 @@ void TForm1::CreateControls() {
 
     // ------------------------------------------------ the frame
     EffectsPanel1 = place(new TEffectsPanel(this), "EffectsPanel1", 0, 0, 623, 324);
-    EffectsPanel1->setTile(QPixmap(QStringLiteral(":/pictures/background.jpg")));
+    // Both pictures are read at the first paint: the window maps without waiting for them.
+    EffectsPanel1->setTileFile(QStringLiteral(":/pictures/background.jpg"));
     EffectsPanel1->setTileSource(&BrushedMetalTile); // sharp on screens of higher density
 
     Image1 = place(new TImage(EffectsPanel1), "Image1", 16, 16, 209, 241);
-    Image1->setPicture(QPixmap(QStringLiteral(":/pictures/discs.bmp")));
+    Image1->setPictureFile(QStringLiteral(":/pictures/discs.bmp"));
     Image1->setStretch(true);
     Image1->setPictureSource(&DiscsPicture);
 

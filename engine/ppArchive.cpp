@@ -1,7 +1,9 @@
 // The archive device: a plain text dump of the page model (see ARCHIVE.md).
 #include "ppPage.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fcntl.h>
 #include <QFile>
@@ -11,17 +13,88 @@
 #include <unistd.h>
 
 namespace {
-void putInt(QByteArray& out, long long v) {
-    out += QByteArray::number(v);
+const char* penStyleName(TppPenStyle s) {
+    switch (s) {
+    case psSolid:
+        return "solid";
+    case psDash:
+        return "dash";
+    case psDot:
+        return "dot";
+    case psDashDot:
+        return "dashdot";
+    case psClear:
+        return "clear";
+    }
+    return "solid";
+}
+
+const char* alignName(TppTextAlignment a) {
+    switch (a) {
+    case taLeftJustified:
+        return "left";
+    case taRightJustified:
+        return "right";
+    case taCentered:
+        return "center";
+    }
+    return "left";
+}
+
+// One reserved buffer that the formatter writes into through a pointer: room for a whole
+// item is made once, then its bytes go straight in.
+class ByteSink {
+public:
+    explicit ByteSink(qsizetype reserve) { m_data.resize(reserve); }
+
+    // At least `n` bytes of room at the end; write there, then commit the new end.
+    char* room(qsizetype n) {
+        if (m_size + n > m_data.size())
+            m_data.resize(std::max(m_data.size() * 2, m_size + n));
+        return m_data.data() + m_size;
+    }
+    void commit(const char* end) { m_size = end - m_data.constData(); }
+    void append(const char* bytes, qsizetype n) {
+        std::memcpy(room(n), bytes, static_cast<std::size_t>(n));
+        m_size += n;
+    }
+    void append(const QByteArray& bytes) { append(bytes.constData(), bytes.size()); }
+
+    qsizetype size() const { return m_size; }
+    const char* data() const { return m_data.constData(); }
+    void clear() { m_size = 0; }
+
+private:
+    QByteArray m_data;
+    qsizetype m_size = 0;
+};
+
+template <std::size_t N> char* put(char* p, const char (&text)[N]) {
+    std::memcpy(p, text, N - 1);
+    return p + N - 1;
+}
+char* put(char* p, const char* text) {
+    const std::size_t n = std::strlen(text);
+    std::memcpy(p, text, n);
+    return p + n;
+}
+char* put(char* p, const QByteArray& text) {
+    std::memcpy(p, text.constData(), static_cast<std::size_t>(text.size()));
+    return p + text.size();
+}
+char* putInt(char* p, long long v) {
+    return std::to_chars(p, p + 24, v).ptr;
 }
 
 void putReal(QByteArray& out, double v) {
     out += QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
-void putString(QByteArray& out, const QString& s) {
-    out += '"';
-    const QByteArray utf8 = s.toUtf8();
+void putColor(QByteArray& out, const QColor& c) {
+    out += c.name(QColor::HexRgb).toLatin1();
+}
+
+void putEscaped(QByteArray& out, const QByteArray& utf8) {
     for (char c : utf8) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
@@ -51,149 +124,229 @@ void putString(QByteArray& out, const QString& s) {
             }
         }
     }
-    out += '"';
 }
 
-void putColor(QByteArray& out, const QColor& c) {
-    out += c.name(QColor::HexRgb).toLatin1();
+// What may follow a text within its item's room: the room is made again after a text that
+// went through the sink's own append.
+constexpr qsizetype kTailRoom = 64;
+
+// The most bytes putString writes itself for a text: the quotes and four for each
+// character (an escape); the part from the first character beyond ASCII on goes through
+// the sink's own append.
+qsizetype stringRoom(const QString& s) {
+    return 2 + 4 * s.size();
 }
 
-const char* penStyleName(TppPenStyle s) {
-    switch (s) {
-    case psSolid:
-        return "solid";
-    case psDash:
-        return "dash";
-    case psDot:
-        return "dot";
-    case psDashDot:
-        return "dashdot";
-    case psClear:
-        return "clear";
+// The text quoted, as UTF-8 with its escapes. Plain ASCII goes straight in; from the first
+// other character on, the UTF-8 bytes are escaped one by one.
+char* putString(ByteSink& sink, char* p, const QString& s) {
+    *p++ = '"';
+    const char16_t* chars = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = chars[i];
+        if (c >= 0x20 && c < 0x7f && c != u'"' && c != u'\\') {
+            *p++ = static_cast<char>(c);
+            continue;
+        }
+        if (c < 0x80) {
+            QByteArray escaped;
+            putEscaped(escaped, QByteArray(1, static_cast<char>(c)));
+            p = put(p, escaped);
+            continue;
+        }
+        QByteArray rest;
+        putEscaped(rest, QStringView(s).mid(i).toUtf8());
+        rest += '"';
+        sink.commit(p);
+        sink.append(rest);
+        return sink.room(kTailRoom);
     }
-    return "solid";
+    *p++ = '"';
+    return p;
 }
 
-const char* alignName(TppTextAlignment a) {
-    switch (a) {
-    case taLeftJustified:
-        return "left";
-    case taRightJustified:
-        return "right";
-    case taCentered:
-        return "center";
+// Writes the archive text into a ByteSink. Each distinct pen and font is spelled once and
+// its text reused, since a page holds few of them.
+class ArchiveFormatter {
+public:
+    explicit ArchiveFormatter(ByteSink& sink) : m_sink(sink) {}
+
+    void header(const ppDocument& doc) {
+        char* p = m_sink.room(64 + stringRoom(doc.documentName));
+        p = put(p, "LYRANDEL-ARCHIVE 1\ndocument ");
+        p = putString(m_sink, p, doc.documentName);
+        p = put(p, "\npages ");
+        p = putInt(p, static_cast<long long>(doc.pages.size()));
+        *p++ = '\n';
+        m_sink.commit(p);
     }
-    return "left";
-}
 
-void putPen(QByteArray& out, const ppPen& pen) {
-    out += " pen=";
-    putColor(out, pen.color);
-    out += ',';
-    out += penStyleName(pen.style);
-    out += ',';
-    putReal(out, pen.weight);
-}
+    void page(const ppPage& page) {
+        char* p = m_sink.room(128);
+        p = put(p, "page ");
+        p = putInt(p, page.pageNo);
+        p = put(p, " size=");
+        p = putInt(p, page.width);
+        *p++ = ',';
+        p = putInt(p, page.height);
+        p = put(p, page.orientation == poLandscape ? " landscape items=" : " portrait items=");
+        p = putInt(p, static_cast<long long>(page.items.size()));
+        *p++ = '\n';
+        m_sink.commit(p);
+        for (const ppDrawItem& item : page.items)
+            this->item(item);
+        m_sink.append("end page\n", 9);
+    }
 
-void putBox(QByteArray& out, const QRect& r) {
-    out += " box=";
-    putInt(out, r.x());
-    out += ',';
-    putInt(out, r.y());
-    out += ',';
-    putInt(out, r.width());
-    out += ',';
-    putInt(out, r.height());
-}
+    void footer() { m_sink.append("end document\n", 13); }
 
-void putItem(QByteArray& out, const ppDrawItem& item) {
-    if (const auto* l = std::get_if<ppDrawLine>(&item)) {
-        out += "line from=";
-        putInt(out, l->x1);
-        out += ',';
-        putInt(out, l->y1);
-        out += " to=";
-        putInt(out, l->x2);
-        out += ',';
-        putInt(out, l->y2);
-        putPen(out, l->pen);
-        out += l->lineStyle == lsDouble ? " double" : " single";
-    } else if (const auto* t = std::get_if<ppDrawText>(&item)) {
-        out += "text";
-        putBox(out, t->box);
-        out += " font=";
-        putString(out, t->font.name);
-        out += ',';
-        putReal(out, t->font.size);
-        out += t->font.bold ? ",bold" : ",regular";
-        out += t->font.italic ? ",italic" : ",upright";
-        out += ',';
-        putColor(out, t->font.color);
-        out += " align=";
-        out += alignName(t->alignment);
-        out += " rotation=";
-        putInt(out, t->rotation);
-        out += t->shrinkToFit ? " shrink" : " noshrink";
-        if (t->ellipsis)
-            out += " ellipsis";
-        out += t->transparent ? " transparent" : " opaque";
-        out += " text=";
-        putString(out, t->text);
-        if (!t->lines.isEmpty()) {
-            out += " valign=";
-            out += t->verticalAlignment == vaCenter   ? "center"
-                   : t->verticalAlignment == vaBottom ? "bottom"
-                                                      : "top";
-            for (const QString& line : t->lines) {
-                out += " line=";
-                putString(out, line);
+private:
+    const QByteArray& penText(const ppPen& pen) {
+        if (m_lastPen < m_pens.size() && samePen(m_pens[m_lastPen].first, pen))
+            return m_pens[m_lastPen].second;
+        for (std::size_t i = 0; i < m_pens.size(); ++i) {
+            if (samePen(m_pens[i].first, pen)) {
+                m_lastPen = i;
+                return m_pens[i].second;
             }
         }
-    } else if (const auto* r = std::get_if<ppDrawRect>(&item)) {
-        out += "rect";
-        putBox(out, r->box);
-        putPen(out, r->pen);
-        out += " fill=";
-        if (r->filled)
-            putColor(out, r->fill);
-        else
-            out += "none";
+        QByteArray text = " pen=";
+        putColor(text, pen.color);
+        text += ',';
+        text += penStyleName(pen.style);
+        text += ',';
+        putReal(text, pen.weight);
+        m_pens.emplace_back(pen, text);
+        m_lastPen = m_pens.size() - 1;
+        return m_pens.back().second;
     }
-    out += '\n';
-}
 
-void putHeader(QByteArray& out, const ppDocument& doc) {
-    out += "LYRANDEL-ARCHIVE 1\ndocument ";
-    putString(out, doc.documentName);
-    out += "\npages ";
-    putInt(out, static_cast<long long>(doc.pages.size()));
-    out += '\n';
-}
+    const QByteArray& fontText(const ppFontSpec& font) {
+        if (m_lastFont < m_fonts.size() && sameFont(m_fonts[m_lastFont].first, font))
+            return m_fonts[m_lastFont].second;
+        for (std::size_t i = 0; i < m_fonts.size(); ++i) {
+            if (sameFont(m_fonts[i].first, font)) {
+                m_lastFont = i;
+                return m_fonts[i].second;
+            }
+        }
+        ByteSink name(16 + stringRoom(font.name));
+        name.commit(putString(name, name.room(stringRoom(font.name)), font.name));
+        QByteArray text = " font=";
+        text.append(name.data(), name.size());
+        text += ',';
+        putReal(text, font.size);
+        text += font.bold ? ",bold" : ",regular";
+        text += font.italic ? ",italic," : ",upright,";
+        putColor(text, font.color);
+        m_fonts.emplace_back(font, text);
+        m_lastFont = m_fonts.size() - 1;
+        return m_fonts.back().second;
+    }
 
-void putPage(QByteArray& out, const ppPage& page) {
-    out += "page ";
-    putInt(out, page.pageNo);
-    out += " size=";
-    putInt(out, page.width);
-    out += ',';
-    putInt(out, page.height);
-    out += page.orientation == poLandscape ? " landscape" : " portrait";
-    out += " items=";
-    putInt(out, static_cast<long long>(page.items.size()));
-    out += '\n';
-    for (const ppDrawItem& item : page.items)
-        putItem(out, item);
-    out += "end page\n";
-}
+    static bool samePen(const ppPen& a, const ppPen& b) {
+        return a.style == b.style && a.weight == b.weight && a.color.rgb() == b.color.rgb();
+    }
+    static bool sameFont(const ppFontSpec& a, const ppFontSpec& b) {
+        return a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+               a.color.rgb() == b.color.rgb() && a.name == b.name;
+    }
+
+    static char* putBox(char* p, const QRect& r) {
+        p = put(p, " box=");
+        p = putInt(p, r.x());
+        *p++ = ',';
+        p = putInt(p, r.y());
+        *p++ = ',';
+        p = putInt(p, r.width());
+        *p++ = ',';
+        return putInt(p, r.height());
+    }
+
+    void item(const ppDrawItem& item) {
+        // Room for the fixed words and numbers of any item.
+        constexpr qsizetype kItemRoom = 256;
+        if (const auto* l = std::get_if<ppDrawLine>(&item)) {
+            const QByteArray& pen = penText(l->pen);
+            char* p = m_sink.room(kItemRoom + pen.size());
+            p = put(p, "line from=");
+            p = putInt(p, l->x1);
+            *p++ = ',';
+            p = putInt(p, l->y1);
+            p = put(p, " to=");
+            p = putInt(p, l->x2);
+            *p++ = ',';
+            p = putInt(p, l->y2);
+            p = put(p, pen);
+            p = put(p, l->lineStyle == lsDouble ? " double\n" : " single\n");
+            m_sink.commit(p);
+        } else if (const auto* t = std::get_if<ppDrawText>(&item)) {
+            const QByteArray& font = fontText(t->font);
+            char* p = m_sink.room(kItemRoom + font.size() + stringRoom(t->text));
+            p = put(p, "text");
+            p = putBox(p, t->box);
+            p = put(p, font);
+            p = put(p, " align=");
+            p = put(p, alignName(t->alignment));
+            p = put(p, " rotation=");
+            p = putInt(p, t->rotation);
+            p = put(p, t->shrinkToFit ? " shrink" : " noshrink");
+            if (t->ellipsis)
+                p = put(p, " ellipsis");
+            p = put(p, t->transparent ? " transparent text=" : " opaque text=");
+            p = putString(m_sink, p, t->text);
+            if (!t->lines.isEmpty()) {
+                p = put(p, t->verticalAlignment == vaCenter   ? " valign=center"
+                           : t->verticalAlignment == vaBottom ? " valign=bottom"
+                                                              : " valign=top");
+                for (const QString& line : t->lines) {
+                    m_sink.commit(p);
+                    p = m_sink.room(kTailRoom + stringRoom(line));
+                    p = put(p, " line=");
+                    p = putString(m_sink, p, line);
+                }
+            }
+            *p++ = '\n';
+            m_sink.commit(p);
+        } else if (const auto* r = std::get_if<ppDrawRect>(&item)) {
+            const QByteArray& pen = penText(r->pen);
+            char* p = m_sink.room(kItemRoom + pen.size());
+            p = put(p, "rect");
+            p = putBox(p, r->box);
+            p = put(p, pen);
+            p = put(p, " fill=");
+            if (r->filled) {
+                QByteArray fill;
+                putColor(fill, r->fill);
+                p = put(p, fill);
+            } else {
+                p = put(p, "none");
+            }
+            *p++ = '\n';
+            m_sink.commit(p);
+        }
+    }
+
+    ByteSink& m_sink;
+    std::vector<std::pair<ppPen, QByteArray>> m_pens;
+    std::vector<std::pair<ppFontSpec, QByteArray>> m_fonts;
+    std::size_t m_lastPen = 0;
+    std::size_t m_lastFont = 0;
+};
+
+// Room for a page's text at a time, so that the buffer is not grown item by item.
+constexpr qsizetype kBufferBytes = 1 << 20;
 } // namespace
 
 QString ppArchiveText(const ppDocument& doc) {
-    QByteArray out;
-    putHeader(out, doc);
+    ByteSink out(kBufferBytes);
+    ArchiveFormatter format(out);
+    format.header(doc);
     for (const ppPage& page : doc.pages)
-        putPage(out, page);
-    out += "end document\n";
-    return QString::fromUtf8(out);
+        format.page(page);
+    format.footer();
+    return QString::fromUtf8(out.data(), out.size());
 }
 
 void ppWriteArchive(const ppDocument& doc, const QString& fileName, int fd) {
@@ -237,19 +390,20 @@ void ppWriteArchive(const ppDocument& doc, const QString& fileName, int fd) {
             ::close(fd);
         fail(file.errorString());
     }
-    QByteArray out;
+    ByteSink out(kBufferBytes + kBufferBytes / 4);
     auto flush = [&]() {
-        if (file.write(out) != out.size())
+        if (file.write(out.data(), out.size()) != out.size())
             fail(file.errorString());
-        out.clear();
+        out.clear(); // keeps its room
     };
-    putHeader(out, doc);
+    ArchiveFormatter format(out);
+    format.header(doc);
     for (const ppPage& page : doc.pages) {
-        putPage(out, page);
-        if (out.size() > (1 << 20))
+        format.page(page);
+        if (out.size() > kBufferBytes)
             flush();
     }
-    out += "end document\n";
+    format.footer();
     flush();
     if (!file.flush())
         fail(file.errorString());

@@ -88,16 +88,85 @@ void paintLine(const ppDrawLine& line, QPainter& painter, const Scale& s) {
     painter.drawLine(a - n, b - n);
 }
 
-int horizontalFlags(TppTextAlignment a) {
-    switch (a) {
-    case taRightJustified:
-        return Qt::AlignRight;
-    case taCentered:
-        return Qt::AlignHCenter;
+// What the painter holds between the items of one page, so that a font, a pen or a clip
+// is set only when it changes.
+struct PaintState {
+    // The clip the page began with: a text item on a page without one clips to its box
+    // alone (which is its box intersected with no clip), and nothing else is clipped.
+    bool pageClipped = false;
+    bool textClipOn = false;
+    bool fontMade = false;
+    bool fontSet = false; // `font` is the painter's font
+    ppFontSpec fontSpec;
+    double fontPoints = 0;
+    QFont font;
+    bool textPenSet = false;
+    QColor textPen;
+
+    void endText(QPainter& painter) {
+        if (textClipOn) {
+            painter.setClipping(false);
+            textClipOn = false;
+        }
+    }
+    void penChanged() { textPenSet = false; }
+
+    // The font of `spec` at `pt` points in `font`, made again only when it differs from
+    // the last one.
+    void fontFor(const ppFontSpec& spec, double pt, const Scale& s, QPainter& painter) {
+        if (fontMade && pt == fontPoints && spec.size == fontSpec.size &&
+            spec.bold == fontSpec.bold && spec.italic == fontSpec.italic &&
+            spec.name == fontSpec.name)
+            return;
+        font = makeFont(spec, pt, s, painter);
+        fontSpec = spec;
+        fontPoints = pt;
+        fontMade = true;
+        fontSet = false;
+    }
+};
+
+int alignmentFlags(TppTextAlignment alignment) {
+    int flags = Qt::AlignTop | Qt::TextSingleLine;
+    switch (alignment) {
     case taLeftJustified:
+        flags |= Qt::AlignLeft;
+        break;
+    case taRightJustified:
+        flags |= Qt::AlignRight;
+        break;
+    case taCentered:
+        flags |= Qt::AlignHCenter;
         break;
     }
-    return Qt::AlignLeft;
+    return flags;
+}
+
+// The text on one line: line breaks become spaces.
+QString oneLine(const QString& text) {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return line;
+}
+
+// The font at which the line is drawn, narrowed for a text that shrinks to fit; `pt` is
+// the size it ends at.
+QFont fittedFont(const ppDrawText& text, const QString& line, const QRectF& box, const QFont& start,
+                 double& pt, const Scale& s, QPainter& painter) {
+    QFont font = start;
+    if (text.shrinkToFit && box.width() > 0 && !line.isEmpty()) {
+        // Metrics are not quite linear in the size, so narrow in a few steps.
+        for (int i = 0; i < 8; ++i) {
+            const double w = QFontMetricsF(font, painter.device()).horizontalAdvance(line);
+            if (w <= box.width() || pt <= 0.5)
+                break;
+            pt = std::max(0.5, pt * box.width() / w * 0.995);
+            font = makeFont(text.font, pt, s, painter);
+        }
+    }
+    return font;
 }
 
 // Lines laid out at layout time: drawn one below the other at the fitted size. Should a
@@ -123,14 +192,16 @@ void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& paint
         y += box.height() - total;
     painter.setFont(font);
     painter.setPen(text.font.color);
-    const int flags = Qt::AlignTop | Qt::TextSingleLine | horizontalFlags(text.alignment);
+    const int flags = alignmentFlags(text.alignment);
     for (const QString& line : text.lines) {
         painter.drawText(QRectF(box.left(), y, box.width(), lineHeight), flags, line);
         y += lineHeight;
     }
 }
 
-void paintText(const ppDrawText& text, QPainter& painter, const Scale& s) {
+// A text turned, fitted onto lines at layout time, or on a page that is clipped already:
+// drawn in a state of its own.
+void paintTextApart(const ppDrawText& text, QPainter& painter, const Scale& s) {
     QRectF box = s.rect(text.box);
     painter.save();
     if (text.rotation != 0) {
@@ -154,37 +225,55 @@ void paintText(const ppDrawText& text, QPainter& painter, const Scale& s) {
         return;
     }
     double pt = text.font.size;
-    QFont font = makeFont(text.font, pt, s, painter);
-    QString line = text.text;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    if (text.shrinkToFit && box.width() > 0 && !line.isEmpty()) {
-        // Metrics are not quite linear in the size, so narrow in a few steps.
-        for (int i = 0; i < 8; ++i) {
-            const double w = QFontMetricsF(font, painter.device()).horizontalAdvance(line);
-            if (w <= box.width() || pt <= 0.5)
-                break;
-            pt = std::max(0.5, pt * box.width() / w * 0.995);
-            font = makeFont(text.font, pt, s, painter);
-        }
-    }
+    QString line = oneLine(text.text);
+    QFont font = fittedFont(text, line, box, makeFont(text.font, pt, s, painter), pt, s, painter);
     if (text.ellipsis && box.width() > 0)
         line = QFontMetricsF(font, painter.device()).elidedText(line, Qt::ElideRight, box.width());
     painter.setFont(font);
     painter.setPen(text.font.color);
-    int flags = Qt::AlignTop | Qt::TextSingleLine;
-    switch (text.alignment) {
-    case taLeftJustified:
-        flags |= Qt::AlignLeft;
-        break;
-    case taRightJustified:
-        flags |= Qt::AlignRight;
-        break;
-    case taCentered:
-        flags |= Qt::AlignHCenter;
-        break;
-    }
-    painter.drawText(box, flags, line);
+    painter.drawText(box, alignmentFlags(text.alignment), line);
     painter.restore();
+}
+
+void paintText(const ppDrawText& text, QPainter& painter, const Scale& s, PaintState& state) {
+    if (text.rotation != 0 || state.pageClipped || !text.lines.isEmpty()) {
+        // save() keeps the font and pen the state knows; restore() brings them back.
+        state.endText(painter);
+        paintTextApart(text, painter, s);
+        return;
+    }
+    const QRectF box = s.rect(text.box);
+    // drawText clips the line to its box itself, where the line reaches beyond it; only an
+    // opaque box's white is clipped here too, as before (on a page without a clip,
+    // intersecting with the box is clipping to the box).
+    if (!text.transparent) {
+        painter.setClipRect(box, Qt::ReplaceClip);
+        state.textClipOn = true;
+        painter.fillRect(box, Qt::white);
+    } else {
+        state.endText(painter);
+    }
+    double pt = text.font.size;
+    QString line = oneLine(text.text);
+    state.fontFor(text.font, pt, s, painter);
+    const bool fitting = text.shrinkToFit && box.width() > 0 && !line.isEmpty();
+    const QFont font =
+        fitting ? fittedFont(text, line, box, state.font, pt, s, painter) : state.font;
+    if (text.ellipsis && box.width() > 0)
+        line = QFontMetricsF(font, painter.device()).elidedText(line, Qt::ElideRight, box.width());
+    if (fitting) {
+        painter.setFont(font);
+        state.fontSet = false; // the painter holds the narrowed font now
+    } else if (!state.fontSet) {
+        painter.setFont(font);
+        state.fontSet = true;
+    }
+    if (!state.textPenSet || state.textPen != text.font.color) {
+        painter.setPen(text.font.color);
+        state.textPen = text.font.color;
+        state.textPenSet = true;
+    }
+    painter.drawText(box, alignmentFlags(text.alignment), line);
 }
 
 void paintRect(const ppDrawRect& rect, QPainter& painter, const Scale& s) {
@@ -197,11 +286,17 @@ void paintRect(const ppDrawRect& rect, QPainter& painter, const Scale& s) {
 void ppPaintPage(const ppPage& page, QPainter& painter, double pixelsPerMm) {
     const Scale s{pixelsPerMm};
     painter.save();
+    PaintState state;
+    state.pageClipped = painter.hasClipping();
     for (const ppDrawItem& item : page.items) {
+        if (const auto* text = std::get_if<ppDrawText>(&item)) {
+            paintText(*text, painter, s, state);
+            continue;
+        }
+        state.endText(painter);
+        state.penChanged();
         if (const auto* line = std::get_if<ppDrawLine>(&item))
             paintLine(*line, painter, s);
-        else if (const auto* text = std::get_if<ppDrawText>(&item))
-            paintText(*text, painter, s);
         else if (const auto* rect = std::get_if<ppDrawRect>(&item))
             paintRect(*rect, painter, s);
     }

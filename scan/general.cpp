@@ -2,15 +2,23 @@
 
 #include "pathutil.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <climits>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
-#include <memory>
+#include <exception>
+#include <mutex>
+#include <set>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 
 namespace {
 
-constexpr int kFolderWalkSelection = faDirectory;
 constexpr int kAnyFileSelection = faReadOnly | faHidden | faSysFile | faArchive; // 39
 
 std::pair<std::string, std::string> SplitPattern(const std::string& pattern) {
@@ -21,32 +29,321 @@ std::pair<std::string, std::string> SplitPattern(const std::string& pattern) {
     return {pattern.substr(0, slash + 1), pattern.substr(slash + 1)};
 }
 
+// The folders walked, by device and inode: one flat table, open addressing. Inode 0 names
+// no folder on Linux, so it marks a free slot; a folder with inode 0 all the same is kept
+// apart.
+class WalkedSet {
+public:
+    // Adds the folder; false when it was there already.
+    bool Insert(dev_t device, ino_t inode) {
+        const std::uint64_t d = device;
+        const std::uint64_t i = inode;
+        if (i == 0) {
+            return m_zeroInodes.insert(d).second;
+        }
+        if ((m_count + 1) * 2 > m_slots.size()) {
+            Grow();
+        }
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = Hash(d, i) & mask;; at = (at + 1) & mask) {
+            Slot& slot = m_slots[at];
+            if (slot.inode == 0) {
+                slot = {d, i};
+                ++m_count;
+                return true;
+            }
+            if (slot.device == d && slot.inode == i) {
+                return false;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0; // 0: free
+    };
+
+    static std::size_t Hash(std::uint64_t device, std::uint64_t inode) {
+        std::uint64_t h = inode * 0x9E3779B97F4A7C15ULL ^ (device + 0x632BE59BD9B4E019ULL);
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 33;
+        return static_cast<std::size_t>(h);
+    }
+
+    void Grow() {
+        std::vector<Slot> old(std::max<std::size_t>(64, m_slots.size() * 2));
+        old.swap(m_slots);
+        m_count = 0;
+        for (const Slot& slot : old) {
+            if (slot.inode != 0) {
+                Insert(slot.device, slot.inode);
+            }
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+    std::set<std::uint64_t> m_zeroInodes;
+};
+
+// One level of the walk: its folders, each as the index of its parent in the level above
+// and its name. Paths are spelled out only for the folder being read.
+struct Level {
+    struct Folder {
+        std::uint32_t parent;
+        std::uint32_t nameEnd; // the name begins where the previous one ends
+    };
+    std::vector<Folder> folders;
+    std::string names;
+
+    std::string_view Name(std::size_t i) const {
+        const std::uint32_t begin = i == 0 ? 0 : folders[i - 1].nameEnd;
+        return std::string_view(names).substr(begin, folders[i].nameEnd - begin);
+    }
+};
+
+// The path of folder `index` of the last of `levels`: the root's path, then each name
+// below it with a '/'.
+void SpellPath(const std::vector<const Level*>& levels, const std::string& root, std::size_t index,
+               std::string& path) {
+    path = root;
+    if (levels.size() <= 1) {
+        return;
+    }
+    // The chain upwards, then spelled downwards.
+    thread_local std::vector<std::uint32_t> chain;
+    chain.resize(levels.size());
+    std::size_t at = index;
+    for (std::size_t level = levels.size() - 1; level >= 1; --level) {
+        chain[level] = static_cast<std::uint32_t>(at);
+        at = levels[level]->folders[at].parent;
+    }
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        path += levels[level]->Name(chain[level]);
+        path += '/';
+    }
+}
+
+// Reads the folders of one level on worker threads while this thread takes what they give
+// in order. A worker claims a run of consecutive folders at a time, so that the threads
+// meet once a run, not once a folder; they run ahead by at most kWindowRuns runs, so that
+// what waits to be taken stays bounded however wide the level.
+class ParallelReads {
+public:
+    using ReadFn = std::function<void(FolderEnumerator&, std::size_t, std::string&, FolderRead&)>;
+    using TakeFn = std::function<void(std::size_t, std::string&, FolderRead&)>;
+
+    explicit ParallelReads(unsigned threads) : m_runs(kWindowRuns) {
+        try {
+            for (unsigned t = 0; t < threads; ++t) {
+                m_threads.emplace_back([this] { Work(); });
+            }
+        } catch (const std::system_error&) {
+            // Fewer threads than asked for: those there are do the work.
+        }
+    }
+    ~ParallelReads() {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads) {
+            thread.join();
+        }
+    }
+    ParallelReads(const ParallelReads&) = delete;
+    ParallelReads& operator=(const ParallelReads&) = delete;
+
+    bool HasThreads() const { return !m_threads.empty(); }
+
+    // Reads folders 0 to count - 1 with `read` on the workers and hands each to `take` here,
+    // in that order. An error of either ends the level; the first is passed on.
+    void Run(std::size_t count, const ReadFn& read, const TakeFn& take) {
+        // Runs short enough that every worker has several of a level.
+        const std::size_t runLength = std::clamp<std::size_t>(
+            count / (4 * std::max<std::size_t>(1, m_threads.size())), 1, kMaxRunLength);
+        const std::size_t runs = (count + runLength - 1) / runLength;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_read = &read;
+            m_count = count;
+            m_runLength = runLength;
+            m_runCount = runs;
+            m_next.store(0);
+            m_taken.store(0);
+            m_stop.store(false);
+            ++m_generation;
+            m_busy = m_threads.size();
+        }
+        m_wake.notify_all();
+        struct EndLevel {
+            ParallelReads& self;
+            ~EndLevel() {
+                self.m_stop.store(true);
+                self.m_taken.store(SIZE_MAX);
+                self.m_taken.notify_all();
+                std::unique_lock<std::mutex> lock(self.m_mutex);
+                self.m_done.wait(lock, [this] { return self.m_busy == 0; });
+                for (Batch& run : self.m_runs) {
+                    run.ready.store(false);
+                    run.error = nullptr;
+                }
+            }
+        } endLevel{*this};
+        for (std::size_t r = 0; r < runs; ++r) {
+            Batch& run = m_runs[r % kWindowRuns];
+            run.ready.wait(false);
+            if (run.error) {
+                std::rethrow_exception(run.error);
+            }
+            const std::size_t first = r * runLength;
+            const std::size_t last = std::min(count, first + runLength);
+            for (std::size_t i = first; i < last; ++i) {
+                Slot& slot = run.folders[i - first];
+                take(i, slot.path, slot.read);
+                if (slot.read.matchNames.capacity() > kKeepBytes ||
+                    slot.read.subNames.capacity() > kKeepBytes) {
+                    slot.read = FolderRead(); // a very large folder's room goes back at once
+                }
+            }
+            run.ready.store(false);
+            m_taken.store(r + 1);
+            m_taken.notify_all();
+        }
+    }
+
+private:
+    static constexpr std::size_t kWindowRuns = 16;
+    static constexpr std::size_t kMaxRunLength = 16;
+    static constexpr std::size_t kKeepBytes = 64 * 1024;
+
+    struct Slot {
+        std::string path;
+        FolderRead read;
+    };
+    struct Batch {
+        std::array<Slot, kMaxRunLength> folders;
+        std::exception_ptr error;
+        std::atomic<bool> ready{false};
+    };
+
+    void Work() {
+        FolderEnumerator enumerator;
+        std::uint64_t seen = 0;
+        while (true) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_quit || m_generation != seen; });
+                if (m_quit) {
+                    return;
+                }
+                seen = m_generation;
+            }
+            while (!m_stop.load()) {
+                const std::size_t r = m_next.fetch_add(1);
+                if (r >= m_runCount) {
+                    break;
+                }
+                for (std::size_t taken = m_taken.load(); !m_stop.load() && r >= taken + kWindowRuns;
+                     taken = m_taken.load()) {
+                    m_taken.wait(taken);
+                }
+                if (m_stop.load()) {
+                    break;
+                }
+                Batch& run = m_runs[r % kWindowRuns];
+                const std::size_t first = r * m_runLength;
+                const std::size_t last = std::min(m_count, first + m_runLength);
+                try {
+                    for (std::size_t i = first; i < last; ++i) {
+                        Slot& slot = run.folders[i - first];
+                        (*m_read)(enumerator, i, slot.path, slot.read);
+                    }
+                } catch (...) {
+                    run.error = std::current_exception();
+                }
+                run.ready.store(true);
+                run.ready.notify_one();
+            }
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                --m_busy;
+            }
+            m_done.notify_all();
+        }
+    }
+
+    std::vector<Batch> m_runs;
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    bool m_quit = false;
+    std::uint64_t m_generation = 0;
+    std::size_t m_busy = 0;
+    const ReadFn* m_read = nullptr;
+    std::size_t m_count = 0;
+    std::size_t m_runLength = 1;
+    std::size_t m_runCount = 0;
+    std::atomic<std::size_t> m_next{0};
+    std::atomic<std::size_t> m_taken{0};
+    std::atomic<bool> m_stop{false};
+};
+
+// How many threads read a level side by side: more than eight gain little, the kernel's
+// folder reads contending, and each costs memory of its own.
+unsigned ReaderThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores, 1U, 8U);
+}
+
+// A level this narrow is read here, without the workers.
+constexpr std::size_t kNarrowLevel = 4;
+
 } // namespace
 
 std::function<void(const std::string& folder)> FileSearchBeforeFolderHook;
 
+// The state of one walk: the folders walked, the levels, and the matches kept back.
+class FileSearch::Walk {
+public:
+    WalkedSet walked;
+    FolderEnumerator enumerator; // for the reads done on the calling thread
+    std::unique_ptr<ParallelReads> readers;
+    bool done = false;
+    // Matches kept back for FindInFolder, folder by folder.
+    std::string keptNames;
+    std::vector<std::size_t> keptEnds;       // where each kept name ends
+    std::vector<std::size_t> keptFolderEnds; // where each folder's kept names end in keptEnds
+};
+
 FileSearch::FileSearch(const std::string& pattern, int attributes, LineList& output,
                        FileSearchOptions options, LineList& folders)
-    : m_maskText(SplitPattern(pattern).second), m_mask(m_maskText), m_allNames("*.*"),
+    : m_maskText(SplitPattern(pattern).second), m_mask(m_maskText),
       m_selection(attributes == faAnyFile ? kAnyFileSelection : attributes), m_options(options),
       m_output(output), m_folders(folders) {
     m_folders.push_back(SplitPattern(pattern).first);
 }
 
+FileSearch::~FileSearch() = default;
+
 void FileSearch::Run() {
     if (m_options.testFlag(FileSearchOption::IncludeSubfolders)) {
-        CollectSubfolders();
-    }
-    const std::size_t n = m_folders.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        FindInFolder(k);
+        WalkTree(false);
+    } else {
+        for (std::size_t k = 0; k < m_folders.size(); ++k) {
+            FindInFolder(k);
+        }
     }
 }
 
 void FileSearch::MarkWalked(const std::string& path) {
     struct stat st {};
     if (stat(path.empty() ? "." : path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        m_walked.emplace(st.st_dev, st.st_ino);
+        m_walk->walked.Insert(st.st_dev, st.st_ino);
     }
 }
 
@@ -81,42 +378,137 @@ void FileSearch::MarkWalkedWithAncestors(const std::string& path) {
     }
 }
 
-void FileSearch::CollectSubfolders() {
-    MarkWalkedWithAncestors(m_folders.front());
-    std::vector<FolderEntry> entries;
-    std::size_t i = 0;
-    std::size_t last = m_folders.size() - 1;
-    while (i <= last) {
-        const std::string folder = m_folders[i];
-        if (FileSearchBeforeFolderHook) {
-            FileSearchBeforeFolderHook(folder);
-        }
-        m_enumerator.List(folder, m_allNames, kFolderWalkSelection, entries);
-        for (const FolderEntry& entry : entries) {
-            if (entry.name == "." || entry.name == ".." || (entry.attributes & faDirectory) == 0) {
-                continue;
+void FileSearch::WalkTree(bool keepBack) {
+    m_walk = std::make_unique<Walk>();
+    Walk& walk = *m_walk;
+    const std::string root = m_folders.front();
+    MarkWalkedWithAncestors(root);
+    const bool prefix = m_options.testFlag(FileSearchOption::PrefixFolderPath);
+
+    // Level by level: the folders of one level are read (on the workers when it is wide),
+    // then taken in order: their matches, their entry in the folder list, and their
+    // sub-folders not walked yet, which make the next level.
+    std::vector<std::unique_ptr<Level>> levels;
+    levels.push_back(std::make_unique<Level>());
+    levels.back()->folders.push_back({0, 0});
+    std::vector<const Level*> chain;
+    std::size_t entry = 0; // the folder list's entry of the folder taken next
+    while (!levels.back()->folders.empty()) {
+        const Level& level = *levels.back();
+        chain.push_back(&level);
+        auto next = std::make_unique<Level>();
+
+        const auto take = [&](std::size_t i, std::string& path, const FolderRead& read) {
+            const std::size_t found = read.matchEnds.size();
+            if (keepBack) {
+                for (std::size_t m = 0; m < found; ++m) {
+                    walk.keptNames += read.MatchName(m);
+                    walk.keptEnds.push_back(walk.keptNames.size());
+                }
+                walk.keptFolderEnds.push_back(walk.keptEnds.size());
+            } else {
+                // Room grows by half, not double, so that the list's last growth needs
+                // less memory beside it.
+                if (m_output.size() + found > m_output.capacity()) {
+                    m_output.reserve(std::max(m_output.size() + found,
+                                              m_output.capacity() + m_output.capacity() / 4));
+                }
+                for (std::size_t m = 0; m < found; ++m) {
+                    const std::string_view name = read.MatchName(m);
+                    if (prefix) {
+                        std::string line;
+                        line.reserve(path.size() + name.size());
+                        line += path;
+                        line += name;
+                        m_output.push_back(std::move(line));
+                    } else {
+                        m_output.emplace_back(name);
+                    }
+                }
             }
-            if (!m_walked.emplace(entry.device, entry.inode).second) {
-                continue; // a link back to a folder walked already
+            const bool marked = found == 0 && !keepBack;
+            if (entry == 0) {
+                if (marked) {
+                    m_folders.front() = kNoMatchMarker;
+                }
+            } else if (marked) {
+                m_folders.push_back(kNoMatchMarker);
+            } else {
+                m_folders.push_back(std::move(path));
             }
-            m_folders.push_back(folder + entry.name + '/');
+            ++entry;
+            for (std::size_t s = 0; s < read.subFolders.size(); ++s) {
+                const FolderRead::SubFolder& sub = read.subFolders[s];
+                if (!walk.walked.Insert(sub.device, sub.inode)) {
+                    continue; // a link back to a folder walked already
+                }
+                next->names += read.SubName(s);
+                next->folders.push_back({static_cast<std::uint32_t>(i),
+                                         static_cast<std::uint32_t>(next->names.size())});
+            }
+        };
+        const auto readOne = [&](FolderEnumerator& enumerator, std::size_t i, std::string& path,
+                                 FolderRead& read) {
+            SpellPath(chain, root, i, path);
+            enumerator.Read(path, true, &m_mask, m_selection, read);
+        };
+
+        const std::size_t count = level.folders.size();
+        if (!FileSearchBeforeFolderHook && count >= kNarrowLevel && ReaderThreads() > 1) {
+            if (!walk.readers) {
+                walk.readers = std::make_unique<ParallelReads>(ReaderThreads());
+            }
         }
-        last = m_folders.size() - 1;
-        ++i;
+        if (FileSearchBeforeFolderHook || count < kNarrowLevel || !walk.readers ||
+            !walk.readers->HasThreads()) {
+            std::string path;
+            FolderRead read;
+            for (std::size_t i = 0; i < count; ++i) {
+                SpellPath(chain, root, i, path);
+                if (FileSearchBeforeFolderHook) {
+                    FileSearchBeforeFolderHook(path);
+                }
+                walk.enumerator.Read(path, true, &m_mask, m_selection, read);
+                take(i, path, read);
+            }
+        } else {
+            walk.readers->Run(count, readOne, take);
+        }
+        levels.push_back(std::move(next));
     }
+    walk.readers.reset();
+    walk.done = true;
+}
+
+void FileSearch::CollectSubfolders() {
+    WalkTree(true);
 }
 
 void FileSearch::FindInFolder(std::size_t k) {
-    std::vector<FolderEntry> entries;
-    if (FileSearchBeforeFolderHook) {
-        FileSearchBeforeFolderHook(m_folders[k]);
-    }
-    m_enumerator.List(m_folders[k], m_mask, m_selection, entries);
     const bool prefix = m_options.testFlag(FileSearchOption::PrefixFolderPath);
     std::size_t found = 0;
-    for (const FolderEntry& entry : entries) {
-        m_output.push_back(prefix ? m_folders[k] + entry.name : entry.name);
-        ++found;
+    if (m_walk && m_walk->done) {
+        const Walk& walk = *m_walk;
+        const std::size_t from = k == 0 ? 0 : walk.keptFolderEnds[k - 1];
+        const std::size_t to = walk.keptFolderEnds[k];
+        for (std::size_t m = from; m < to; ++m) {
+            const std::size_t begin = m == 0 ? 0 : walk.keptEnds[m - 1];
+            const std::string name = walk.keptNames.substr(begin, walk.keptEnds[m] - begin);
+            m_output.push_back(prefix ? m_folders[k] + name : name);
+            ++found;
+        }
+    } else {
+        if (FileSearchBeforeFolderHook) {
+            FileSearchBeforeFolderHook(m_folders[k]);
+        }
+        FolderEnumerator enumerator;
+        FolderRead read;
+        enumerator.Read(m_folders[k], false, &m_mask, m_selection, read);
+        found = read.matchEnds.size();
+        for (std::size_t m = 0; m < found; ++m) {
+            const std::string name(read.MatchName(m));
+            m_output.push_back(prefix ? m_folders[k] + name : name);
+        }
     }
     if (found == 0) {
         m_folders[k] = kNoMatchMarker;

@@ -7,8 +7,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <QFlags>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,7 +37,9 @@ inline const std::string kNoMatchMarker = "*";
 //
 // Matches are appended to `output` (never cleared here): bare names, or folder path + name
 // with PrefixFolderPath; the pattern's folder first, then folder by folder in `folders`
-// order, each folder's matches in name order. `folders` (expected empty) receives every
+// order, each folder's matches in name order. The folders of one level are read side by
+// side on several threads; what they give is taken in their order, so the lists are the
+// same as those of a walk one folder at a time. `folders` (expected empty) receives every
 // visited folder in visiting order, each ending in '/', with kNoMatchMarker in place of
 // those where nothing matched (also those that could not be read). With IncludeSubfolders
 // the walk is breadth-first; hidden and system folders are not entered, links to folders
@@ -49,9 +51,10 @@ inline const std::string kNoMatchMarker = "*";
 void FindFiles(const std::string& pattern, int attributes, LineList& output,
                FileSearchOptions options, LineList& folders);
 
-// For tests only: when set, called with a folder's path just before the search opens it,
-// once in the walk and once again when matching in it, so that a test can change the tree
-// while a search runs. Empty in the program.
+// For tests only: when set, called on the calling thread with a folder's path just before
+// the search reads it (once per folder: the walk and the matching share one read), so that
+// a test can change the tree while a search runs. While it is set, the folders are read one
+// at a time in visiting order. Empty in the program.
 extern std::function<void(const std::string& folder)> FileSearchBeforeFolderHook;
 
 // The working values of one FindFiles call and its two steps, open for the tests.
@@ -61,36 +64,44 @@ public:
     // attribute selection: FindFiles steps 1 to 3.
     FileSearch(const std::string& pattern, int attributes, LineList& output,
                FileSearchOptions options, LineList& folders);
+    ~FileSearch();
+    FileSearch(const FileSearch&) = delete;
+    FileSearch& operator=(const FileSearch&) = delete;
 
-    // Runs the remaining steps: the walk (with IncludeSubfolders), then FindInFolder for
-    // every folder.
+    // Runs the remaining steps: with IncludeSubfolders the walk, which matches in each
+    // folder as it reads it and so appends to the output folder by folder as it goes;
+    // without, FindInFolder for the pattern's folder.
     void Run();
 
-    // The breadth-first walk: `folders` serves as its own queue, each folder's sub-folders
-    // appended to it in name order.
+    // The breadth-first walk alone: every folder found is appended to `folders` in name
+    // order, parent by parent, and is read once; its matches are kept back for
+    // FindInFolder.
     void CollectSubfolders();
 
-    // Appends the matches of folder entry k to the output, and replaces the entry by
-    // kNoMatchMarker when there are none.
+    // Appends the matches of folder entry k to the output (those the walk kept back, or
+    // read now when there was no walk), and replaces the entry by kNoMatchMarker when
+    // there are none.
     void FindInFolder(std::size_t k);
 
     const std::string& Mask() const { return m_maskText; }
     int Selection() const { return m_selection; }
 
 private:
+    class Walk;
+
     // Marks the folder at `path` and every folder above it as walked.
     void MarkWalkedWithAncestors(const std::string& path);
     void MarkWalked(const std::string& path);
+    // Walks the tree; `keepBack` keeps the matches for FindInFolder instead of appending.
+    void WalkTree(bool keepBack);
 
     std::string m_maskText;
     NameMask m_mask;
-    NameMask m_allNames;
     int m_selection;
     FileSearchOptions m_options;
     LineList& m_output;
     LineList& m_folders;
-    FolderEnumerator m_enumerator;
-    std::set<std::pair<dev_t, ino_t>> m_walked;
+    std::unique_ptr<Walk> m_walk;
 };
 
 // The search behind the wizard's first page, without its list boxes: the files below

@@ -28,6 +28,8 @@ test_packages=(
   # screen reader's view through the accessibility bus
   x11-xserver-utils x11-utils tesseract-ocr-eng
   at-spi2-core python3-pyatspi dbus-daemon
+  # benchmarks: the parallel finder the scan is measured against
+  fd-find
   # the sanitizer build, the fuzzers and the static checks
   clang libclang-rt-14-dev clang-tidy clang-format cppcheck
   # the Debian package (scripts/package.sh) and its test: Debian's build tools, the icon

@@ -10,8 +10,24 @@ TEffectsPanel::TEffectsPanel(QWidget* parent) : QWidget(parent) {
 
 void TEffectsPanel::setTile(const QPixmap& tile) {
     m_tile = tile;
+    m_tileFile.clear();
     m_scaledTile = QPixmap();
     update();
+}
+
+void TEffectsPanel::setTileFile(const QString& fileName) {
+    m_tile = QPixmap();
+    m_tileFile = fileName;
+    m_scaledTile = QPixmap();
+    update();
+}
+
+const QPixmap& TEffectsPanel::tile() const {
+    if (!m_tileFile.isEmpty()) {
+        m_tile = QPixmap(m_tileFile);
+        m_tileFile.clear();
+    }
+    return m_tile;
 }
 
 void TEffectsPanel::setTileSource(TileSource source) {
@@ -21,15 +37,16 @@ void TEffectsPanel::setTileSource(TileSource source) {
 }
 
 QPixmap TEffectsPanel::tileFor(double scale) const {
-    if (!m_source || m_tile.isNull() || qFuzzyCompare(scale, 1.0))
-        return m_tile;
+    const QPixmap& stored = tile();
+    if (!m_source || stored.isNull() || qFuzzyCompare(scale, 1.0))
+        return stored;
     if (m_scaledTile.isNull() || !qFuzzyCompare(m_scaledTile.devicePixelRatio(), scale)) {
         const QImage drawn = m_source(scale);
         if (drawn.isNull())
-            return m_tile;
+            return stored;
         m_scaledTile = QPixmap::fromImage(drawn);
         // The drawn tile covers the stored tile's pixels, whatever its rounding.
-        m_scaledTile.setDevicePixelRatio(static_cast<double>(drawn.width()) / m_tile.width());
+        m_scaledTile.setDevicePixelRatio(static_cast<double>(drawn.width()) / stored.width());
     }
     return m_scaledTile;
 }
@@ -37,7 +54,7 @@ QPixmap TEffectsPanel::tileFor(double scale) const {
 void TEffectsPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = rect();
-    if (m_tile.isNull())
+    if (tile().isNull())
         painter.fillRect(area, palette().window());
     else
         painter.drawTiledPixmap(area, tileFor(devicePixelRatioF()));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <QImage>
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 class TEffectsPanel : public QWidget {
@@ -12,7 +13,10 @@ public:
     explicit TEffectsPanel(QWidget* parent = nullptr);
 
     void setTile(const QPixmap& tile);
-    const QPixmap& tile() const { return m_tile; }
+    // The tile read from `fileName` (a resource) when it is first needed, at the first paint
+    // at the latest, so that showing the window does not wait for it.
+    void setTileFile(const QString& fileName);
+    const QPixmap& tile() const;
     // Draws the tile again for a screen with `scale` device pixels per pixel; the panel
     // uses it wherever that scale is not 1, so the texture stays sharp.
     using TileSource = std::function<QImage(double scale)>;
@@ -24,7 +28,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_tile;
+    mutable QPixmap m_tile;
+    mutable QString m_tileFile; // still to be read into m_tile
     TileSource m_source;
     mutable QPixmap m_scaledTile; // the last tile drawn by m_source, with its ratio
 };

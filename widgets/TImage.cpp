@@ -8,8 +8,24 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QPixmap& picture) {
     m_picture = picture;
+    m_pictureFile.clear();
     m_scaledPicture = QPixmap();
     update();
+}
+
+void TImage::setPictureFile(const QString& fileName) {
+    m_picture = QPixmap();
+    m_pictureFile = fileName;
+    m_scaledPicture = QPixmap();
+    update();
+}
+
+const QPixmap& TImage::picture() const {
+    if (!m_pictureFile.isEmpty()) {
+        m_picture = QPixmap(m_pictureFile);
+        m_pictureFile.clear();
+    }
+    return m_picture;
 }
 
 void TImage::setPictureSource(PictureSource source) {
@@ -19,16 +35,17 @@ void TImage::setPictureSource(PictureSource source) {
 }
 
 QPixmap TImage::pictureFor(double scale) const {
-    if (!m_source || !m_stretch || m_picture.isNull() || qFuzzyCompare(scale, 1.0))
-        return m_picture;
+    const QPixmap& stored = picture();
+    if (!m_source || !m_stretch || stored.isNull() || qFuzzyCompare(scale, 1.0))
+        return stored;
     const QSize pixels(qRound(width() * scale), qRound(height() * scale));
     if (pixels.isEmpty())
-        return m_picture;
+        return stored;
     if (m_scaledPicture.size() != pixels ||
         !qFuzzyCompare(m_scaledPicture.devicePixelRatio(), scale)) {
         const QImage drawn = m_source(pixels);
         if (drawn.isNull())
-            return m_picture;
+            return stored;
         m_scaledPicture = QPixmap::fromImage(drawn);
         m_scaledPicture.setDevicePixelRatio(scale);
     }
@@ -41,12 +58,12 @@ void TImage::setStretch(bool stretch) {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-    if (m_picture.isNull())
+    if (picture().isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_stretch)
         painter.drawPixmap(rect(), pictureFor(devicePixelRatioF()));
     else
-        painter.drawPixmap(0, 0, m_picture);
+        painter.drawPixmap(0, 0, picture());
 }

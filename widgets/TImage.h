@@ -4,6 +4,7 @@
 #include <functional>
 #include <QImage>
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 class TImage : public QWidget {
@@ -12,7 +13,10 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return m_picture; }
+    // The picture read from `fileName` (a resource) when it is first needed, at the first
+    // paint at the latest, so that showing the window does not wait for it.
+    void setPictureFile(const QString& fileName);
+    const QPixmap& picture() const;
     // Stretched: the picture fills the box without keeping its proportions. Otherwise it
     // is drawn at its own size from the top left corner.
     void setStretch(bool stretch);
@@ -29,7 +33,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable QString m_pictureFile; // still to be read into m_picture
     bool m_stretch = false;
     PictureSource m_source;
     mutable QPixmap m_scaledPicture; // the last picture drawn by m_source

@@ -1,11 +1,17 @@
-// Times the file search against GNU find on the same warm tree, and measures the search's
-// peak memory for two tree sizes.
+// Times the file search against GNU find and fd on the same warm tree, measures the
+// search's peak memory, and checks that it gives the same lists, line for line, as the
+// search did before each folder came to be read once (kept in reference/).
 //
-//   bench_scan [--root DIR] [--files N] [--folders M] [--runs R]
+//   bench_scan [--root DIR] [--files N] [--folders M] [--big N] [--runs R]
+//   bench_scan --compare DIR    (the former search and the present one on the trees below
+//                                DIR, each of its sub-folders one tree)
 //
 // Without --root the tree is made in a fresh temporary folder and removed at the end; an
-// empty --root folder is filled, a filled one is used as it is.
+// empty --root folder is filled, a filled one is used as it is. --big puts N of the files
+// into one folder of their own. Times are taken in one alternating run, and each row is a
+// ratio against its anchor, since absolute times on shared machines move from run to run.
 #include "general.h"
+#include "reference/reference_scan.h"
 #include "tree.h"
 
 #include <algorithm>
@@ -21,6 +27,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -44,8 +51,29 @@ struct FindRun {
     long lines = -1;
 };
 
-// Runs GNU find with its output sent to /dev/null, or counted when `count` is set.
-FindRun RunFind(const std::string& root, bool count) {
+// The fd program (Debian names it fdfind), or empty when it is not installed.
+std::string FdProgram() {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+    for (std::size_t from = 0; from <= dirs.size();) {
+        std::size_t to = dirs.find(':', from);
+        if (to == std::string::npos) {
+            to = dirs.size();
+        }
+        const std::string dir = dirs.substr(from, to - from);
+        for (const char* name : {"fdfind", "fd"}) {
+            const std::string candidate = (dir.empty() ? "." : dir) + '/' + name;
+            if (access(candidate.c_str(), X_OK) == 0) {
+                return candidate;
+            }
+        }
+        from = to + 1;
+    }
+    return {};
+}
+
+// Runs a finder with its output sent to /dev/null, or counted when `count` is set.
+FindRun RunTool(const std::vector<std::string>& args, bool count) {
     FindRun run;
     int pipeFds[2] = {-1, -1};
     posix_spawn_file_actions_t actions;
@@ -58,13 +86,17 @@ FindRun RunFind(const std::string& root, bool count) {
     } else {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     }
-    const char* argv[] = {"find", root.c_str(), "-iname", "*.mp3", nullptr};
+    std::vector<char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, "find", &actions, nullptr, const_cast<char**>(argv), environ);
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
-        std::fprintf(stderr, "cannot run find: %s\n", std::strerror(rc));
+        std::fprintf(stderr, "cannot run %s: %s\n", argv[0], std::strerror(rc));
         std::exit(1);
     }
     if (count) {
@@ -84,6 +116,14 @@ FindRun RunFind(const std::string& root, bool count) {
     return run;
 }
 
+std::vector<std::string> FindArgs(const std::string& root) {
+    return {"find", root, "-iname", "*.mp3"};
+}
+
+std::vector<std::string> FdArgs(const std::string& fd, const std::string& root) {
+    return {fd, "-u", "-g", "-i", "*.mp3", root};
+}
+
 struct ScanRun {
     std::size_t matches = 0;
     std::size_t folders = 0;
@@ -94,6 +134,77 @@ ScanRun RunFindFiles(const std::string& root) {
     LineList folders;
     FindFiles(root + "/*.mp3", faAnyFile, output, FileSearchOption::IncludeSubfolders, folders);
     return {output.size(), folders.size()};
+}
+
+ScanRun RunFormer(const std::string& root) {
+    LineList output;
+    LineList folders;
+    reference::FindFiles(root + "/*.mp3", faAnyFile, output, 2, folders);
+    return {output.size(), folders.size()};
+}
+
+// The first line where two lists differ, or -1.
+long FirstDifference(const LineList& a, const LineList& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) {
+            return static_cast<long>(i);
+        }
+    }
+    return a.size() == b.size() ? -1 : static_cast<long>(n);
+}
+
+// Runs both searches on `root` with `mask` and `options`; prints whether their lists are
+// the same and returns it.
+bool SameAsFormer(const std::string& root, const std::string& mask, unsigned options,
+                  const char* label) {
+    LineList output;
+    LineList folders;
+    FindFiles(root + '/' + mask, faAnyFile, output, FileSearchOptions::fromInt(options), folders);
+    LineList formerOutput;
+    LineList formerFolders;
+    reference::FindFiles(root + '/' + mask, faAnyFile, formerOutput, options, formerFolders);
+    const long files = FirstDifference(output, formerOutput);
+    const long entries = FirstDifference(folders, formerFolders);
+    std::printf("  %-44s %s (%zu files, %zu folder entries)", label,
+                files < 0 && entries < 0 ? "identical" : "DIFFER", output.size(), folders.size());
+    if (files >= 0) {
+        std::printf("; files differ from line %ld", files);
+    }
+    if (entries >= 0) {
+        std::printf("; folders differ from entry %ld", entries);
+    }
+    std::printf("\n");
+    return files < 0 && entries < 0;
+}
+
+// Compares the two searches on every tree below `dir`, with every option and two masks.
+int CompareTrees(const std::string& dir) {
+    DIR* d = opendir(dir.c_str());
+    if (d == nullptr) {
+        std::fprintf(stderr, "cannot read %s\n", dir.c_str());
+        return 1;
+    }
+    std::vector<std::string> trees;
+    while (const dirent* e = readdir(d)) {
+        if (e->d_name[0] != '.') {
+            trees.emplace_back(e->d_name);
+        }
+    }
+    closedir(d);
+    std::sort(trees.begin(), trees.end());
+    bool same = true;
+    for (const std::string& tree : trees) {
+        for (const char* mask : {"*.mp3", "*"}) {
+            for (unsigned options : {2U, 3U}) {
+                const std::string label = tree + ", " + mask + (options == 3 ? ", prefixed" : "");
+                same = SameAsFormer(dir + '/' + tree, mask, options, label.c_str()) && same;
+            }
+        }
+    }
+    std::printf("lists of the former and the present search: %s\n",
+                same ? "identical on every tree" : "DIFFER");
+    return same ? 0 : 1;
 }
 
 // The high-water mark of resident memory (kB) of process `pid` ("self" for this one), or
@@ -147,9 +258,10 @@ struct Memory {
     long peakKb = -1;  // after it
 };
 
-// Runs the search once in a fresh process of this program and reports its memory.
-Memory MeasureInFreshProcess(const std::string& root) {
-    const char* argv[] = {"/proc/self/exe", "--measure", root.c_str(), nullptr};
+// Runs the search (`which`: "present" or "former") once in a fresh process of this
+// program and reports its memory.
+Memory MeasureInFreshProcess(const std::string& root, const char* which) {
+    const char* argv[] = {"/proc/self/exe", "--measure", which, root.c_str(), nullptr};
     const std::string out = SpawnAndRead(argv);
     Memory memory;
     std::sscanf(out.c_str(), "%ld %ld", &memory.startKb, &memory.peakKb);
@@ -212,14 +324,49 @@ void RemoveFolder(const std::string& path) {
     }
 }
 
+const char* Verdict(bool holds) {
+    return holds ? "goal holds" : "goal MISSED";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--measure") {
+    if (argc == 4 && std::string(argv[1]) == "--measure") {
         const long start = VmHwmKb("self");
-        RunFindFiles(argv[2]);
+        if (std::string(argv[2]) == "former") {
+            RunFormer(argv[3]);
+        } else {
+            RunFindFiles(argv[3]);
+        }
         std::printf("%ld %ld\n", start, VmHwmKb("self"));
         return 0;
+    }
+    if (argc == 5 && std::string(argv[1]) == "--make-chain") {
+        // A chain of `levels` folders named `length` times 'p' below DIR, each with a.mp3,
+        // made relative to the one above, so that it may reach past PATH_MAX.
+        int fd = open(argv[2], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const std::string name(static_cast<std::size_t>(std::atoi(argv[3])), 'p');
+        for (int level = 0; fd >= 0 && level < std::atoi(argv[4]); ++level) {
+            const int next = mkdirat(fd, name.c_str(), 0755) == 0
+                                 ? openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                                 : -1;
+            close(fd);
+            fd = next;
+            const int file =
+                fd >= 0 ? openat(fd, "a.mp3", O_CREAT | O_WRONLY | O_CLOEXEC, 0644) : -1;
+            if (file < 0) {
+                std::fprintf(stderr, "cannot make the chain: %s\n", std::strerror(errno));
+                return 1;
+            }
+            close(file);
+        }
+        if (fd >= 0) {
+            close(fd);
+        }
+        return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--compare") {
+        return CompareTrees(argv[2]);
     }
     std::string root;
     TreeSize size;
@@ -232,6 +379,8 @@ int main(int argc, char** argv) {
             size.files = std::atoi(argv[i + 1]);
         } else if (option == "--folders") {
             size.folders = std::atoi(argv[i + 1]);
+        } else if (option == "--big") {
+            size.bigFolder = std::atoi(argv[i + 1]);
         } else if (option == "--runs") {
             runs = std::max(1, std::atoi(argv[i + 1]));
         } else {
@@ -253,68 +402,80 @@ int main(int argc, char** argv) {
         if (matches < 0) {
             return 1;
         }
-        std::printf("tree: %d files in %d folders, %d match *.mp3, made in %.0f ms\n", size.files,
-                    size.folders, matches, Milliseconds(Clock::now() - start));
+        std::printf("tree: %d files in %d folders (%d of them in one folder), %d match *.mp3, "
+                    "made in %.0f ms\n",
+                    size.files, size.folders, size.bigFolder, matches,
+                    Milliseconds(Clock::now() - start));
     } else {
         std::printf("tree: the existing tree at %s\n", root.c_str());
     }
+    std::printf("cores: %u\n", std::thread::hardware_concurrency());
+    const std::string fd = FdProgram();
 
-    // Warm the caches, and check both find the same files.
-    const FindRun counted = RunFind(root, true);
+    // Warm the caches, and check all find the same files and the two searches give the
+    // same lists.
+    const FindRun counted = RunTool(FindArgs(root), true);
     const ScanRun scanned = RunFindFiles(root);
-    std::printf(
-        "matches: FindFiles %zu, find %ld%s; folders visited %zu\n", scanned.matches, counted.lines,
-        static_cast<long>(scanned.matches) == counted.lines ? "" : " (DIFFER)", scanned.folders);
+    std::printf("matches: FindFiles %zu, find %ld%s", scanned.matches, counted.lines,
+                static_cast<long>(scanned.matches) == counted.lines ? "" : " (DIFFER)");
+    if (!fd.empty()) {
+        const FindRun fdCounted = RunTool(FdArgs(fd, root), true);
+        std::printf(", fd %ld%s", fdCounted.lines,
+                    static_cast<long>(scanned.matches) == fdCounted.lines ? "" : " (DIFFER)");
+    }
+    std::printf("; folders visited %zu\n", scanned.folders);
+    const bool same = SameAsFormer(root, "*.mp3", 2, "this tree, against the former search:");
 
+    // One alternating run: each round times every contender once, in turn.
     std::vector<double> findTimes;
+    std::vector<double> fdTimes;
     std::vector<double> scanTimes;
+    std::vector<double> formerTimes;
     for (int run = 0; run < runs; ++run) {
-        const FindRun f = RunFind(root, false);
-        findTimes.push_back(f.ms);
-        const Clock::time_point start = Clock::now();
+        findTimes.push_back(RunTool(FindArgs(root), false).ms);
+        Clock::time_point start = Clock::now();
         RunFindFiles(root);
         scanTimes.push_back(Milliseconds(Clock::now() - start));
+        if (!fd.empty()) {
+            fdTimes.push_back(RunTool(FdArgs(fd, root), false).ms);
+        }
+        start = Clock::now();
+        RunFormer(root);
+        formerTimes.push_back(Milliseconds(Clock::now() - start));
     }
     const double findMs = Median(findTimes);
     const double scanMs = Median(scanTimes);
-    std::printf("time (median of %d): FindFiles %.1f ms, find -iname %.1f ms, ratio %.2f "
-                "(goal at most 1.5)\n",
-                runs, scanMs, findMs, scanMs / findMs);
-
-    // Memory, each in a fresh process: the search's own, and find's.
-    const Memory memory = MeasureInFreshProcess(root);
-    std::printf("peak memory (VmHWM): FindFiles %ld kB, %ld kB above its process at start; "
-                "find %ld kB\n",
-                memory.peakKb, memory.peakKb - memory.startKb, FindPeakKb(root));
-
-    // The same on a tree a tenth the size, to show the growth.
-    if (ownRoot && size.folders >= 100) {
-        const std::string small = MakeTempFolder();
-        const TreeSize smallSize{size.files / 10, size.folders / 10};
-        if (MakeBenchTree(small, smallSize) >= 0) {
-            RunFindFiles(small);
-            const Memory smallMemory = MeasureInFreshProcess(small);
-            std::vector<double> smallTimes;
-            for (int run = 0; run < runs; ++run) {
-                const Clock::time_point start = Clock::now();
-                RunFindFiles(small);
-                smallTimes.push_back(Milliseconds(Clock::now() - start));
-            }
-            std::printf("tenth-size tree (%d files, %d folders): FindFiles %.1f ms, "
-                        "peak memory %ld kB, %ld kB above its process at start\n",
-                        smallSize.files, smallSize.folders, Median(smallTimes), smallMemory.peakKb,
-                        smallMemory.peakKb - smallMemory.startKb);
-        }
-        RemoveFolder(small);
+    const double formerMs = Median(formerTimes);
+    std::printf("time (median of %d alternating rounds): FindFiles %.1f ms, former search "
+                "%.1f ms, find -iname %.1f ms",
+                runs, scanMs, formerMs, findMs);
+    if (!fd.empty()) {
+        std::printf(", fd -u -g -i %.1f ms", Median(fdTimes));
     }
-    std::printf("peak memory of this benchmark process (getrusage ru_maxrss): %ld kB\n", [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_maxrss;
-    }());
+    std::printf("\n");
+    std::printf("FindFiles / find -iname: %.2f (before: %.2f); goal at most 0.6: %s\n",
+                scanMs / findMs, formerMs / findMs, Verdict(scanMs / findMs <= 0.6));
+    if (fd.empty()) {
+        std::printf("FindFiles / fd -u -g -i: not measured, fd is not installed (Debian "
+                    "package fd-find)\n");
+    } else {
+        const double fdMs = Median(fdTimes);
+        std::printf("FindFiles / fd -u -g -i: %.2f (before: %.2f); goal at most 1.0: %s\n",
+                    scanMs / fdMs, formerMs / fdMs, Verdict(scanMs / fdMs <= 1.0));
+    }
+
+    // Memory, each in a fresh process: the search's own, the former's, and find's.
+    const Memory memory = MeasureInFreshProcess(root, "present");
+    const Memory former = MeasureInFreshProcess(root, "former");
+    const long findKb = FindPeakKb(root);
+    constexpr long kGoalKb = 20 * 1024;
+    std::printf("peak memory (VmHWM): FindFiles %ld kB (%ld kB above its process at start), "
+                "former search %ld kB, find %ld kB; goal at most %ld kB in all: %s\n",
+                memory.peakKb, memory.peakKb - memory.startKb, former.peakKb, findKb, kGoalKb,
+                Verdict(memory.peakKb <= kGoalKb));
 
     if (ownRoot) {
         RemoveFolder(root);
     }
-    return 0;
+    return same ? 0 : 1;
 }

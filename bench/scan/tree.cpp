@@ -30,7 +30,9 @@ int MakeBenchTree(const std::string& root, const TreeSize& size) {
     int matches = 0;
     for (int i = 0; i < size.files; ++i) {
         const std::string& folder =
-            folders[1 + static_cast<std::size_t>(i / 10) % (folders.size() - 1)];
+            i >= size.files - size.bigFolder
+                ? folders.back()
+                : folders[1 + static_cast<std::size_t>(i / 10) % (folders.size() - 1)];
         if (i % 10 == 0) {
             std::snprintf(name, sizeof name, "%02d - Track number %06d.%s", i % 100, i,
                           i % 40 == 0 ? "MP3" : "mp3");

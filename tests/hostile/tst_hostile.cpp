@@ -372,8 +372,8 @@ Expect FourFolders(const Bytes& root) {
     return e;
 }
 
-// Removes `victim` (below the root) when the search is about to open `trigger` for the
-// `time`-th time (0: in the walk, 1: when matching in it).
+// Removes `victim` (below the root) when the search is about to read `trigger` for the
+// `time`-th time (each folder is read once, for the walk and the matching alike).
 std::function<Hook(const Bytes&)> RemoveWhen(const char* trigger, int time, const char* victim) {
     return [=](const Bytes& root) -> Hook {
         auto seen = std::make_shared<int>(0);
@@ -413,14 +413,15 @@ const std::vector<Case>& Cases() {
              return e;
          },
          RemoveWhen("/B/", 0, "/B")},
-        {"sub-folder removed while its parent is matched", "",
+        {"sub-folder found in the walk, removed before it is read", "",
          [](const Bytes& root) {
              Expect e = FourFolders(root);
              e.files = {"a.mp3", "b.mp3", "d.mp3"};
              e.folderLines = {"A", "B", "D"};
              return e;
          },
-         RemoveWhen("/B/", 1, "/B/C")},
+         // D is read after B, which found C, and before C.
+         RemoveWhen("/D/", 0, "/B/C")},
     };
     return cases;
 }

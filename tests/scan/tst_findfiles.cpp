@@ -443,6 +443,51 @@ private slots:
         QCOMPARE(Relative(folders, tree.root()), QByteArrayList({"R/", "R/A/", "R/C/", "R/A/B/"}));
     }
 
+    void wideLevelKeepsWalkOrder() {
+        // Levels wide enough to be read side by side, with links that reach a folder a
+        // second time: within a level and from a level above. Each folder is listed once,
+        // under the name the walk meets first, and both lists keep the walk's order.
+        TempTree tree;
+        QVERIFY(tree.isValid());
+        QByteArrayList entries;
+        for (int i = 10; i < 22; ++i) {
+            const QByteArray f = "f" + QByteArray::number(i);
+            entries << "d " + f << "f " + f + "/" + f + ".mp3"
+                    << "d " + f + "/y";
+        }
+        entries << "f f20/y/deep.mp3"    // reached first as L1, a level higher
+                << "l L1 -> f20/y"       // after f21 in name order, still level 1
+                << "l f13/x -> ../f14/y" // f13's folders come before f14's
+                << "f f14/y/z.mp3"
+                << "l f15/up -> .."; // back to the start folder
+        QCOMPARE(tree.build(entries), QByteArray());
+        LineList output;
+        LineList folders;
+        FindFiles(tree.root() + "/*.mp3", faAnyFile, output, FileSearchOption::IncludeSubfolders,
+                  folders);
+        QByteArrayList files;
+        QByteArrayList visited{"*"};
+        for (int i = 10; i < 22; ++i) {
+            files << "f" + QByteArray::number(i) + ".mp3";
+            visited << "R/f" + QByteArray::number(i) + "/";
+        }
+        files << "deep.mp3"
+              << "z.mp3";
+        visited << "R/L1/";
+        // Level 2, parent by parent: f13's x stands for f14's y (so f14 adds nothing), f15's
+        // up leads back to the start, and f20's y was walked already as L1.
+        for (int i = 10; i < 22; ++i) {
+            if (i == 13) {
+                visited << "R/f13/x/"
+                        << "*";
+            } else if (i != 14 && i != 20) {
+                visited << "*";
+            }
+        }
+        QCOMPARE(Lines(output), files);
+        QCOMPARE(Relative(folders, tree.root()), visited);
+    }
+
     void systemFoldersNotEntered_data() {
         QTest::addColumn<QByteArray>("target");
         QTest::newRow("proc") << QByteArray("/proc");

@@ -150,16 +150,15 @@ private slots:
         form.DirectoryList->addItem("old");
         form.Nb->setCurrentIndex(0);
         form.UpdateButtons();
-        // The search opens each folder twice: once to walk it, once to list its files.
+        // The search reads each folder once, walking it and listing its files in one go;
+        // B fails before it is read, after the start folder and A gave their files.
         const std::string failing = tree.path("B") + '/';
-        int opened = 0;
         struct HookReset {
             ~HookReset() { FileSearchBeforeFolderHook = nullptr; }
         } reset;
         FileSearchBeforeFolderHook = [&](const std::string& folder) {
-            if (folder == failing && ++opened == 2) {
+            if (folder == failing)
                 throw std::runtime_error("Out of memory");
-            }
         };
         ModalSeen box;
         closeNextModal(&box);
