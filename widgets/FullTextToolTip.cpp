@@ -9,11 +9,14 @@
 namespace {
 class LongRowToolTip : public QObject {
 public:
-    explicit LongRowToolTip(QAbstractItemView* view) : QObject(view), m_view(view) {}
+    explicit LongRowToolTip(QAbstractItemView* view)
+        : QObject(view), m_view(view), m_viewport(view->viewport()) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_view->viewport() || event->type() != QEvent::ToolTip)
+        // The viewport is kept from the start: while the list is destroyed, its viewport
+        // still gets events, and the list may no longer be asked for anything.
+        if (watched != m_viewport || event->type() != QEvent::ToolTip)
             return false;
         auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = m_view->indexAt(help->pos());
@@ -33,6 +36,7 @@ protected:
 
 private:
     QAbstractItemView* m_view;
+    QObject* m_viewport;
 };
 } // namespace
 
