@@ -171,17 +171,25 @@ QFont fittedFont(const ppDrawText& text, const QString& line, const QRectF& box,
 
 // Lines laid out at layout time: drawn one below the other at the fitted size. Should a
 // device's metrics make a line a little wider than the layout measured, the whole text
-// gets that little smaller, so that nothing is cut.
+// gets that little smaller, so that nothing is cut. A screen may have the font only in
+// whole pixel sizes, where a size a little smaller can round up to the same width again:
+// it narrows until the lines fit.
 void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& painter,
                       const Scale& s) {
     double pt = text.font.size;
     QFont font = makeFont(text.font, pt, s, painter);
-    double widest = 0;
-    for (const QString& line : text.lines)
-        widest = std::max(widest, QFontMetricsF(font, painter.device()).horizontalAdvance(line));
-    if (widest > box.width() && box.width() > 0) {
+    const auto widestLine = [&] {
+        double widest = 0;
+        for (const QString& line : text.lines)
+            widest =
+                std::max(widest, QFontMetricsF(font, painter.device()).horizontalAdvance(line));
+        return widest;
+    };
+    double widest = widestLine();
+    for (int i = 0; i < 8 && widest > box.width() && box.width() > 0 && pt > 0.5; ++i) {
         pt = std::max(0.5, pt * box.width() / widest * 0.999);
         font = makeFont(text.font, pt, s, painter);
+        widest = widestLine();
     }
     const double lineHeight = QFontMetricsF(font, painter.device()).lineSpacing();
     const double total = lineHeight * text.lines.size();

@@ -3,7 +3,6 @@
 #include "ppDevices.h"
 
 #include <algorithm>
-#include <QButtonGroup>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -109,11 +108,11 @@ ppPreviewWindow::ppPreviewWindow(const ppDocument& doc, const ppPrintTarget& tar
     m_save = button(QStringLiteral("Save as PDF"), "saveButton");
     QPushButton* close = button(QStringLiteral("Close"), "closeButton");
 
-    auto* zoomGroup = new QButtonGroup(this);
-    for (QPushButton* b : {m_wholePage, m_pageWidth, m_actualSize}) {
+    // The zoom buttons show the mode in use; setZoomMode keeps one of them down. They are
+    // no button group: Tab would then stop only at the button that is down, and the arrow
+    // keys that move within a group scroll the page here.
+    for (QPushButton* b : {m_wholePage, m_pageWidth, m_actualSize})
         b->setCheckable(true);
-        zoomGroup->addButton(b);
-    }
     m_wholePage->setChecked(true);
 
     auto* bar = new QHBoxLayout;
@@ -305,15 +304,14 @@ void ppPreviewWindow::lastPage() {
 }
 
 void ppPreviewWindow::setZoomMode(ZoomMode mode) {
-    if (mode == m_zoom)
-        return;
-    m_zoom = mode;
-    // With Zoomed none of the three buttons is down.
-    m_wholePage->group()->setExclusive(false);
+    // With Zoomed none of the three buttons is down; a press on the button that is down
+    // leaves it down.
     m_wholePage->setChecked(mode == WholePage);
     m_pageWidth->setChecked(mode == PageWidth);
     m_actualSize->setChecked(mode == ActualSize);
-    m_wholePage->group()->setExclusive(true);
+    if (mode == m_zoom)
+        return;
+    m_zoom = mode;
     relayout();
     m_view->update();
     emit zoomModeChanged(mode);

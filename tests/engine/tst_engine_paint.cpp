@@ -60,6 +60,7 @@ private slots:
     void ellipsisEndsALongLineCleanly();
     void alignmentAndRotation();
     void shrinkToFitNarrowsTheFont();
+    void fittedLineStaysWholeAtSmallScales();
     void rectangleAndOpaqueText();
 };
 
@@ -204,6 +205,39 @@ void TestPaint::shrinkToFitNarrowsTheFont() {
              qPrintable(QStringLiteral("%1 %2").arg(b.height()).arg(a.height())));
     QVERIFY(b.right() <= 500);
     QVERIFY(b.width() > 300); // it still fills most of the box
+}
+
+// A line fitted at layout time, drawn small as in a whole-page preview: the screen's font
+// comes only in whole pixel sizes, so a size narrowed by the width it lacks may round up
+// to the same width again. The line must still be drawn whole, not cut at the box's edge
+// with its ellipsis lost. Centred, a cut line touches both ends of its box.
+void TestPaint::fittedLineStaysWholeAtSmallScales() {
+    const QRect box(10000, 10000, 54000, 4000);
+    const QRect wide = box.adjusted(-9000, 0, 9000, 0); // the same centre, room to spare
+    const auto inkIn = [](const QRect& b, double pxPerMm) {
+        ppPage page = blankPage();
+        ppDrawText t = text(b, QString(), 6);
+        t.font.bold = true;
+        t.alignment = taCentered;
+        t.lines = QStringList{QStringLiteral("Symphonies Nos 1-9 and the Complete Overture\u2026")};
+        page.items.emplace_back(t);
+        return ink(paint(page, pxPerMm));
+    };
+    QStringList cut;
+    for (int tenth = 10; tenth <= 40; ++tenth) {
+        const double pxPerMm = tenth / 10.0;
+        const double boxPx = box.width() / 1000.0 * pxPerMm;
+        const QRect natural = inkIn(wide, pxPerMm);
+        const QRect r = inkIn(box, pxPerMm);
+        // Too wide at its own size, it must come out narrower than the box, not as wide.
+        if (natural.width() > boxPx + 1 && (r.isEmpty() || r.width() >= std::floor(boxPx) - 1))
+            cut << QStringLiteral("%1 px/mm: %2 px of ink in a box of %3 px (%4 at its size)")
+                       .arg(pxPerMm)
+                       .arg(r.width())
+                       .arg(boxPx)
+                       .arg(natural.width());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 void TestPaint::rectangleAndOpaqueText() {

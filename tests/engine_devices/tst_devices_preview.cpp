@@ -4,6 +4,7 @@
 #include "ppDevices.h"
 #include "ppPreviewWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -168,6 +169,49 @@ private slots:
             }
         QVERIFY2(white > shot.width() * shot.height() / 16, qPrintable(QString::number(white)));
         QVERIFY(dark > 0);
+        window.close();
+    }
+
+    // With the keyboard alone every zoom button can be reached with Tab and pressed with
+    // Space; the arrow keys scroll the page, so they cannot move between the buttons.
+    // The button of the mode in use stays down, also when it is pressed again.
+    void zoomButtonsByKeyboard() {
+        const ppDocument doc = testDocument(kA4Portrait, 2, QStringLiteral("Keys"));
+        const ppPrintTarget target = targetFor(kA4Portrait);
+        ppPreviewWindow window(doc, target, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* whole = window.findChild<QPushButton*>(QStringLiteral("wholePageButton"));
+        auto* width = window.findChild<QPushButton*>(QStringLiteral("pageWidthButton"));
+        auto* actual = window.findChild<QPushButton*>(QStringLiteral("actualSizeButton"));
+        auto* print = window.findChild<QPushButton*>(QStringLiteral("printButton"));
+        QVERIFY(whole && width && actual && print);
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QStringList stops;
+        whole->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 3; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, Qt::Key_Tab);
+            stops << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(stops,
+                 QStringList({QStringLiteral("pageWidthButton"), QStringLiteral("actualSizeButton"),
+                              QStringLiteral("printButton")}));
+
+        QTest::keyClick(width, Qt::Key_Space);
+        QCOMPARE(window.zoomMode(), ppPreviewWindow::PageWidth);
+        QCOMPARE(QList<bool>({whole->isChecked(), width->isChecked(), actual->isChecked()}),
+                 QList<bool>({false, true, false}));
+        width->click(); // pressed again
+        QCOMPARE(window.zoomMode(), ppPreviewWindow::PageWidth);
+        QVERIFY(width->isChecked());
+        QTest::keyClick(actual, Qt::Key_Space);
+        QCOMPARE(window.zoomMode(), ppPreviewWindow::ActualSize);
+        QCOMPARE(QList<bool>({whole->isChecked(), width->isChecked(), actual->isChecked()}),
+                 QList<bool>({false, false, true}));
         window.close();
     }
 
