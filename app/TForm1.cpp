@@ -3,8 +3,8 @@
 
 #include "ErrorGuard.h"
 #include "InputBlocker.h"
-#include "PageGeometry.h"
 #include "TDirectoryListBox.h"
+#include "TemplateFiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>

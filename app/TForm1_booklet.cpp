@@ -2,10 +2,10 @@
 #include "TForm1.h"
 
 #include "BookletPlan.h"
+#include "BookletText.h"
 #include "BusyCursor.h"
 #include "DataSources.h"
 #include "FontCheck.h"
-#include "pathutil.h"
 
 #include <functional>
 #include <QCheckBox>
