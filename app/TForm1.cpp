@@ -93,6 +93,7 @@ void TForm1::ConnectHandlers() {
     wire(bPrintSpine, &TForm1::bPrintSpineClick);
     wire(bPreviewSpine, &TForm1::bPreviewSpineClick);
     ConnectFolderList();
+    ConnectCdModel();
 }
 
 // ------------------------------------------------------------------ navigation

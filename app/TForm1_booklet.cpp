@@ -8,9 +8,7 @@
 #include "FontCheck.h"
 
 #include <functional>
-#include <QCheckBox>
 #include <QFile>
-#include <QListWidget>
 #include <unistd.h>
 
 namespace {
@@ -66,20 +64,12 @@ private:
     TppReport& m_report;
 };
 
-QStringList linesOf(const QListWidget& list) {
-    QStringList lines;
-    const int count = list.count();
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i)
-        lines.append(list.item(i)->text());
-    return lines;
-}
 } // namespace
 
 void TForm1::BuildTrackLines() {
     BusyCursor busy;
     LoadIndexTemplate();
-    *TrackLines = BookletPlan::numberedLines(linesOf(*FileList), cbSeq->isChecked());
+    *TrackLines = BookletPlan::numberedLines(m_cd.files(), m_cd.numbered());
     MeasurePages();
     ImposeSheets();
 }
