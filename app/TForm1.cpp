@@ -3,8 +3,8 @@
 
 #include "ErrorGuard.h"
 #include "InputBlocker.h"
-#include "PageGeometry.h"
 #include "TDirectoryListBox.h"
+#include "TemplateFiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,6 +93,7 @@ void TForm1::ConnectHandlers() {
     wire(bPrintSpine, &TForm1::bPrintSpineClick);
     wire(bPreviewSpine, &TForm1::bPreviewSpineClick);
     ConnectFolderList();
+    ConnectCdModel();
 }
 
 // ------------------------------------------------------------------ navigation

@@ -4,6 +4,7 @@
 // handlers are public; the state the booklet and print jobs share is private.
 #pragma once
 
+#include "CdModel.h"
 #include "ppReport.h"
 
 #include <cstdint>
@@ -156,6 +157,11 @@ public:
     // True while a leave action or a print run is in progress.
     bool busy() const { return m_busy; }
 
+    // The CD's data: the scan's results, the CD name, the artist and the numbering. The
+    // lists, the edit boxes and the check box show it; the booklet and the cover read it.
+    CdModel& cdModel() { return m_cd; }
+    const CdModel& cdModel() const { return m_cd; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -166,6 +172,8 @@ private:
     void ConnectHandlers();
     // Opens a folder row of DirectoryListBox1 through DirectoryListBox1Click.
     void ConnectFolderList();
+    // Lets the lists, the edit boxes and the check box show the CD model (TForm1_scan.cpp).
+    void ConnectCdModel();
     // Creates the report with the index layout and the three data sources.
     void CreateReport();
     // Runs one handler as one action: the error guard, and no second action meanwhile.
@@ -206,6 +214,7 @@ private:
     QString ProductTitle(const QString& product) const;
 
     // ------------------------------------------------ shared state
+    CdModel m_cd;
     std::unique_ptr<QStringList> FrontLines;
     std::unique_ptr<QStringList> BackLines;
     std::unique_ptr<QStringList> TrackLines;
@@ -217,7 +226,8 @@ private:
     bool Measuring = false;
     std::uint8_t PrintJob = BookletJob;
     bool PrintingBacks = false;
-    // The folder lines as the cover prints them, made by the cover job from DirectoryList.
+    // The folder lines as the cover prints them, made by the cover job from the model's
+    // folders.
     QStringList CoverFolders;
 
     bool m_busy = false;

@@ -2,15 +2,13 @@
 #include "TForm1.h"
 
 #include "BookletPlan.h"
+#include "BookletText.h"
 #include "BusyCursor.h"
 #include "DataSources.h"
 #include "FontCheck.h"
-#include "pathutil.h"
 
 #include <functional>
-#include <QCheckBox>
 #include <QFile>
-#include <QListWidget>
 #include <unistd.h>
 
 namespace {
@@ -66,20 +64,12 @@ private:
     TppReport& m_report;
 };
 
-QStringList linesOf(const QListWidget& list) {
-    QStringList lines;
-    const int count = list.count();
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i)
-        lines.append(list.item(i)->text());
-    return lines;
-}
 } // namespace
 
 void TForm1::BuildTrackLines() {
     BusyCursor busy;
     LoadIndexTemplate();
-    *TrackLines = BookletPlan::numberedLines(linesOf(*FileList), cbSeq->isChecked());
+    *TrackLines = BookletPlan::numberedLines(m_cd.files(), m_cd.numbered());
     MeasurePages();
     ImposeSheets();
 }

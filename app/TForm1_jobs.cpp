@@ -7,8 +7,6 @@
 #include "PageGeometry.h"
 
 #include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
 
 void TForm1::RunCoverReport(const QString& deviceType) {
     PrintJob = CoverJob;
@@ -17,11 +15,8 @@ void TForm1::RunCoverReport(const QString& deviceType) {
     Report.DeviceType = deviceType;
     Report.SetDataPipeline(&Cover);
     ApplyCoverPaper(Report, ddPaperNames->currentText());
-    QStringList folders;
-    for (int i = 0; i < DirectoryList->count(); ++i)
-        folders << DirectoryList->item(i)->text();
     // One cover holds every folder: the list takes its columns and size on this paper.
-    CoverFolders = FitCoverFolders(Report, folders);
+    CoverFolders = FitCoverFolders(Report, m_cd.folders());
     Cover.SetRecordCount(static_cast<int>(CoverFolders.size()));
     Report.DocumentTitle = ProductTitle(QStringLiteral("Cover"));
     CheckLayoutFonts(Report);
@@ -45,9 +40,9 @@ QVariant TForm1::GetCoverField(const QString& fieldName) {
     QString value;
     const QString key = FieldKey(fieldName);
     if (key == QLatin1String("VOLUMENAME")) {
-        value = ebVolName->text();
+        value = m_cd.cdName();
     } else if (key == QLatin1String("FURTHERTEXT")) {
-        value = ebFurtherText->text();
+        value = m_cd.artist();
     } else if (key == QLatin1String("DIRECTORIES")) {
         const int i = Cover.RecordIndex();
         if (i < 0 || i >= CoverFolders.size())
@@ -58,7 +53,7 @@ QVariant TForm1::GetCoverField(const QString& fieldName) {
 }
 
 QString TForm1::ProductTitle(const QString& product) const {
-    const QString name = ebVolName->text().simplified();
+    const QString name = m_cd.cdName().simplified();
     return name.isEmpty() ? product : name + QStringLiteral(" - ") + product;
 }
 
@@ -66,9 +61,9 @@ QVariant TForm1::GetSpineField(const QString& fieldName) {
     QString value;
     const QString key = FieldKey(fieldName);
     if (key == QLatin1String("VOLUMENAME"))
-        value = ebVolName->text();
+        value = m_cd.cdName();
     else if (key == QLatin1String("FURTHERTEXT"))
-        value = ebFurtherText->text();
+        value = m_cd.artist();
     else if (key == QLatin1String("DUMMY"))
         value = QStringLiteral(" ");
     return value;

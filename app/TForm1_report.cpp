@@ -3,7 +3,7 @@
 
 #include "DataSources.h"
 #include "IndexLayout.h"
-#include "PageGeometry.h"
+#include "TemplateFiles.h"
 
 void TForm1::CreateReport() {
     DefineTracks(Tracks);

@@ -1,10 +1,12 @@
-// The main window's scan: the first page's search and its two result lists.
+// The main window's scan and the CD's data: the first page's search fills the CD model,
+// and the window's lists, edit boxes and check box show the model.
 #include "BusyCursor.h"
 #include "general.h"
 #include "TDirectoryListBox.h"
 #include "TForm1.h"
 
 #include <QByteArray>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,17 +16,26 @@
 namespace {
 
 // Lines reach a list box in batches, each one insertion of many rows.
-constexpr std::size_t kBatchLines = 4096;
+constexpr qsizetype kBatchLines = 4096;
 
-// Moves the lines a scan found into a list box, turning the file system's bytes into
-// display text. If the scan ends with an error, the lines found so far still reach the
-// box when this goes out of scope.
-class ListBoxFill {
+// The file system's bytes of each line as display text.
+QStringList displayLines(const LineList& lines) {
+    QStringList text;
+    text.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
+        text << QFile::decodeName(QByteArray::fromStdString(line));
+    return text;
+}
+
+// Moves the lines a scan found into the CD model. If the scan ends with an error, the
+// lines found so far still reach the model when this goes out of scope.
+class ScanResultsFill {
 public:
-    ListBoxFill(QListWidget* box, const LineList& lines) : m_box(box), m_lines(lines) {}
-    ListBoxFill(const ListBoxFill&) = delete;
-    ListBoxFill& operator=(const ListBoxFill&) = delete;
-    ~ListBoxFill() {
+    ScanResultsFill(CdModel& model, const LineList& files, const LineList& folders)
+        : m_model(model), m_files(files), m_folders(folders) {}
+    ScanResultsFill(const ScanResultsFill&) = delete;
+    ScanResultsFill& operator=(const ScanResultsFill&) = delete;
+    ~ScanResultsFill() {
         if (m_done) {
             return;
         }
@@ -38,45 +49,55 @@ public:
 
     void Flush() {
         m_done = true;
-        for (std::size_t from = 0; from < m_lines.size(); from += kBatchLines) {
-            const std::size_t to = std::min(m_lines.size(), from + kBatchLines);
-            QStringList batch;
-            batch.reserve(static_cast<qsizetype>(to - from));
-            for (std::size_t i = from; i < to; ++i) {
-                batch << QFile::decodeName(QByteArray::fromStdString(m_lines[i]));
-            }
-            m_box->addItems(batch);
-        }
-        // A new list opens at its first line, whatever the last one showed.
-        m_box->scrollToTop();
-        m_box->horizontalScrollBar()->setValue(0);
+        m_model.setScanResults(displayLines(m_files), displayLines(m_folders));
     }
 
 private:
-    QListWidget* m_box;
-    const LineList& m_lines;
+    CdModel& m_model;
+    const LineList& m_files;
+    const LineList& m_folders;
     bool m_done = false;
 };
 
-// Scans below `startFolder`, the file system's bytes, and fills the two list boxes.
-void ListFoldersInto(QListWidget* fileBox, QListWidget* folderBox, const QByteArray& startFolder,
-                     const QString& mask) {
-    LineList files;
-    LineList folderLines;
-    ListBoxFill fileFill(fileBox, files);
-    ListBoxFill folderFill(folderBox, folderLines);
-    ScanFolderTree(startFolder.toStdString(), QFile::encodeName(mask).toStdString(), files,
-                   folderLines);
-    fileFill.Flush();
-    folderFill.Flush();
+// Shows the lines in a list box in place of what it showed.
+void showLines(QListWidget* box, const QStringList& lines) {
+    box->clear();
+    for (qsizetype from = 0; from < lines.size(); from += kBatchLines)
+        box->addItems(lines.mid(from, kBatchLines));
+    // A new list opens at its first line, whatever the last one showed.
+    box->scrollToTop();
+    box->horizontalScrollBar()->setValue(0);
 }
 
 } // namespace
 
+void TForm1::ConnectCdModel() {
+    connect(&m_cd, &CdModel::filesChanged, FileList, [this] { showLines(FileList, m_cd.files()); });
+    connect(&m_cd, &CdModel::foldersChanged, DirectoryList,
+            [this] { showLines(DirectoryList, m_cd.folders()); });
+
+    // The edit boxes and the check box write what the user changes into the model, and
+    // show what the model is given.
+    m_cd.setCdName(ebVolName->text());
+    m_cd.setArtist(ebFurtherText->text());
+    m_cd.setNumbered(cbSeq->isChecked());
+    connect(ebVolName, &QLineEdit::textChanged, &m_cd, &CdModel::setCdName);
+    connect(ebFurtherText, &QLineEdit::textChanged, &m_cd, &CdModel::setArtist);
+    connect(cbSeq, &QCheckBox::toggled, &m_cd, &CdModel::setNumbered);
+    connect(&m_cd, &CdModel::cdNameChanged, ebVolName, [this](const QString& name) {
+        if (ebVolName->text() != name)
+            ebVolName->setText(name);
+    });
+    connect(&m_cd, &CdModel::artistChanged, ebFurtherText, [this](const QString& artist) {
+        if (ebFurtherText->text() != artist)
+            ebFurtherText->setText(artist);
+    });
+    connect(&m_cd, &CdModel::numberedChanged, cbSeq, &QCheckBox::setChecked);
+}
+
 void TForm1::ScanFolders() {
     const BusyCursor busy;
-    FileList->clear();
-    DirectoryList->clear();
+    m_cd.setScanResults({}, {});
     const QString mask = ebFileMask->text(); // exactly as typed
     // The folder's bytes, not its text: a name that is not UTF-8 shows as U+FFFD, and that
     // text names no folder.
@@ -84,5 +105,10 @@ void TForm1::ScanFolders() {
 }
 
 void TForm1::ListFolders(const QByteArray& startFolder, const QString& mask) {
-    ListFoldersInto(FileList, DirectoryList, startFolder, mask);
+    LineList files;
+    LineList folderLines;
+    ScanResultsFill fill(m_cd, files, folderLines);
+    ScanFolderTree(startFolder.toStdString(), QFile::encodeName(mask).toStdString(), files,
+                   folderLines);
+    fill.Flush();
 }

@@ -1,5 +1,7 @@
 #include "IndexLayout.h"
 
+#include "StartLayout.h"
+
 #include "ppReport.h"
 
 namespace {
@@ -25,26 +27,6 @@ TppLine* addLine(TppBand& band, const char* name, TppLinePositionType position, 
     return line;
 }
 } // namespace
-
-void StartLayout(TppReport& report, TppJITPipeline& pipeline, TppOrientation orientation,
-                 ppLength paperWidth, ppLength paperHeight) {
-    report.clearLayout();
-    report.UserName = QStringLiteral("Report");
-    report.SetUnits(utMillimeters);
-    report.PassSetting = psTwoPass;
-    report.AutoStop = false;
-    report.SetDataPipeline(&pipeline);
-    report.DeviceType = QStringLiteral("Screen");
-    report.ShowPrintDialog = true;
-    report.ShowCancelDialog = true;
-    report.ModalPreview = true;
-    TppPrinterSetup& setup = report.PrinterSetup;
-    setup.setRaw(QStringLiteral("Default"), QStringLiteral("A4"), orientation);
-    setup.BinName = QStringLiteral("Default");
-    setup.DocumentName = QStringLiteral("Report");
-    setup.mmPaperWidth = paperWidth;
-    setup.mmPaperHeight = paperHeight;
-}
 
 void BuildIndexLayout(TppReport& report, TppJITPipeline& tracks) {
     StartLayout(report, tracks, poLandscape, 297000, 210000);

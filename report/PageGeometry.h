@@ -1,22 +1,10 @@
-// Where the booklet, the cover and the card land on the chosen paper, and the template
-// files beside the executable.
+// Where the booklet, the cover and the card land on the chosen paper.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 class TppReport;
-
-// The folder of the running executable, as the bytes of its path (no trailing '/', except
-// for "/" itself).
-QByteArray ExecutableFolder();
-// The full path of a template file in the executable's folder, as bytes and as text.
-QByteArray TemplateFilePath(const QString& fileName);
-QString TemplatePath(const QString& fileName);
-
-// Loads a template into the report; landscape afterwards when asked.
-void LoadTemplate(TppReport& report, const QString& fileName, bool landscape);
 
 // A length written as "%8.2f" with the user's locale's decimal separator.
 QString FormatColumnPosition(double thousandths);

@@ -127,8 +127,7 @@ QStringList trackNames(int n) {
 }
 
 void fillFiles(TForm1& f, int n) {
-    f.FileList->clear();
-    f.FileList->addItems(trackNames(n));
+    f.cdModel().setFiles(trackNames(n));
 }
 
 // The anchor: the track lines and the imposition alone, as plain lists, written here

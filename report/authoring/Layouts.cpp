@@ -1,6 +1,6 @@
 #include "Layouts.h"
 
-#include "IndexLayout.h"
+#include "StartLayout.h"
 
 #include "ppReport.h"
 
@@ -41,7 +41,8 @@ TppDBText* field(TppBand& band, const char* name, const char* pipeline, const ch
     return text;
 }
 
-void frameAndFold(TppBand& band, double l, double t, double w, double h) {
+// The line to cut along around an area: a dotted grey rectangle named "CutFrame".
+void cutFrame(TppBand& band, double l, double t, double w, double h) {
     auto* frame = place<TppShape>(band, "CutFrame", l, t, w, h);
     frame->Pen = kCut;
 }
@@ -86,7 +87,7 @@ void BuildCoverLayout(TppReport& report, TppJITPipeline& cover) {
     // On every page: the cut frame of the whole area and the fold down its middle.
     report.PageStyle = std::make_unique<TppPageStyle>();
     report.PageStyle->mmHeight = mm(120);
-    frameAndFold(*report.PageStyle, 0, 0, 240, 120);
+    cutFrame(*report.PageStyle, 0, 0, 240, 120);
     auto* fold = place<TppLine>(*report.PageStyle, "FoldLine", 120, 0, 1, 120);
     fold->Position = lpLeft;
     fold->Pen = kFold;
@@ -160,7 +161,7 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
     d.mmHeight = mm(153);
     const double x0 = 6, y0 = 1, w = 118, h = 151, strip = 6.5;
     field(d, "DBDummy", "Spine", "Dummy", x0, y0, 2, 2, 4, false);
-    frameAndFold(d, x0, y0, w, h);
+    cutFrame(d, x0, y0, w, h);
     auto* topFold = place<TppLine>(d, "TopFold", x0, y0 + strip, w, 1);
     topFold->Position = lpTop;
     topFold->Pen = kFold;

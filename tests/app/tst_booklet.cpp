@@ -17,11 +17,10 @@ namespace {
 const QString kBlank = QStringLiteral(" ");
 
 void fillFiles(TForm1& f, int n) {
-    f.FileList->clear();
     QStringList names;
     for (int i = 1; i <= n; ++i)
         names << QString("t%1.mp3").arg(i);
-    f.FileList->addItems(names);
+    f.cdModel().setFiles(names);
 }
 
 // Presses Next on page SequenceReport.
@@ -84,7 +83,8 @@ private slots:
         QFETCH(QString, first);
         TForm1 f;
         fillFiles(f, 3);
-        f.FileList->addItem("t1.mp3"); // the same name from another folder
+        // the same name from another folder
+        f.cdModel().setFiles(f.cdModel().files() + QStringList{"t1.mp3"});
         f.cbSeq->setChecked(numbered);
         build(f);
         QCOMPARE(f.Nb->currentIndex(), 3);

@@ -4,7 +4,7 @@
 #include "AppTestSupport.h"
 #include "FakePrinters.h"
 #include "FontCheck.h"
-#include "PageGeometry.h"
+#include "TemplateFiles.h"
 #include "TForm1.h"
 
 #include <QPushButton>

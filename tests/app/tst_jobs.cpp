@@ -120,7 +120,7 @@ private slots:
         prepare(f, paper);
         f.ebVolName->setText("Kind of Blue");
         f.ebFurtherText->setText("Miles Davis");
-        f.DirectoryList->addItems({"Disc 1", "Disc 2/Bonus"});
+        f.cdModel().setFolders({"Disc 1", "Disc 2/Bonus"});
         const apptest::ModalSeen seen = preview(isCover ? f.bCoverPreview : f.bPreviewSpine);
         QVERIFY(seen.seen);
         QCOMPARE(f.printJob(), isCover ? TForm1::CoverJob : TForm1::SpineJob);
@@ -166,7 +166,7 @@ private slots:
         QFETCH(QString, text);
         TForm1 f;
         prepare(f, "A4");
-        f.DirectoryList->addItem("Disc 1");
+        f.cdModel().setFolders({"Disc 1"});
         f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText(paper));
         QCOMPARE(f.ddPaperNames->currentText(), paper);
         const apptest::ModalSeen box = preview(card ? f.bPreviewSpine : f.bCoverPreview);
@@ -188,7 +188,7 @@ private slots:
         for (const QString paper : {"A4", "Letter"}) {
             TForm1 f;
             prepare(f, paper);
-            f.DirectoryList->addItem("Disc 1");
+            f.cdModel().setFolders({"Disc 1"});
             preview(f.bCoverPreview);
             const ppDrawText* t = findText(f.Report.LastDocument(), "Disc 1");
             QVERIFY(t);
@@ -354,7 +354,7 @@ private slots:
         QFETCH(QString, cdName);
         QFETCH(QString, file);
         TForm1 f;
-        f.FileList->addItems({"a.mp3", "b.mp3"});
+        f.cdModel().setFiles({"a.mp3", "b.mp3"});
         prepare(f, "A4");
         f.ebVolName->setText(cdName);
         QString offered, jobName, title;
@@ -417,7 +417,7 @@ private slots:
         QFETCH(QString, file);
         TForm1 f;
         prepare(f, "A4");
-        f.DirectoryList->addItem("Disc 1");
+        f.cdModel().setFolders({"Disc 1"});
         apptest::removeTemplate(file);
         QPushButton* broken = file == "Cover.rtm" ? f.bCoverPreview : f.bPreviewSpine;
         QPushButton* other = file == "Cover.rtm" ? f.bPreviewSpine : f.bCoverPreview;
@@ -434,7 +434,7 @@ private slots:
     // and the booklet lands on it.
     void paperChangedAfterCover() {
         TForm1 f;
-        f.FileList->addItems({"a.mp3", "b.mp3"});
+        f.cdModel().setFiles({"a.mp3", "b.mp3"});
         prepare(f, "A4");
         preview(f.bCoverPreview);
         f.Nb->setCurrentIndex(3);
@@ -453,7 +453,7 @@ private slots:
     // After a cover or card job, the booklet prints with its own layout again.
     void bookletAfterCover() {
         TForm1 f;
-        f.FileList->addItems({"a.mp3", "b.mp3"});
+        f.cdModel().setFiles({"a.mp3", "b.mp3"});
         prepare(f, "Letter");
         preview(f.bPreviewSpine);
         size_t pages = 0;

@@ -117,7 +117,48 @@ private slots:
         QCOMPARE(f.ebVolName->text(), QString("Blue"));
         QCOMPARE(f.ebFurtherText->text(), QString("Coltrane"));
         QCOMPARE(f.FileList->count(), 1);
+        // What the jobs print from stays too.
+        QVERIFY(!f.cdModel().numbered());
+        QCOMPARE(f.cdModel().cdName(), QString("Blue"));
+        QCOMPARE(f.cdModel().artist(), QString("Coltrane"));
         QCOMPARE(QDir(f.DirectoryListBox1->Directory()), QDir(music.path()));
+    }
+
+    // The CD's data lives in one model: what the user types or ticks reaches it, and the
+    // lists, the edit boxes and the check box show what it is given.
+    void controlsShowTheCdModel() {
+        TForm1 f;
+        QVERIFY(f.cdModel().numbered());
+        QVERIFY(f.cdModel().cdName().isEmpty() && f.cdModel().artist().isEmpty());
+        f.Nb->setCurrentIndex(7);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.ebVolName->setFocus();
+        QTest::keyClicks(f.ebVolName, "Blue Train");
+        QCOMPARE(f.cdModel().cdName(), QString("Blue Train"));
+        f.ebFurtherText->setFocus();
+        QTest::keyClicks(f.ebFurtherText, "Coltrane");
+        QCOMPARE(f.cdModel().artist(), QString("Coltrane"));
+        f.Nb->setCurrentIndex(2);
+        f.cbSeq->click();
+        QVERIFY(!f.cdModel().numbered());
+
+        f.cdModel().setCdName("Giant Steps");
+        f.cdModel().setArtist("John Coltrane");
+        f.cdModel().setNumbered(true);
+        QCOMPARE(f.ebVolName->text(), QString("Giant Steps"));
+        QCOMPARE(f.ebFurtherText->text(), QString("John Coltrane"));
+        QVERIFY(f.cbSeq->isChecked());
+
+        f.cdModel().setScanResults({"a.mp3", "b.mp3"}, {"Disc 1"});
+        QCOMPARE(f.FileList->count(), 2);
+        QCOMPARE(f.FileList->item(1)->text(), QString("b.mp3"));
+        QCOMPARE(f.DirectoryList->count(), 1);
+        QCOMPARE(f.DirectoryList->item(0)->text(), QString("Disc 1"));
+        // A new list replaces the one shown, even when it holds the same lines.
+        f.FileList->addItem("not from the model");
+        f.cdModel().setFiles({"a.mp3", "b.mp3"});
+        QCOMPARE(f.FileList->count(), 2);
     }
 
     // After a new scan both lists open at their first line, not where the last one was

@@ -1,5 +1,5 @@
-// libFuzzer target: the name mask matcher and the path helpers must take any bytes without
-// a crash or a hang, and keep their rules:
+// libFuzzer target: the name mask matcher, the path helpers and the booklet's
+// RemoveExtension must take any bytes without a crash or a hang, and keep their rules:
 // - a mask matches a name exactly when a plain '*'/'?' matcher over case-folded characters
 //   says so ("*.*" and masks of stars alone match every name, the empty name is no name);
 // - a mask without wildcards matches itself, "?" repeated matches a name of that many
@@ -12,6 +12,7 @@
 // The input is a mask and a name, split at the first zero byte (without one, both are the
 // whole input). In ordinary builds the same checks run over the seed files and variants of
 // them as a test (FUZZ_SCAN_REPLAY).
+#include "BookletText.h"
 #include "general.h"
 #include "mask.h"
 #include "pathutil.h"

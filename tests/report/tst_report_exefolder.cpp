@@ -1,8 +1,8 @@
 // The templates are found beside the executable even when its folder's name is not valid
 // UTF-8: the test copies itself into such a folder, with Index.rtm, and runs the copy.
 #include "DataSources.h"
-#include "PageGeometry.h"
 #include "ppReport.h"
+#include "TemplateFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -50,6 +50,9 @@ private slots:
         QVERIFY(form.LeavePage(0, true));
         QCOMPARE(Items(form.FileList), QStringList({"intro.mp3", "b.mp3", "a.mp3"}));
         QCOMPARE(Items(form.DirectoryList), QStringList({"Jazz", "Rock/Live"}));
+        // The lists show the CD model, which the booklet and the cover read.
+        QCOMPARE(form.cdModel().files(), QStringList({"intro.mp3", "b.mp3", "a.mp3"}));
+        QCOMPARE(form.cdModel().folders(), QStringList({"Jazz", "Rock/Live"}));
         QCOMPARE(Screen.Cursor(), int(crDefault));
 
         // A rescan with another mask replaces both lists.
@@ -169,8 +172,10 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY(!box.busyCursorWhileShown);
         QCOMPARE(Items(form.FileList), QStringList({"a.mp3", "b.mp3"}));
+        QCOMPARE(form.cdModel().files(), QStringList({"a.mp3", "b.mp3"}));
         // The folder lines are taken once the search is done: none were found yet.
         QCOMPARE(Items(form.DirectoryList), QStringList());
+        QCOMPARE(form.cdModel().folders(), QStringList());
         QCOMPARE(Screen.Cursor(), int(crDefault));
         QCOMPARE(form.Nb->currentIndex(), 0);
     }

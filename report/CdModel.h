@@ -1,0 +1,48 @@
+// The CD's data as the booklet, the cover and the tray card print it: what the scan found,
+// the CD name, the artist and whether the track lines are numbered. The window's list
+// boxes, edit boxes and check box show it and write what the user changes back into it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CdModel : public QObject {
+    Q_OBJECT
+public:
+    explicit CdModel(QObject* parent = nullptr) : QObject(parent) {}
+
+    // The eligible files, one line each, in the order the scan found them.
+    const QStringList& files() const { return m_files; }
+    // The folders that hold them, as the cover lists them.
+    const QStringList& folders() const { return m_folders; }
+    const QString& cdName() const { return m_cdName; }
+    const QString& artist() const { return m_artist; }
+    // True when the booklet's track lines carry their sequence numbers.
+    bool numbered() const { return m_numbered; }
+
+    // Each of the two tells its change even when the lines are the ones it had: a new scan
+    // is a new list, and what shows it starts again from its first line.
+    void setFiles(QStringList files);
+    void setFolders(QStringList folders);
+    // The results of a scan: both lists, the files told first.
+    void setScanResults(QStringList files, QStringList folders);
+
+    void setCdName(const QString& name);
+    void setArtist(const QString& artist);
+    void setNumbered(bool numbered);
+
+signals:
+    void filesChanged();
+    void foldersChanged();
+    void cdNameChanged(const QString& name);
+    void artistChanged(const QString& artist);
+    void numberedChanged(bool numbered);
+
+private:
+    QStringList m_files;
+    QStringList m_folders;
+    QString m_cdName;
+    QString m_artist;
+    bool m_numbered = true;
+};
