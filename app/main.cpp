@@ -2,6 +2,7 @@
 #include "hh.h"
 #include "TForm1.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
@@ -33,8 +34,15 @@ int main(int argc, char** argv) {
             form.move(screen->availableGeometry().center() - form.rect().center());
         form.show();
         if (const QScreen* screen = form.screen()) {
+            // On a screen smaller than the window (a small screen at a large scale) its
+            // title bar and left edge stay on the screen, so that it can still be moved.
+            const QRect area = screen->availableGeometry();
             QRect frame = form.frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
+            frame.moveCenter(area.center());
+            frame.moveLeft(
+                std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+            frame.moveTop(
+                std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
             form.move(frame.topLeft());
         }
         rc = QApplication::exec();

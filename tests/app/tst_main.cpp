@@ -31,7 +31,8 @@ TForm1* shownWindow() {
 void inspect(TForm1* form) {
     const QStringList args = QCoreApplication::arguments();
     check(args.size() == 1, "no argument taken: " + args.join(QLatin1Char(' ')));
-    check(QGuiApplication::platformName() == qEnvironmentVariable("QT_QPA_PLATFORM"),
+    check(QGuiApplication::platformName() ==
+              qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0),
           "the platform of the environment, not of the arguments: " +
               QGuiApplication::platformName());
     check(QGuiApplication::layoutDirection() == Qt::LeftToRight, "left-to-right layout");
@@ -43,15 +44,23 @@ void inspect(TForm1* form) {
     const QScreen* screen = form->screen();
     check(screen != nullptr, "the window is on a screen");
     if (screen) {
-        const QPoint offset = form->frameGeometry().center() - screen->availableGeometry().center();
-        check(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
-              QStringLiteral("centred on the screen (off by %1, %2; frame %3,%4 %5x%6)")
+        // Centred; on a screen smaller than the window, its top left corner at the screen's.
+        const QRect area = screen->availableGeometry();
+        const QRect frame = form->frameGeometry();
+        const QPoint offset = frame.center() - area.center();
+        const bool wide = frame.width() > area.width();
+        const bool high = frame.height() > area.height();
+        check((wide ? frame.left() == area.left() : qAbs(offset.x()) <= 1) &&
+                  (high ? frame.top() == area.top() : qAbs(offset.y()) <= 1),
+              QStringLiteral("centred on the screen %1x%2 (off by %3, %4; frame %5,%6 %7x%8)")
+                  .arg(area.width())
+                  .arg(area.height())
                   .arg(offset.x())
                   .arg(offset.y())
-                  .arg(form->frameGeometry().x())
-                  .arg(form->frameGeometry().y())
-                  .arg(form->frameGeometry().width())
-                  .arg(form->frameGeometry().height()));
+                  .arg(frame.x())
+                  .arg(frame.y())
+                  .arg(frame.width())
+                  .arg(frame.height()));
     }
 }
 
