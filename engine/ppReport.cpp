@@ -1,8 +1,8 @@
 // The report object: settings, column positions, pipelines and the print run.
 #include "ppReport.h"
 
-#include "ppDevices.h"
 #include "ppGenerator.h"
+#include "ppOutput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,13 +145,20 @@ ppDocument TppReport::Generate() {
     return doc;
 }
 
-void TppReport::Print() {
+ppOutputResult TppReport::Print() {
     const QString device = DeviceType;
     if (device != QLatin1String("ArchiveFile") && device != QLatin1String("Printer") &&
         device != QLatin1String("Screen"))
         throw EppError(QStringLiteral("Unknown device type \"%1\"").arg(device));
     if (device == QLatin1String("ArchiveFile") && ArchiveFileName.isEmpty())
         throw EDeviceError(QStringLiteral("Cannot write the archive file: no file name is set"));
+    ppOutput* output = nullptr;
+    if (device != QLatin1String("ArchiveFile")) {
+        output = ppFindOutput(device);
+        if (!output)
+            throw EDeviceError(
+                QStringLiteral("No output is registered for the device type \"%1\"").arg(device));
+    }
 
     ppRunGuard guard(*this);
     Reset();
@@ -162,7 +169,7 @@ void TppReport::Print() {
 
     if (device == QLatin1String("ArchiveFile")) {
         ppWriteArchive(m_last, ArchiveFileName, ArchiveFileHandle);
-        return;
+        return ppOutputResult::printed();
     }
     ppPrintTarget target;
     target.printerName = PrinterSetup.resolvedPrinter();
@@ -171,10 +178,7 @@ void TppReport::Print() {
     target.paperHeight = PrinterSetup.mmPaperHeight;
     target.orientation = PrinterSetup.Orientation();
     target.documentName = PrinterSetup.DocumentName;
-    if (device == QLatin1String("Printer"))
-        ppPrintDocument(m_last, target);
-    else
-        ppShowPreview(m_last, target, nullptr);
+    return output->send(m_last, target);
 }
 
 void TppReport::clearLayout() {

@@ -1,6 +1,7 @@
 // The report model: report, printer setup, bands, objects, data pipelines, template.
 #pragma once
 
+#include "ppOutput.h"
 #include "ppPage.h"
 #include "ppTypes.h"
 
@@ -340,8 +341,11 @@ public:
     void RegisterPipeline(TppJITPipeline* p);
     TppJITPipeline* findPipeline(const QString& userName) const;
 
-    // Lays out the whole report and sends it to DeviceType.
-    void Print();
+    // Lays out the whole report and hands the pages to the output registered for
+    // DeviceType ("ArchiveFile" is written by the engine itself), returning what became of
+    // them: printed, refused with the reason, or cancelled. EDeviceError when no output is
+    // registered for DeviceType.
+    ppOutputResult Print();
     // Discards the pages and state of the last run.
     void Reset();
     // Ends the run in progress early, for a handler that has what it needs from it (a count
