@@ -183,29 +183,9 @@ ppOutputResult TppReport::Print() {
 
 void TppReport::clearLayout() {
     ppRunGuard::refuseWhileRunning(*this, "cleared");
-    UserName = QStringLiteral("Report");
-    m_units = utMillimeters;
-    Columns = 1;
-    mmColumnWidth = 0;
-    m_columnPositions.clear();
-    m_mmColumnPositions.clear();
-    PassSetting = psTwoPass;
-    AutoStop = false;
-    m_pipeline = nullptr;
-    DeviceType = QStringLiteral("Screen");
-    ShowPrintDialog = true;
-    ShowCancelDialog = true;
-    ModalPreview = true;
-
-    PrinterSetup.copyLayout(TppPrinterSetup(nullptr));
-
-    PageStyle.reset();
-    Title.reset();
-    ColumnHeader.reset();
-    Detail.reset();
-    ColumnFooter.reset();
-    Summary.reset();
-    Notes.clear();
+    TppReportLayout::operator=(TppReportLayout());
+    PrinterSetup.setLayout(TppPrinterLayout());
+    forEachBand([this](auto band) { (this->*band).reset(); });
     Reset();
 }
 
@@ -213,29 +193,9 @@ void TppReport::takeLayout(TppReport& source) {
     if (&source == this)
         return;
     ppRunGuard::refuseWhileRunning(*this, "replaced");
-    UserName = source.UserName;
-    m_units = source.m_units;
-    Columns = source.Columns;
-    mmColumnWidth = source.mmColumnWidth;
-    m_columnPositions = source.m_columnPositions;
-    m_mmColumnPositions = source.m_mmColumnPositions;
-    PassSetting = source.PassSetting;
-    AutoStop = source.AutoStop;
-    m_pipeline = source.m_pipeline;
-    DeviceType = source.DeviceType;
-    ShowPrintDialog = source.ShowPrintDialog;
-    ShowCancelDialog = source.ShowCancelDialog;
-    ModalPreview = source.ModalPreview;
-
-    PrinterSetup.copyLayout(source.PrinterSetup);
-
-    PageStyle = std::move(source.PageStyle);
-    Title = std::move(source.Title);
-    ColumnHeader = std::move(source.ColumnHeader);
-    Detail = std::move(source.Detail);
-    ColumnFooter = std::move(source.ColumnFooter);
-    Summary = std::move(source.Summary);
-    Notes = source.Notes;
+    TppReportLayout::operator=(source.layout());
+    PrinterSetup.setLayout(source.PrinterSetup.layout());
+    forEachBand([&](auto band) { this->*band = std::move(source.*band); });
     source.clearLayout();
     Reset();
 }
