@@ -17,6 +17,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
@@ -239,7 +240,7 @@ template <class V, class S> void describeShape(V& v, S& shape) {
     v.color("brush", shape.Brush);
 }
 
-// Each object class with its element and its attributes.
+// The attributes of each object class.
 template <class V, class O> void describeObject(V& v, O& o) {
     using T = std::remove_const_t<O>;
     if constexpr (std::is_same_v<T, TppLine>)
@@ -248,8 +249,10 @@ template <class V, class O> void describeObject(V& v, O& o) {
         describeLabel(v, o);
     else if constexpr (std::is_same_v<T, TppDBText>)
         describeDBText(v, o);
-    else
+    else {
+        static_assert(std::is_same_v<T, TppShape>, "a class templates cannot hold");
         describeShape(v, o);
+    }
 }
 // The elements a band holds, in the order the writer tries their classes: f(element,
 // (T*)nullptr) for each, until one returns true.
@@ -309,8 +312,7 @@ private:
         // Typed readers: the attribute is optional, `target` keeps its value when absent.
         // `what` names the text in the writer's messages only.
         void text(const char* name, QString& target, int maxLength = kMaxNameLength,
-                  const QString& what = {}) {
-            Q_UNUSED(what);
+                  const QString& /*what*/ = {}) {
             if (auto v = take(name)) {
                 if (v->size() > maxLength)
                     bad(name, QStringLiteral("is longer than %1 characters").arg(maxLength));
