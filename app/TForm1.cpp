@@ -3,6 +3,7 @@
 
 #include "ErrorGuard.h"
 #include "InputBlocker.h"
+#include "ppDevices.h"
 #include "TDirectoryListBox.h"
 #include "TemplateFiles.h"
 
@@ -21,6 +22,9 @@ constexpr int kPageCount = 10;
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    // The engine prints and previews through the system's devices (a test may have put its
+    // own in their place first).
+    ppUseSystemDevices();
     CreateControls();
     CreateReport();
     ConnectHandlers();

@@ -6,6 +6,7 @@
 #include "BusyCursor.h"
 #include "DataSources.h"
 #include "FontCheck.h"
+#include "ppDevices.h"
 
 #include <functional>
 #include <QFile>
@@ -92,7 +93,7 @@ void TForm1::MeasurePages() {
     Report.SetDataPipeline(&Tracks);
     Tracks.SetRecordCount(static_cast<int>(TrackLines->size()) + kSpareRows);
     // The run ends at its first column end, where ReportEndColumn has its count.
-    Report.Print();
+    ppShowRefusal(Report.Print());
     archive.remove();
     Report.Reset();
     Tracks.SetRecordIndex(0);
@@ -160,7 +161,7 @@ void TForm1::RunTrackReport() {
     Report.DocumentTitle = ProductTitle(PrintingBacks ? QStringLiteral("Booklet backs")
                                                       : QStringLiteral("Booklet fronts"));
     CheckLayoutFonts(Report);
-    Report.Print();
+    ppShowRefusal(Report.Print());
     Report.Reset();
 }
 

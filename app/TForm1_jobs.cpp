@@ -5,6 +5,7 @@
 #include "DataSources.h"
 #include "FontCheck.h"
 #include "PageGeometry.h"
+#include "ppDevices.h"
 
 #include <QComboBox>
 
@@ -20,7 +21,7 @@ void TForm1::RunCoverReport(const QString& deviceType) {
     Cover.SetRecordCount(static_cast<int>(CoverFolders.size()));
     Report.DocumentTitle = ProductTitle(QStringLiteral("Cover"));
     CheckLayoutFonts(Report);
-    Report.Print();
+    ppShowRefusal(Report.Print());
 }
 
 void TForm1::RunSpineReport(const QString& deviceType) {
@@ -33,7 +34,7 @@ void TForm1::RunSpineReport(const QString& deviceType) {
     ApplySpinePaper(Report, ddPaperNames->currentText());
     Report.DocumentTitle = ProductTitle(QStringLiteral("Tray card"));
     CheckLayoutFonts(Report);
-    Report.Print();
+    ppShowRefusal(Report.Print());
 }
 
 QVariant TForm1::GetCoverField(const QString& fieldName) {

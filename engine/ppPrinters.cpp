@@ -1,6 +1,14 @@
 #include "ppPrinters.h"
 
 namespace {
+// What the engine sees before anyone has told it of the system's printers.
+class NoPrinters : public ppPrinterCatalogue {
+public:
+    QStringList printers() const override { return {}; }
+    QString defaultPrinter() const override { return {}; }
+    QList<ppPaperSize> papers(const QString&) const override { return {}; }
+};
+
 // Never destroyed: the system catalogue may hold Qt objects that must not outlive the
 // application object, and static destructors run after it is gone.
 std::unique_ptr<ppPrinterCatalogue>& catalogueSlot() {
@@ -27,11 +35,17 @@ const QList<ppPaperSize>& ppBuiltInPapers() {
 
 ppPrinterCatalogue& ppCatalogue() {
     auto& slot = catalogueSlot();
-    if (!slot)
-        slot = ppMakeSystemCatalogue();
+    if (!slot) {
+        static NoPrinters none;
+        return none;
+    }
     return *slot;
 }
 
 void ppSetCatalogue(std::unique_ptr<ppPrinterCatalogue> catalogue) {
     catalogueSlot() = std::move(catalogue);
+}
+
+bool ppHasCatalogue() {
+    return catalogueSlot() != nullptr;
 }

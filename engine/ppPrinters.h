@@ -28,9 +28,9 @@ public:
 // Sizes offered when no printer is installed, "Custom" last.
 const QList<ppPaperSize>& ppBuiltInPapers();
 
-// The catalogue reading CUPS through QPrinterInfo.
-std::unique_ptr<ppPrinterCatalogue> ppMakeSystemCatalogue();
-
-// The catalogue the engine uses; the system one unless a test has set another.
+// The catalogue the engine uses: the one set last (the program sets the system's at start,
+// a test its own); until one is set, a catalogue without printers.
 ppPrinterCatalogue& ppCatalogue();
 void ppSetCatalogue(std::unique_ptr<ppPrinterCatalogue> catalogue);
+// True once a catalogue has been set.
+bool ppHasCatalogue();

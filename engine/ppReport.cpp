@@ -1,8 +1,8 @@
 // The report object: settings, column positions, pipelines and the print run.
 #include "ppReport.h"
 
-#include "ppDevices.h"
 #include "ppGenerator.h"
+#include "ppOutput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,13 +145,20 @@ ppDocument TppReport::Generate() {
     return doc;
 }
 
-void TppReport::Print() {
+ppOutputResult TppReport::Print() {
     const QString device = DeviceType;
     if (device != QLatin1String("ArchiveFile") && device != QLatin1String("Printer") &&
         device != QLatin1String("Screen"))
         throw EppError(QStringLiteral("Unknown device type \"%1\"").arg(device));
     if (device == QLatin1String("ArchiveFile") && ArchiveFileName.isEmpty())
         throw EDeviceError(QStringLiteral("Cannot write the archive file: no file name is set"));
+    ppOutput* output = nullptr;
+    if (device != QLatin1String("ArchiveFile")) {
+        output = ppFindOutput(device);
+        if (!output)
+            throw EDeviceError(
+                QStringLiteral("No output is registered for the device type \"%1\"").arg(device));
+    }
 
     ppRunGuard guard(*this);
     Reset();
@@ -162,7 +169,7 @@ void TppReport::Print() {
 
     if (device == QLatin1String("ArchiveFile")) {
         ppWriteArchive(m_last, ArchiveFileName, ArchiveFileHandle);
-        return;
+        return ppOutputResult::printed();
     }
     ppPrintTarget target;
     target.printerName = PrinterSetup.resolvedPrinter();
@@ -171,37 +178,14 @@ void TppReport::Print() {
     target.paperHeight = PrinterSetup.mmPaperHeight;
     target.orientation = PrinterSetup.Orientation();
     target.documentName = PrinterSetup.DocumentName;
-    if (device == QLatin1String("Printer"))
-        ppPrintDocument(m_last, target);
-    else
-        ppShowPreview(m_last, target, nullptr);
+    return output->send(m_last, target);
 }
 
 void TppReport::clearLayout() {
     ppRunGuard::refuseWhileRunning(*this, "cleared");
-    UserName = QStringLiteral("Report");
-    m_units = utMillimeters;
-    Columns = 1;
-    mmColumnWidth = 0;
-    m_columnPositions.clear();
-    m_mmColumnPositions.clear();
-    PassSetting = psTwoPass;
-    AutoStop = false;
-    m_pipeline = nullptr;
-    DeviceType = QStringLiteral("Screen");
-    ShowPrintDialog = true;
-    ShowCancelDialog = true;
-    ModalPreview = true;
-
-    PrinterSetup.copyLayout(TppPrinterSetup(nullptr));
-
-    PageStyle.reset();
-    Title.reset();
-    ColumnHeader.reset();
-    Detail.reset();
-    ColumnFooter.reset();
-    Summary.reset();
-    Notes.clear();
+    TppReportLayout::operator=(TppReportLayout());
+    PrinterSetup.setLayout(TppPrinterLayout());
+    forEachBand([this](auto band) { (this->*band).reset(); });
     Reset();
 }
 
@@ -209,29 +193,9 @@ void TppReport::takeLayout(TppReport& source) {
     if (&source == this)
         return;
     ppRunGuard::refuseWhileRunning(*this, "replaced");
-    UserName = source.UserName;
-    m_units = source.m_units;
-    Columns = source.Columns;
-    mmColumnWidth = source.mmColumnWidth;
-    m_columnPositions = source.m_columnPositions;
-    m_mmColumnPositions = source.m_mmColumnPositions;
-    PassSetting = source.PassSetting;
-    AutoStop = source.AutoStop;
-    m_pipeline = source.m_pipeline;
-    DeviceType = source.DeviceType;
-    ShowPrintDialog = source.ShowPrintDialog;
-    ShowCancelDialog = source.ShowCancelDialog;
-    ModalPreview = source.ModalPreview;
-
-    PrinterSetup.copyLayout(source.PrinterSetup);
-
-    PageStyle = std::move(source.PageStyle);
-    Title = std::move(source.Title);
-    ColumnHeader = std::move(source.ColumnHeader);
-    Detail = std::move(source.Detail);
-    ColumnFooter = std::move(source.ColumnFooter);
-    Summary = std::move(source.Summary);
-    Notes = source.Notes;
+    TppReportLayout::operator=(source.layout());
+    PrinterSetup.setLayout(source.PrinterSetup.layout());
+    forEachBand([&](auto band) { this->*band = std::move(source.*band); });
     source.clearLayout();
     Reset();
 }

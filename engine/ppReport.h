@@ -1,6 +1,7 @@
 // The report model: report, printer setup, bands, objects, data pipelines, template.
 #pragma once
 
+#include "ppOutput.h"
 #include "ppPage.h"
 #include "ppTypes.h"
 
@@ -142,34 +143,57 @@ public:
 // Printed on every page behind everything else, from the top left margin corner.
 class TppPageStyle : public TppBand {
 public:
-    TppPageStyle() : TppBand(bkPageStyle) {}
+    static constexpr TppBandKind Kind = bkPageStyle;
+    TppPageStyle() : TppBand(Kind) {}
 };
 // Printed once, at the top of the first page, before the first column starts.
 class TppTitleBand : public TppBand {
 public:
-    TppTitleBand() : TppBand(bkTitle) {}
+    static constexpr TppBandKind Kind = bkTitle;
+    TppTitleBand() : TppBand(Kind) {}
 };
 class TppColumnHeaderBand : public TppBand {
 public:
-    TppColumnHeaderBand() : TppBand(bkColumnHeader) {}
+    static constexpr TppBandKind Kind = bkColumnHeader;
+    TppColumnHeaderBand() : TppBand(Kind) {}
 };
 class TppDetailBand : public TppBand {
 public:
-    TppDetailBand() : TppBand(bkDetail) {}
+    static constexpr TppBandKind Kind = bkDetail;
+    TppDetailBand() : TppBand(Kind) {}
 };
 class TppColumnFooterBand : public TppBand {
 public:
-    TppColumnFooterBand() : TppBand(bkColumnFooter) {}
+    static constexpr TppBandKind Kind = bkColumnFooter;
+    TppColumnFooterBand() : TppBand(Kind) {}
 };
 // Printed once after the last column of the report, below it at the left margin.
 class TppSummaryBand : public TppBand {
 public:
-    TppSummaryBand() : TppBand(bkSummary) {}
+    static constexpr TppBandKind Kind = bkSummary;
+    TppSummaryBand() : TppBand(Kind) {}
 };
 
 // ---------------------------------------------------------------- printer setup
 
-class TppPrinterSetup {
+// What a layout stores of its printer setup, as one value: the template reader fills it, the
+// writer writes it, clearing a layout puts these defaults back.
+class TppPrinterLayout {
+public:
+    QString BinName = QStringLiteral("Default");
+    QString DocumentName = QStringLiteral("Report");
+    // Raw values in thousandths of a mm.
+    ppLength mmPaperWidth = 297000, mmPaperHeight = 210000;
+    ppLength mmMarginTop = 45000, mmMarginBottom = 45000, mmMarginLeft = 28500,
+             mmMarginRight = 28500;
+
+protected:
+    QString m_printerName = QStringLiteral("Default");
+    QString m_paperName = QStringLiteral("A4");
+    TppOrientation m_orientation = poLandscape;
+};
+
+class TppPrinterSetup : public TppPrinterLayout {
 public:
     explicit TppPrinterSetup(TppReport* report) : m_report(report) {}
 
@@ -178,9 +202,6 @@ public:
     // "Default"); with no printer installed nothing changes. The page keeps its size:
     // the new printer's paper within 1 mm in both directions, else "Custom".
     void SetPrinterName(const QString& name);
-
-    QString BinName = QStringLiteral("Default");
-    QString DocumentName = QStringLiteral("Report");
 
     TppOrientation Orientation() const { return m_orientation; }
     void SetOrientation(TppOrientation o); // the other orientation swaps width and height
@@ -210,26 +231,12 @@ public:
     // The current printer's papers plus "Custom"; the built-in list with no printer.
     QStringList PaperNames() const;
 
-    // Raw values in thousandths of a mm.
-    ppLength mmPaperWidth = 297000, mmPaperHeight = 210000;
-    ppLength mmMarginTop = 45000, mmMarginBottom = 45000, mmMarginLeft = 28500,
-             mmMarginRight = 28500;
-
     // The real printer behind PrinterName ("Default" resolved); empty with none.
     QString resolvedPrinter() const;
 
-    // Takes every value a layout stores from `other` (no catalogue rules applied).
-    void copyLayout(const TppPrinterSetup& other) {
-        setRaw(other.m_printerName, other.m_paperName, other.m_orientation);
-        BinName = other.BinName;
-        DocumentName = other.DocumentName;
-        mmPaperWidth = other.mmPaperWidth;
-        mmPaperHeight = other.mmPaperHeight;
-        mmMarginTop = other.mmMarginTop;
-        mmMarginBottom = other.mmMarginBottom;
-        mmMarginLeft = other.mmMarginLeft;
-        mmMarginRight = other.mmMarginRight;
-    }
+    // Every value a layout stores (no catalogue rules applied).
+    const TppPrinterLayout& layout() const { return *this; }
+    void setLayout(const TppPrinterLayout& layout) { TppPrinterLayout::operator=(layout); }
 
     // Layout state written by a template (no catalogue rules applied).
     void setRaw(const QString& printerName, const QString& paperName, TppOrientation o) {
@@ -241,9 +248,6 @@ public:
 private:
     TppUnitType units() const;
     TppReport* m_report;
-    QString m_printerName = QStringLiteral("Default");
-    QString m_paperName = QStringLiteral("A4");
-    TppOrientation m_orientation = poLandscape;
 };
 
 // ---------------------------------------------------------------- template
@@ -271,22 +275,42 @@ private:
 
 // ---------------------------------------------------------------- report
 
-class TppReport {
+// The settings a layout stores for the whole report, as one value (the printer setup's
+// are TppPrinterLayout, the bands are held apart): the template reader fills it, the writer
+// writes it, clearing a layout puts these defaults back and taking one copies it.
+class TppReportLayout {
+public:
+    QString UserName = QStringLiteral("Report");
+    int Columns = 1;
+    ppLength mmColumnWidth = 0;
+    TppPassSettingType PassSetting = psTwoPass;
+    bool AutoStop = false;
+    QString DeviceType = QStringLiteral("Screen"); // "Screen", "Printer", "ArchiveFile"
+    bool ShowPrintDialog = true;
+    bool ShowCancelDialog = true;
+    bool ModalPreview = true;
+    // Notes of the layout's author, kept with the template.
+    QString Notes;
+
+protected:
+    TppUnitType m_units = utMillimeters;
+    QStringList m_columnPositions;
+    std::vector<ppLength> m_mmColumnPositions;
+    TppJITPipeline* m_pipeline = nullptr;
+};
+
+class TppReport : public TppReportLayout {
 public:
     TppReport();
     ~TppReport();
     TppReport(const TppReport&) = delete;
     TppReport& operator=(const TppReport&) = delete;
 
-    QString UserName = QStringLiteral("Report");
-
     TppUnitType Units() const { return m_units; }
     void SetUnits(TppUnitType u) { m_units = u; }
 
-    int Columns = 1;
     double ColumnWidth() const; // report's unit
     void SetColumnWidth(double v);
-    ppLength mmColumnWidth = 0;
 
     // One text per column; read back as written.
     const QStringList& ColumnPositions() const { return m_columnPositions; }
@@ -300,13 +324,9 @@ public:
     // Raises EppError when the two lists differ in length.
     void setRawColumnPositions(const QStringList& texts, const std::vector<ppLength>& values);
 
-    TppPassSettingType PassSetting = psTwoPass;
-    bool AutoStop = false;
-
     TppJITPipeline* DataPipeline() const { return m_pipeline; }
     void SetDataPipeline(TppJITPipeline* p); // also resets the report
 
-    QString DeviceType = QStringLiteral("Screen"); // "Screen", "Printer", "ArchiveFile"
     // What the pages are called for the user: the name the preview offers to save them
     // under and the PDF's title. Not part of a layout; empty: PrinterSetup.DocumentName.
     // The print job keeps PrinterSetup.DocumentName.
@@ -317,10 +337,6 @@ public:
     // is then written where it was created, whatever the name has come to mean since. The
     // caller keeps it and closes it.
     int ArchiveFileHandle = -1;
-    bool ShowPrintDialog = true;
-    bool ShowCancelDialog = true;
-    bool ModalPreview = true;
-
     TppReportTemplate Template;
     TppPrinterSetup PrinterSetup;
 
@@ -333,15 +349,25 @@ public:
     std::unique_ptr<TppDetailBand> Detail;
     std::unique_ptr<TppColumnFooterBand> ColumnFooter;
     std::unique_ptr<TppSummaryBand> Summary;
-    // Notes of the layout's author, kept with the template.
-    QString Notes;
+    // Calls f with a pointer to each band member above, in the order a layout lists them.
+    template <class F> static void forEachBand(F&& f) {
+        f(&TppReport::PageStyle);
+        f(&TppReport::Title);
+        f(&TppReport::ColumnHeader);
+        f(&TppReport::Detail);
+        f(&TppReport::ColumnFooter);
+        f(&TppReport::Summary);
+    }
 
     // Pipelines a layout may name; the owner registers them once.
     void RegisterPipeline(TppJITPipeline* p);
     TppJITPipeline* findPipeline(const QString& userName) const;
 
-    // Lays out the whole report and sends it to DeviceType.
-    void Print();
+    // Lays out the whole report and hands the pages to the output registered for
+    // DeviceType ("ArchiveFile" is written by the engine itself), returning what became of
+    // them: printed, refused with the reason, or cancelled. EDeviceError when no output is
+    // registered for DeviceType.
+    ppOutputResult Print();
     // Discards the pages and state of the last run.
     void Reset();
     // Ends the run in progress early, for a handler that has what it needs from it (a count
@@ -365,11 +391,10 @@ public:
     // The pipelines registered with RegisterPipeline, in order.
     const std::vector<TppJITPipeline*>& registeredPipelines() const { return m_known; }
 
+    // The settings of the layout, as one value.
+    const TppReportLayout& layout() const { return *this; }
+
 private:
-    TppUnitType m_units = utMillimeters;
-    QStringList m_columnPositions;
-    std::vector<ppLength> m_mmColumnPositions;
-    TppJITPipeline* m_pipeline = nullptr;
     std::vector<TppJITPipeline*> m_known;
     ppDocument m_last;
     // True while Generate or Print lays the report out (a handler may not start another

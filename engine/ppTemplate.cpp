@@ -17,6 +17,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
@@ -54,10 +55,8 @@ constexpr NameTable<TppVerticalAlignment> kVerticalAlignmentNames[] = {
     {"top", vaTop}, {"center", vaCenter}, {"bottom", vaBottom}};
 constexpr NameTable<int> kEllipsisNames[] = {{"false", 0}, {"true", 1}, {"middle", 2}};
 constexpr NameTable<int> kRotationNames[] = {{"0", 0}, {"90", 90}, {"180", 180}, {"270", 270}};
-constexpr NameTable<TppBandKind> kBandElements[] = {
-    {"pageStyle", bkPageStyle},       {"title", bkTitle},
-    {"columnHeader", bkColumnHeader}, {"detail", bkDetail},
-    {"columnFooter", bkColumnFooter}, {"summary", bkSummary}};
+// The device types a layout may name; the report holds them as text.
+constexpr const char* kDeviceTypes[] = {"Screen", "Printer", "ArchiveFile"};
 
 // The word for `value`; the table's first word for a value it does not hold.
 template <class E, std::size_t N> QString nameOf(const NameTable<E> (&table)[N], E value) {
@@ -119,6 +118,156 @@ bool isPlainReal(const QString& s) {
     return s.size() <= 64 && pattern.match(s).hasMatch();
 }
 
+// ---------------------------------------------------------------- the attributes
+
+// Every attribute of the format, described once. Each describe function takes a visitor:
+// the reader's Attrs, which reads each named attribute into the value (the object is
+// writable), or the Writer, which writes the value under that name (the object is const).
+// `v.wanted(c)` is always true for the reader; the writer writes the attribute only when c
+// holds, so that an attribute at its default can be left out of the file.
+template <class T> constexpr bool kReading = !std::is_const_v<T>;
+
+template <class V, class R> void describeReport(V& v, R& r) {
+    v.text("name", r.UserName);
+    TppUnitType units = r.Units();
+    v.choice("units", units, kUnitNames);
+    if constexpr (kReading<R>)
+        r.SetUnits(units);
+    v.integer("columns", r.Columns, 1, kMaxColumns);
+    v.length("columnWidth", r.mmColumnWidth, false);
+    v.choice("passSetting", r.PassSetting, kPassNames);
+    v.boolean("autoStop", r.AutoStop);
+    QString pipeline = r.DataPipeline() ? r.DataPipeline()->UserName : QString();
+    if (v.wanted(r.DataPipeline() != nullptr))
+        v.text("dataPipeline", pipeline);
+    if constexpr (kReading<R>)
+        v.pipeline(pipeline, r);
+    v.word("deviceType", r.DeviceType, kDeviceTypes);
+    v.boolean("showPrintDialog", r.ShowPrintDialog);
+    v.boolean("showCancelDialog", r.ShowCancelDialog);
+    v.boolean("modalPreview", r.ModalPreview);
+}
+
+template <class V, class S> void describePrinterSetup(V& v, S& s) {
+    QString printer = s.PrinterName(), paper = s.PaperName();
+    TppOrientation orientation = s.Orientation();
+    v.text("printerName", printer);
+    v.text("binName", s.BinName);
+    v.text("documentName", s.DocumentName);
+    v.choice("orientation", orientation, kOrientationNames);
+    v.text("paperName", paper);
+    v.length("paperWidth", s.mmPaperWidth, false);
+    v.length("paperHeight", s.mmPaperHeight, false);
+    v.length("marginTop", s.mmMarginTop, false);
+    v.length("marginBottom", s.mmMarginBottom, false);
+    v.length("marginLeft", s.mmMarginLeft, false);
+    v.length("marginRight", s.mmMarginRight, false);
+    if constexpr (kReading<S>)
+        s.setRaw(printer, paper, orientation);
+}
+
+template <class V, class C> void describeCommon(V& v, C& c) {
+    v.text("name", c.UserName);
+    v.length("left", c.mmLeft, true);
+    v.length("top", c.mmTop, true);
+    v.length("width", c.mmWidth, false);
+    v.length("height", c.mmHeight, false);
+    if (v.wanted(!c.Visible))
+        v.boolean("visible", c.Visible);
+}
+
+template <class V, class P> void describePen(V& v, P& pen) {
+    v.color("penColor", pen.color);
+    v.choice("penStyle", pen.style, kPenStyleNames);
+    v.real("penWeight", pen.weight, 0, 100);
+}
+
+template <class V, class T> void describeText(V& v, T& t) {
+    v.text("fontName", t.Font.name);
+    v.real("fontSize", t.Font.size, 0.1, 1000);
+    v.boolean("bold", t.Font.bold);
+    v.boolean("italic", t.Font.italic);
+    v.color("fontColor", t.Font.color);
+    v.choice("alignment", t.Alignment, kAlignmentNames);
+    v.boolean("transparent", t.Transparent);
+    v.choice("rotation", t.Rotation, kRotationNames);
+    v.boolean("shrinkToFit", t.ShrinkToFit);
+    int ellipsis = t.Ellipsis ? (t.EllipsisInMiddle ? 2 : 1) : 0;
+    if (v.wanted(t.Ellipsis))
+        v.choice("ellipsis", ellipsis, kEllipsisNames);
+    if constexpr (kReading<T>) {
+        t.Ellipsis = ellipsis != 0;
+        t.EllipsisInMiddle = ellipsis == 2;
+    }
+    // The fitting attributes are written only where they differ from the defaults.
+    if (v.wanted(t.MaxLines != 1))
+        v.integer("maxLines", t.MaxLines, 1, 100);
+    if (v.wanted(t.MinFontSize != 0))
+        v.real("minFontSize", t.MinFontSize, 0, 1000);
+    if (v.wanted(t.VerticalAlignment != vaTop))
+        v.choice("verticalAlignment", t.VerticalAlignment, kVerticalAlignmentNames);
+    if (v.wanted(!t.SizeBelow.isEmpty()))
+        v.text("sizeBelow", t.SizeBelow);
+    if (v.wanted(t.SizeRatio != 1))
+        v.real("sizeRatio", t.SizeRatio, 0.01, 100);
+}
+
+template <class V, class L> void describeLine(V& v, L& line) {
+    describeCommon(v, line);
+    v.choice("position", line.Position, kLinePositionNames);
+    describePen(v, line.Pen);
+    v.choice("style", line.Style, kLineStyleNames);
+}
+
+template <class V, class L> void describeLabel(V& v, L& label) {
+    describeCommon(v, label);
+    describeText(v, label);
+    v.text("caption", label.Caption, kMaxTextLength,
+           QStringLiteral("the caption of %1").arg(label.UserName));
+}
+
+template <class V, class D> void describeDBText(V& v, D& db) {
+    describeCommon(v, db);
+    describeText(v, db);
+    v.text("dataPipeline", db.DataPipeline);
+    v.text("dataField", db.DataField);
+}
+
+template <class V, class S> void describeShape(V& v, S& shape) {
+    describeCommon(v, shape);
+    describePen(v, shape.Pen);
+    v.boolean("filled", shape.Filled);
+    v.color("brush", shape.Brush);
+}
+
+// The attributes of each object class.
+template <class V, class O> void describeObject(V& v, O& o) {
+    using T = std::remove_const_t<O>;
+    if constexpr (std::is_same_v<T, TppLine>)
+        describeLine(v, o);
+    else if constexpr (std::is_same_v<T, TppLabel>)
+        describeLabel(v, o);
+    else if constexpr (std::is_same_v<T, TppDBText>)
+        describeDBText(v, o);
+    else {
+        static_assert(std::is_same_v<T, TppShape>, "a class templates cannot hold");
+        describeShape(v, o);
+    }
+}
+// The elements a band holds, in the order the writer tries their classes: f(element,
+// (T*)nullptr) for each, until one returns true.
+template <class F> bool forEachObjectElement(F&& f) {
+    return f("line", static_cast<TppLine*>(nullptr)) ||
+           f("label", static_cast<TppLabel*>(nullptr)) ||
+           f("dbText", static_cast<TppDBText*>(nullptr)) ||
+           f("shape", static_cast<TppShape*>(nullptr));
+}
+// The element of each band, by its kind.
+constexpr NameTable<TppBandKind> kBandElements[] = {
+    {"pageStyle", bkPageStyle},       {"title", bkTitle},
+    {"columnHeader", bkColumnHeader}, {"detail", bkDetail},
+    {"columnFooter", bkColumnFooter}, {"summary", bkSummary}};
+
 // ---------------------------------------------------------------- reader
 
 class Reader {
@@ -158,8 +307,12 @@ private:
                     m_r.fail(
                         QStringLiteral("unknown attribute \"%1\" of <%2>").arg(i.name, m_element));
         }
+        // Every attribute is looked for: one at its default may be left out of a file.
+        static bool wanted(bool) { return true; }
         // Typed readers: the attribute is optional, `target` keeps its value when absent.
-        void text(const char* name, QString& target, int maxLength = kMaxNameLength) {
+        // `what` names the text in the writer's messages only.
+        void text(const char* name, QString& target, int maxLength = kMaxNameLength,
+                  const QString& /*what*/ = {}) {
             if (auto v = take(name)) {
                 if (v->size() > maxLength)
                     bad(name, QStringLiteral("is longer than %1 characters").arg(maxLength));
@@ -232,6 +385,31 @@ private:
             integer(name, v, allowNegative ? -kMaxLength : 0, kMaxLength);
             target = v;
         }
+        // A text that must be one of `words`.
+        template <std::size_t N>
+        void word(const char* name, QString& target, const char* const (&words)[N]) {
+            if (auto v = take(name)) {
+                QStringList names;
+                for (const char* w : words) {
+                    if (*v == QLatin1String(w)) {
+                        target = *v;
+                        return;
+                    }
+                    names << QString::fromLatin1(w);
+                }
+                bad(name, QStringLiteral("\"%1\" is not one of %2")
+                              .arg(clip(*v), names.join(QStringLiteral(", "))));
+            }
+        }
+        // The report's data pipeline, by the name a layout gives it.
+        void pipeline(const QString& name, TppReport& out) {
+            if (name.isEmpty())
+                return;
+            TppJITPipeline* p = m_r.m_names.findPipeline(name);
+            if (!p)
+                m_r.fail(QStringLiteral("the data pipeline \"%1\" is not known").arg(name));
+            out.SetDataPipeline(p);
+        }
 
     private:
         [[noreturn]] void bad(const char* name, const QString& what) {
@@ -271,9 +449,6 @@ private:
     void readColumnPositions(TppReport& out);
     void readBand(TppBand& band);
     void readObject(TppBand& band);
-    void readCommon(Attrs& a, TppComponent& c);
-    void readTextCommon(Attrs& a, TppTextComponent& t);
-    void readPen(Attrs& a, ppPen& pen);
 
     QXmlStreamReader m_xml;
     QString m_file;
@@ -405,26 +580,19 @@ void Reader::read(TppReport& out) {
             Attrs(*this).finish();
             out.Notes = readText(kMaxNotesLength);
         } else {
-            auto band = [&](auto& slot) {
+            bool known = false;
+            TppReport::forEachBand([&](auto member) {
+                auto& slot = out.*member;
+                using Band = typename std::remove_reference_t<decltype(slot)>::element_type;
+                if (known || n != nameOf(kBandElements, Band::Kind))
+                    return;
+                known = true;
                 if (slot)
                     fail(QStringLiteral("<%1> appears twice").arg(n));
-                slot = std::make_unique<
-                    typename std::remove_reference_t<decltype(slot)>::element_type>();
+                slot = std::make_unique<Band>();
                 readBand(*slot);
-            };
-            if (n == QLatin1String("pageStyle"))
-                band(out.PageStyle);
-            else if (n == QLatin1String("title"))
-                band(out.Title);
-            else if (n == QLatin1String("columnHeader"))
-                band(out.ColumnHeader);
-            else if (n == QLatin1String("detail"))
-                band(out.Detail);
-            else if (n == QLatin1String("columnFooter"))
-                band(out.ColumnFooter);
-            else if (n == QLatin1String("summary"))
-                band(out.Summary);
-            else
+            });
+            if (!known)
                 fail(QStringLiteral("unknown element <%1> in <report>").arg(n));
         }
     }
@@ -458,47 +626,14 @@ void Reader::readReportAttributes(TppReport& out) {
     if (*version != QLatin1String(kFormatVersion))
         fail(QStringLiteral("format version \"%1\" is not supported (expected %2)")
                  .arg(version->left(20), QLatin1String(kFormatVersion)));
-    a.text("name", out.UserName);
-    TppUnitType units = utMillimeters;
-    a.choice("units", units, kUnitNames);
-    out.SetUnits(units);
-    a.integer("columns", out.Columns, 1, kMaxColumns);
-    a.length("columnWidth", out.mmColumnWidth, false);
-    a.choice("passSetting", out.PassSetting, kPassNames);
-    a.boolean("autoStop", out.AutoStop);
-    QString pipeline;
-    a.text("dataPipeline", pipeline);
-    if (!pipeline.isEmpty()) {
-        TppJITPipeline* p = m_names.findPipeline(pipeline);
-        if (!p)
-            fail(QStringLiteral("the data pipeline \"%1\" is not known").arg(pipeline));
-        out.SetDataPipeline(p);
-    }
-    a.text("deviceType", out.DeviceType);
-    a.boolean("showPrintDialog", out.ShowPrintDialog);
-    a.boolean("showCancelDialog", out.ShowCancelDialog);
-    a.boolean("modalPreview", out.ModalPreview);
+    describeReport(a, out);
     a.finish();
 }
 
 void Reader::readPrinterSetup(TppReport& out) {
-    TppPrinterSetup& s = out.PrinterSetup;
     Attrs a(*this);
-    QString printer = s.PrinterName(), paper = s.PaperName();
-    TppOrientation orientation = s.Orientation();
-    a.text("printerName", printer);
-    a.text("binName", s.BinName);
-    a.text("documentName", s.DocumentName);
-    a.choice("orientation", orientation, kOrientationNames);
-    a.text("paperName", paper);
-    a.length("paperWidth", s.mmPaperWidth, false);
-    a.length("paperHeight", s.mmPaperHeight, false);
-    a.length("marginTop", s.mmMarginTop, false);
-    a.length("marginBottom", s.mmMarginBottom, false);
-    a.length("marginLeft", s.mmMarginLeft, false);
-    a.length("marginRight", s.mmMarginRight, false);
+    describePrinterSetup(a, out.PrinterSetup);
     a.finish();
-    s.setRaw(printer, paper, orientation);
     if (nextChild())
         fail(QStringLiteral("unknown element <%1> in <printerSetup>").arg(name()));
 }
@@ -539,79 +674,20 @@ void Reader::readBand(TppBand& band) {
     }
 }
 
-void Reader::readCommon(Attrs& a, TppComponent& c) {
-    a.text("name", c.UserName);
-    a.length("left", c.mmLeft, true);
-    a.length("top", c.mmTop, true);
-    a.length("width", c.mmWidth, false);
-    a.length("height", c.mmHeight, false);
-    a.boolean("visible", c.Visible);
-}
-
-void Reader::readPen(Attrs& a, ppPen& pen) {
-    a.color("penColor", pen.color);
-    a.choice("penStyle", pen.style, kPenStyleNames);
-    a.real("penWeight", pen.weight, 0, 100);
-}
-
-void Reader::readTextCommon(Attrs& a, TppTextComponent& t) {
-    a.text("fontName", t.Font.name);
-    a.real("fontSize", t.Font.size, 0.1, 1000);
-    a.boolean("bold", t.Font.bold);
-    a.boolean("italic", t.Font.italic);
-    a.color("fontColor", t.Font.color);
-    a.choice("alignment", t.Alignment, kAlignmentNames);
-    a.boolean("transparent", t.Transparent);
-    a.choice("rotation", t.Rotation, kRotationNames);
-    a.boolean("shrinkToFit", t.ShrinkToFit);
-    int ellipsis = t.Ellipsis ? (t.EllipsisInMiddle ? 2 : 1) : 0;
-    a.choice("ellipsis", ellipsis, kEllipsisNames);
-    t.Ellipsis = ellipsis != 0;
-    t.EllipsisInMiddle = ellipsis == 2;
-    a.integer("maxLines", t.MaxLines, 1, 100);
-    a.real("minFontSize", t.MinFontSize, 0, 1000);
-    a.choice("verticalAlignment", t.VerticalAlignment, kVerticalAlignmentNames);
-    a.text("sizeBelow", t.SizeBelow);
-    a.real("sizeRatio", t.SizeRatio, 0.01, 100);
-}
-
 void Reader::readObject(TppBand& band) {
     const QString n = name();
     Attrs a(*this);
-    if (n == QLatin1String("line")) {
-        auto obj = std::make_unique<TppLine>();
-        readCommon(a, *obj);
-        a.choice("position", obj->Position, kLinePositionNames);
-        readPen(a, obj->Pen);
-        a.choice("style", obj->Style, kLineStyleNames);
+    const bool known = forEachObjectElement([&](const char* element, auto* type) {
+        if (n != QLatin1String(element))
+            return false;
+        auto obj = std::make_unique<std::remove_pointer_t<decltype(type)>>();
+        describeObject(a, *obj);
         a.finish();
         band.objects.push_back(std::move(obj));
-    } else if (n == QLatin1String("label")) {
-        auto obj = std::make_unique<TppLabel>();
-        readCommon(a, *obj);
-        readTextCommon(a, *obj);
-        a.text("caption", obj->Caption, kMaxTextLength);
-        a.finish();
-        band.objects.push_back(std::move(obj));
-    } else if (n == QLatin1String("dbText")) {
-        auto obj = std::make_unique<TppDBText>();
-        readCommon(a, *obj);
-        readTextCommon(a, *obj);
-        a.text("dataPipeline", obj->DataPipeline);
-        a.text("dataField", obj->DataField);
-        a.finish();
-        band.objects.push_back(std::move(obj));
-    } else if (n == QLatin1String("shape")) {
-        auto obj = std::make_unique<TppShape>();
-        readCommon(a, *obj);
-        readPen(a, obj->Pen);
-        a.boolean("filled", obj->Filled);
-        a.color("brush", obj->Brush);
-        a.finish();
-        band.objects.push_back(std::move(obj));
-    } else {
+        return true;
+    });
+    if (!known)
         fail(QStringLiteral("unknown element <%1> in a band").arg(n));
-    }
     if (nextChild())
         fail(QStringLiteral("unknown element <%1> in <%2>").arg(name(), n));
 }
@@ -632,69 +708,63 @@ public:
     void write(const TppReport& r);
     bool failed() const { return m_xml.hasError(); }
 
-private:
-    void attr(const char* name, const QString& value, const QString& what = {}) {
+    // The typed writers the describe functions call, matching the reader's.
+    static bool wanted(bool write) { return write; }
+    void text(const char* name, const QString& value, int = kMaxNameLength,
+              const QString& what = {}) {
         checkText(value,
                   what.isEmpty() ? QStringLiteral("attribute %1").arg(QLatin1String(name)) : what);
         m_xml.writeAttribute(QLatin1String(name), value);
     }
-    void attr(const char* name, long long v) {
+    void integer(const char* name, long long v, long long = 0, long long = 0) {
         m_xml.writeAttribute(QLatin1String(name), QString::number(v));
     }
+    void length(const char* name, ppLength v, bool) { integer(name, v); }
+    void real(const char* name, double v, double, double) { text(name, realName(v)); }
+    void boolean(const char* name, bool v) { text(name, boolName(v)); }
+    void color(const char* name, const QColor& v) { text(name, colorName(v)); }
+    template <class E, std::size_t N>
+    void choice(const char* name, const E& v, const NameTable<E> (&options)[N]) {
+        text(name, nameOf(options, v));
+    }
+    // Refuses a text that is none of `words`, which the reader would refuse.
+    template <std::size_t N>
+    void word(const char* name, const QString& v, const char* const (&words)[N]) {
+        for (const char* w : words)
+            if (v == QLatin1String(w)) {
+                text(name, v);
+                return;
+            }
+        throw EppError(QStringLiteral("The layout cannot be saved: attribute %1 is \"%2\", "
+                                      "which templates cannot hold")
+                           .arg(QLatin1String(name), v));
+    }
+
+private:
     void band(const TppBand* band);
-    void common(const TppComponent& c);
-    void textCommon(const TppTextComponent& t);
-    void pen(const ppPen& p);
     QXmlStreamWriter m_xml;
 };
 
 void Writer::write(const TppReport& r) {
     m_xml.writeStartDocument();
     m_xml.writeStartElement(QStringLiteral("report"));
-    attr("version", QLatin1String(kFormatVersion));
-    attr("name", r.UserName);
-    attr("units", nameOf(kUnitNames, r.Units()));
-    attr("columns", r.Columns);
-    attr("columnWidth", r.mmColumnWidth);
-    attr("passSetting", nameOf(kPassNames, r.PassSetting));
-    attr("autoStop", boolName(r.AutoStop));
-    if (r.DataPipeline())
-        attr("dataPipeline", r.DataPipeline()->UserName);
-    attr("deviceType", r.DeviceType);
-    attr("showPrintDialog", boolName(r.ShowPrintDialog));
-    attr("showCancelDialog", boolName(r.ShowCancelDialog));
-    attr("modalPreview", boolName(r.ModalPreview));
+    text("version", QLatin1String(kFormatVersion));
+    describeReport(*this, r);
 
-    const TppPrinterSetup& s = r.PrinterSetup;
     m_xml.writeStartElement(QStringLiteral("printerSetup"));
-    attr("printerName", s.PrinterName());
-    attr("binName", s.BinName);
-    attr("documentName", s.DocumentName);
-    attr("orientation", nameOf(kOrientationNames, s.Orientation()));
-    attr("paperName", s.PaperName());
-    attr("paperWidth", s.mmPaperWidth);
-    attr("paperHeight", s.mmPaperHeight);
-    attr("marginTop", s.mmMarginTop);
-    attr("marginBottom", s.mmMarginBottom);
-    attr("marginLeft", s.mmMarginLeft);
-    attr("marginRight", s.mmMarginRight);
+    describePrinterSetup(*this, r.PrinterSetup);
     m_xml.writeEndElement();
 
     m_xml.writeStartElement(QStringLiteral("columnPositions"));
     for (int i = 0; i < r.ColumnPositions().size(); ++i) {
         m_xml.writeStartElement(QStringLiteral("position"));
-        attr("text", r.ColumnPositions().at(i));
-        attr("value", r.mmColumnPosition(i));
+        text("text", r.ColumnPositions().at(i));
+        integer("value", r.mmColumnPosition(i));
         m_xml.writeEndElement();
     }
     m_xml.writeEndElement();
 
-    band(r.PageStyle.get());
-    band(r.Title.get());
-    band(r.ColumnHeader.get());
-    band(r.Detail.get());
-    band(r.ColumnFooter.get());
-    band(r.Summary.get());
+    TppReport::forEachBand([&](auto member) { band((r.*member).get()); });
 
     if (!r.Notes.isEmpty()) {
         checkText(r.Notes, QStringLiteral("the notes"));
@@ -708,83 +778,25 @@ void Writer::band(const TppBand* b) {
     if (!b)
         return;
     m_xml.writeStartElement(nameOf(kBandElements, b->kind));
-    attr("height", b->mmHeight);
+    integer("height", b->mmHeight);
     for (const auto& obj : b->objects) {
         if (!obj)
             continue;
-        if (const auto* line = dynamic_cast<const TppLine*>(obj.get())) {
-            m_xml.writeStartElement(QStringLiteral("line"));
-            common(*line);
-            attr("position", nameOf(kLinePositionNames, line->Position));
-            pen(line->Pen);
-            attr("style", nameOf(kLineStyleNames, line->Style));
-        } else if (const auto* label = dynamic_cast<const TppLabel*>(obj.get())) {
-            m_xml.writeStartElement(QStringLiteral("label"));
-            common(*label);
-            textCommon(*label);
-            attr("caption", label->Caption,
-                 QStringLiteral("the caption of %1").arg(label->UserName));
-        } else if (const auto* db = dynamic_cast<const TppDBText*>(obj.get())) {
-            m_xml.writeStartElement(QStringLiteral("dbText"));
-            common(*db);
-            textCommon(*db);
-            attr("dataPipeline", db->DataPipeline);
-            attr("dataField", db->DataField);
-        } else if (const auto* shape = dynamic_cast<const TppShape*>(obj.get())) {
-            m_xml.writeStartElement(QStringLiteral("shape"));
-            common(*shape);
-            pen(shape->Pen);
-            attr("filled", boolName(shape->Filled));
-            attr("brush", colorName(shape->Brush));
-        } else {
+        const bool known = forEachObjectElement([&](const char* element, auto* type) {
+            const auto* o = dynamic_cast<const std::remove_pointer_t<decltype(type)>*>(obj.get());
+            if (!o)
+                return false;
+            m_xml.writeStartElement(QLatin1String(element));
+            describeObject(*this, *o);
+            return true;
+        });
+        if (!known)
             throw EppError(QStringLiteral("The layout cannot be saved: %1 is a %2, which "
                                           "templates cannot hold")
                                .arg(obj->UserName, obj->className()));
-        }
         m_xml.writeEndElement();
     }
     m_xml.writeEndElement();
-}
-
-void Writer::common(const TppComponent& c) {
-    attr("name", c.UserName);
-    attr("left", c.mmLeft);
-    attr("top", c.mmTop);
-    attr("width", c.mmWidth);
-    attr("height", c.mmHeight);
-    if (!c.Visible)
-        attr("visible", boolName(false));
-}
-
-void Writer::textCommon(const TppTextComponent& t) {
-    attr("fontName", t.Font.name);
-    attr("fontSize", realName(t.Font.size));
-    attr("bold", boolName(t.Font.bold));
-    attr("italic", boolName(t.Font.italic));
-    attr("fontColor", colorName(t.Font.color));
-    attr("alignment", nameOf(kAlignmentNames, t.Alignment));
-    attr("transparent", boolName(t.Transparent));
-    attr("rotation", nameOf(kRotationNames, t.Rotation));
-    attr("shrinkToFit", boolName(t.ShrinkToFit));
-    if (t.Ellipsis)
-        attr("ellipsis", t.EllipsisInMiddle ? QStringLiteral("middle") : boolName(true));
-    // The fitting attributes are written only where they differ from the defaults.
-    if (t.MaxLines != 1)
-        attr("maxLines", t.MaxLines);
-    if (t.MinFontSize != 0)
-        attr("minFontSize", realName(t.MinFontSize));
-    if (t.VerticalAlignment != vaTop)
-        attr("verticalAlignment", nameOf(kVerticalAlignmentNames, t.VerticalAlignment));
-    if (!t.SizeBelow.isEmpty())
-        attr("sizeBelow", t.SizeBelow);
-    if (t.SizeRatio != 1)
-        attr("sizeRatio", realName(t.SizeRatio));
-}
-
-void Writer::pen(const ppPen& p) {
-    attr("penColor", colorName(p.color));
-    attr("penStyle", nameOf(kPenStyleNames, p.style));
-    attr("penWeight", realName(p.weight));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ struct Bench {
         report.SetDataPipeline(&tracks);
         QElapsedTimer timer;
         timer.start();
-        report.Print();
+        (void)report.Print(); // the archive is written or an error raised
         const double s = timer.nsecsElapsed() / 1e9;
         report.Reset();
         return s;

@@ -57,8 +57,8 @@ QPageLayout layoutFor(ppLength widthAsLies, ppLength heightAsLies, TppOrientatio
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0));
 }
 
-void warnUnusable(const QString& text, const QString& detail = QString()) {
-    ppShowWarning(QApplication::activeWindow(), text, detail);
+ppOutputResult unusable(const QString& text, const QString& detail = QString()) {
+    return ppOutputResult::refused(text, detail);
 }
 
 // Qt hands the finished job to CUPS without telling whether CUPS took it. The answer is
@@ -137,32 +137,27 @@ void ppShowWarning(QWidget* parent, const QString& text, const QString& detail) 
     box.exec();
 }
 
-bool ppPrintDocument(const ppDocument& doc, const ppPrintTarget& target) {
+ppOutputResult ppPrintDocument(const ppDocument& doc, const ppPrintTarget& target) {
     QString name = target.printerName;
     if (name.isEmpty()) {
         name = QPrinterInfo::defaultPrinterName();
         if (name.isEmpty()) {
             // No printer at all, or no print server to ask: the two are told apart.
             const QString unreachable = cupsServerUnreachable();
-            warnUnusable(unreachable.isEmpty()
-                             ? QStringLiteral("No printer is installed. Nothing was printed.")
-                             : unreachable);
-            return false;
+            return unusable(unreachable.isEmpty()
+                                ? QStringLiteral("No printer is installed. Nothing was printed.")
+                                : unreachable);
         }
     }
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (info.isNull()) {
-        warnUnusable(unusableText(name));
-        return false;
-    }
+    if (info.isNull())
+        return unusable(unusableText(name));
     if (doc.pages.empty())
-        return true; // nothing to print: no job, no blank sheet
+        return ppOutputResult::printed(); // nothing to print: no job, no blank sheet
 
     QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid()) {
-        warnUnusable(unusableText(name));
-        return false;
-    }
+    if (!printer.isValid())
+        return unusable(unusableText(name));
     ppLength width = target.paperWidth, height = target.paperHeight;
     TppOrientation orientation = target.orientation;
     if (width <= 0 || height <= 0) {
@@ -187,32 +182,25 @@ bool ppPrintDocument(const ppDocument& doc, const ppPrintTarget& target) {
     printer.setPageOrder(QPrinter::FirstPageFirst);
 
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        warnUnusable(unusableText(name));
-        return false;
-    }
+    if (!painter.begin(&printer))
+        return unusable(unusableText(name));
     const double pixelsPerMm = printer.resolution() / 25.4;
     bool first = true;
     for (const ppPage& page : doc.pages) {
         if (!first && !printer.newPage()) {
             painter.end();
-            warnUnusable(unusableText(name));
-            return false;
+            return unusable(unusableText(name));
         }
         first = false;
         ppPaintPage(page, painter, pixelsPerMm);
         // Keep the windows painted while a long job is produced; user input waits.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Aborted) {
-        warnUnusable(unusableText(name));
-        return false;
-    }
-    if (const QString refusal = cupsRefusal(); !refusal.isEmpty()) {
-        warnUnusable(unusableText(name), refusal);
-        return false;
-    }
-    return true;
+    if (!painter.end() || printer.printerState() == QPrinter::Aborted)
+        return unusable(unusableText(name));
+    if (const QString refusal = cupsRefusal(); !refusal.isEmpty())
+        return unusable(unusableText(name), refusal);
+    return ppOutputResult::printed();
 }
 
 void ppWritePdf(const ppDocument& doc, const QString& fileName, const QString& title) {
@@ -258,4 +246,37 @@ void ppWritePdf(const ppDocument& doc, const QString& fileName, const QString& t
 void ppShowPreview(const ppDocument& doc, const ppPrintTarget& target, QWidget* parent) {
     ppPreviewWindow window(doc, target, parent);
     window.exec();
+}
+
+void ppShowRefusal(const ppOutputResult& result) {
+    if (result.status == ppOutputResult::Refused)
+        ppShowWarning(QApplication::activeWindow(), result.reason, result.detail);
+}
+
+namespace {
+
+class PrinterOutput : public ppOutput {
+public:
+    ppOutputResult send(const ppDocument& doc, const ppPrintTarget& target) override {
+        return ppPrintDocument(doc, target);
+    }
+};
+
+class PreviewOutput : public ppOutput {
+public:
+    ppOutputResult send(const ppDocument& doc, const ppPrintTarget& target) override {
+        ppShowPreview(doc, target, nullptr);
+        return ppOutputResult::printed();
+    }
+};
+
+} // namespace
+
+void ppUseSystemDevices() {
+    if (!ppFindOutput(QStringLiteral("Printer")))
+        ppRegisterOutput(QStringLiteral("Printer"), std::make_unique<PrinterOutput>());
+    if (!ppFindOutput(QStringLiteral("Screen")))
+        ppRegisterOutput(QStringLiteral("Screen"), std::make_unique<PreviewOutput>());
+    if (!ppHasCatalogue())
+        ppSetCatalogue(ppMakeSystemCatalogue());
 }

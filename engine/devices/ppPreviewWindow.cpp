@@ -482,7 +482,8 @@ void ppPreviewWindow::wrapButtonRow(int width) {
 
 void ppPreviewWindow::print() {
     try {
-        ppPrintDocument(m_doc, m_target);
+        // The warning goes where the printer's would have gone before the preview showed it.
+        ppShowRefusal(ppPrintDocument(m_doc, m_target));
     } catch (const std::exception& e) {
         ppShowWarning(this, QString::fromUtf8(e.what()));
     }

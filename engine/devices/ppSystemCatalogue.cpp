@@ -1,5 +1,5 @@
 // The printers and papers the system offers, read from CUPS through QPrinterInfo.
-#include "ppPrinters.h"
+#include "ppDevices.h"
 
 #include <cmath>
 #include <QPageSize>

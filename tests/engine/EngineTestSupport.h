@@ -1,13 +1,15 @@
-// Helpers shared by the engine's tests: a fake printer catalogue, a recording data
-// pipeline and a layout shaped like the track booklet's.
+// Helpers shared by the engine's tests: a fake printer catalogue, a recording output, a
+// recording data pipeline and a layout shaped like the track booklet's.
 #pragma once
 
+#include "ppOutput.h"
 #include "ppPrinters.h"
 #include "ppReport.h"
 
 #include <memory>
 #include <QMap>
 #include <QStringList>
+#include <vector>
 
 class FakeCatalogue : public ppPrinterCatalogue {
 public:
@@ -25,6 +27,29 @@ public:
 // Installs a catalogue with no printers at all.
 inline void installNoPrinters() {
     ppSetCatalogue(std::make_unique<FakeCatalogue>());
+}
+
+// An output that keeps every document it is sent, with its target, and answers `answer`.
+class RecordingOutput : public ppOutput {
+public:
+    std::vector<ppDocument> documents;
+    std::vector<ppPrintTarget> targets;
+    ppOutputResult answer = ppOutputResult::printed();
+
+    ppOutputResult send(const ppDocument& doc, const ppPrintTarget& target) override {
+        documents.push_back(doc);
+        targets.push_back(target);
+        return answer;
+    }
+};
+
+// Registers a new recording output for `deviceType` ("Screen", "Printer") in place of any
+// other and returns it; the engine owns it until another is registered.
+inline RecordingOutput& recordOutput(const QString& deviceType) {
+    auto output = std::make_unique<RecordingOutput>();
+    RecordingOutput& raw = *output;
+    ppRegisterOutput(deviceType, std::move(output));
+    return raw;
 }
 
 // A pipeline that writes "v<row>" into a shared log for every value the engine asks.

@@ -91,7 +91,7 @@ void TestArchive::printWritesAndOverwritesTheFile() {
         old.write(QByteArray(1 << 20, 'x'));
     }
     tracks.pipe.SetRecordCount(100);
-    r.Print();
+    QVERIFY(r.Print().isPrinted());
     const QString written = readAll(r.ArchiveFileName);
     QCOMPARE(written, ppArchiveText(r.LastDocument()));
     QVERIFY(written.startsWith(QStringLiteral("LYRANDEL-ARCHIVE 1\n")));
@@ -108,7 +108,7 @@ void TestArchive::emptyNameRaises() {
     r.DeviceType = QStringLiteral("ArchiveFile");
     tracks.pipe.SetRecordCount(5);
     try {
-        r.Print();
+        (void)r.Print();
         QFAIL("no error raised");
     } catch (const EDeviceError& e) {
         QCOMPARE(e.text(), QStringLiteral("Cannot write the archive file: no file name is set"));
@@ -124,7 +124,7 @@ void TestArchive::unwritableNameRaises() {
     r.DeviceType = QStringLiteral("ArchiveFile");
     r.ArchiveFileName = dir.filePath(QStringLiteral("no such folder/out.txt"));
     try {
-        r.Print();
+        (void)r.Print();
         QFAIL("no error raised");
     } catch (const EDeviceError& e) {
         QVERIFY2(
@@ -134,7 +134,7 @@ void TestArchive::unwritableNameRaises() {
     }
     // A folder in place of the file.
     r.ArchiveFileName = dir.path();
-    QVERIFY_THROWS_EXCEPTION(EDeviceError, r.Print());
+    QVERIFY_THROWS_EXCEPTION(EDeviceError, (void)r.Print());
 }
 
 void TestArchive::unknownDeviceRaises() {
@@ -145,7 +145,7 @@ void TestArchive::unknownDeviceRaises() {
     tracks.pipe.SetRecordCount(3);
     r.DeviceType = QStringLiteral("Fax");
     try {
-        r.Print();
+        (void)r.Print();
         QFAIL("no error raised");
     } catch (const EppError& e) {
         QCOMPARE(e.text(), QStringLiteral("Unknown device type \"Fax\""));
@@ -224,7 +224,7 @@ void TestArchive::writesThroughTheGivenHandle() {
         QCOMPARE(::symlink(QFile::encodeName(victim).constData(), name.constData()), 0);
     };
     tracks.pipe.SetRecordCount(100);
-    r.Print();
+    QVERIFY(r.Print().isPrinted());
     QVERIFY(planted);
     QCOMPARE(fileBytes(victim), kVictimText);
     // The archive went to the file the handle names.
@@ -265,7 +265,7 @@ void TestArchive::refusesALinkOrAFifoByName() {
     r.DeviceType = QStringLiteral("ArchiveFile");
     r.ArchiveFileName = name;
     try {
-        r.Print();
+        (void)r.Print();
         QFAIL("no error raised");
     } catch (const EDeviceError& e) {
         QCOMPARE(e.text(),

@@ -594,7 +594,7 @@ void TestGenerator::stopRunWritesOnlyWhatWasLaidOut() {
     r.ArchiveFileName = dir.filePath(QStringLiteral("cpm.tmp"));
     r.OnEndColumn = [&] { r.stopRun(); };
     tracks.pipe.SetRecordCount(1000000);
-    r.Print();
+    QVERIFY(r.Print().isPrinted());
     QCOMPARE(log.size(), 28);
     QCOMPARE(int(r.LastDocument().pages.size()), 1);
     QFile file(r.ArchiveFileName);

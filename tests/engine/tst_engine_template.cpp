@@ -165,6 +165,7 @@ private slots:
     void broken_data();
     void broken();
     void saveRefusesControlCharacters();
+    void saveRefusesUnknownDeviceType();
     void oversizedFileIsRefused();
     void refusesWhatXmlCannotCarry_data();
     void refusesWhatXmlCannotCarry();
@@ -291,6 +292,10 @@ void TestTemplate::broken_data() {
     QTest::newRow("bad rotation")
         << "bad_rotation.rtm" << 4
         << "attribute \"rotation\" of <label>: \"45\" is not one of 0, 90, 180, 270";
+    QTest::newRow("unknown device type")
+        << "bad_device.rtm" << 2
+        << "attribute \"deviceType\" of <report>: \"Fax\" is not one of Screen, Printer, "
+           "ArchiveFile";
     QTest::newRow("unknown pipeline")
         << "unknown_pipeline.rtm" << 3 << "the data pipeline \"Nowhere\" is not known";
     QTest::newRow("document type")
@@ -332,6 +337,28 @@ void TestTemplate::saveRefusesControlCharacters() {
     r.Template.FileName = dir.filePath(QStringLiteral("x.rtm"));
     QVERIFY_THROWS_EXCEPTION(EppError, r.Template.SaveToFile());
     QVERIFY(!QFile::exists(r.Template.FileName));
+}
+
+// A device type the reader would refuse is not saved either.
+void TestTemplate::saveRefusesUnknownDeviceType() {
+    TppReport r;
+    r.DeviceType = QStringLiteral("Fax");
+    QTemporaryDir dir;
+    r.Template.FileName = dir.filePath(QStringLiteral("x.rtm"));
+    try {
+        r.Template.SaveToFile();
+        QFAIL("no error raised");
+    } catch (const EppError& e) {
+        QCOMPARE(e.text(), QStringLiteral("The layout cannot be saved: attribute deviceType is "
+                                          "\"Fax\", which templates cannot hold"));
+    }
+    QVERIFY(!QFile::exists(r.Template.FileName));
+    r.DeviceType = QStringLiteral("ArchiveFile");
+    r.Template.SaveToFile();
+    TppReport back;
+    back.Template.FileName = r.Template.FileName;
+    back.Template.LoadFromFile();
+    QCOMPARE(back.DeviceType, QStringLiteral("ArchiveFile"));
 }
 
 void TestTemplate::oversizedFileIsRefused() {

@@ -1,6 +1,6 @@
 // The system printer catalogue read from a private CUPS: printer names in CUPS's order,
 // the default printer, and each printer's papers as its driver names and sizes them.
-#include "ppPrinters.h"
+#include "ppDevices.h"
 #include "PrivateCups.h"
 
 #include <QPrinterInfo>

@@ -76,7 +76,7 @@ private slots:
         const ppDocument doc = testDocument(p, 3, job);
         const int before = m_cups.capturedCount(kQueue);
         ModalWatcher watcher;
-        QVERIFY(ppPrintDocument(doc, targetFor(p, printer, job)));
+        QVERIFY(ppPrintDocument(doc, targetFor(p, printer, job)).isPrinted());
         QVERIFY2(watcher.seen.isEmpty(), qPrintable(watcher.seen.value(0).text));
 
         QString why;
@@ -117,7 +117,7 @@ private slots:
 
         const QString job = QStringLiteral("one-sided job");
         const ppDocument doc = testDocument(kA4Landscape, 2, job);
-        QVERIFY(ppPrintDocument(doc, targetFor(kA4Landscape, kTwoSided, job)));
+        QVERIFY(ppPrintDocument(doc, targetFor(kA4Landscape, kTwoSided, job)).isPrinted());
         QVERIFY2(m_cups.waitForJobs(kTwoSided, before + 2, 60000, &why), qPrintable(why));
         QVERIFY2(m_cups.waitForPageLog(kTwoSided, before + 2, 20000, &why), qPrintable(why));
 
@@ -166,7 +166,7 @@ private slots:
         ppPrintTarget target = targetFor(p, kQueue, job);
         target.paperName = paperName;
         const int before = m_cups.capturedCount(kQueue);
-        QVERIFY(ppPrintDocument(testDocument(p, 1, job), target));
+        QVERIFY(ppPrintDocument(testDocument(p, 1, job), target).isPrinted());
         QString why;
         QVERIFY2(m_cups.waitForJobs(kQueue, before + 1, 60000, &why), qPrintable(why));
         const QByteArray header = m_cups.jobHeader(kQueue, before);
@@ -197,13 +197,20 @@ private slots:
         }
         ModalWatcher watcher;
         const ppDocument doc = testDocument(kA4Portrait, 1, QStringLiteral("refused"));
-        QVERIFY(!ppPrintDocument(doc, targetFor(kA4Portrait, printer, QStringLiteral("refused"))));
+        const ppOutputResult result =
+            ppPrintDocument(doc, targetFor(kA4Portrait, printer, QStringLiteral("refused")));
+        // The device tells, the caller shows.
+        QVERIFY(watcher.seen.isEmpty());
+        QCOMPARE(result.status, ppOutputResult::Refused);
+        QCOMPARE(
+            result.reason,
+            QStringLiteral("The printer \"%1\" cannot be used. Nothing was printed.").arg(printer));
+        QVERIFY2(result.detail.contains(detail), qPrintable(result.detail));
+        ppShowRefusal(result);
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].className, QStringLiteral("QMessageBox"));
         QCOMPARE(watcher.seen[0].title, ppPreviewTitle());
-        QCOMPARE(
-            watcher.seen[0].text,
-            QStringLiteral("The printer \"%1\" cannot be used. Nothing was printed.").arg(printer));
+        QCOMPARE(watcher.seen[0].text, result.reason);
         QVERIFY2(watcher.seen[0].detail.contains(detail), qPrintable(watcher.seen[0].detail));
         QVERIFY(watcher.seen[0].plainText);
         QTest::qWait(300);
@@ -219,7 +226,8 @@ private slots:
         QVERIFY2(m_cups.disableQueue(queue, &why), qPrintable(why));
         ModalWatcher watcher;
         const ppDocument doc = testDocument(kA4Portrait, 1, QStringLiteral("held"));
-        QVERIFY(ppPrintDocument(doc, targetFor(kA4Portrait, queue, QStringLiteral("held"))));
+        QVERIFY(ppPrintDocument(doc, targetFor(kA4Portrait, queue, QStringLiteral("held")))
+                    .isPrinted());
         QVERIFY(watcher.seen.isEmpty());
         QTest::qWait(300);
         QCOMPARE(m_cups.capturedCount(queue), 0);
