@@ -361,7 +361,7 @@ private:
             ++found;
         }
         if (found == 0) {
-            m_folders[k] = "*";
+            m_folders[k].assign(1, '*'); // not = "*": GCC 12 warns falsely on that at -O3
         }
     }
 
