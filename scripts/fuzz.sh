@@ -56,7 +56,8 @@ for t in "${targets[@]}"; do
   log="$build/$t.log"
   echo "-- $t, ${seconds}s"
   status=0
-  ASAN_OPTIONS="detect_leaks=1" \
+  # intercept_tls_get_addr=0: see sanitize() in quality.sh.
+  ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \
     "$build/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

@@ -83,8 +83,14 @@ sanitize() {
   else
     cmake --build "$build" --parallel "$jobs" || return 1
   fi
+  # intercept_tls_get_addr=0: clang 14's runtime takes a thread-local block of a library
+  # loaded later (libjpeg's, read by the image plugin) that happens to lie 16 bytes past a
+  # page start for one with a glibc 2.19 header, reads the allocator's words before it as
+  # its bounds, and the leak check dies scanning them. Without the interceptor, such
+  # blocks are still scanned: they are heap blocks the dynamic linker allocated, which the
+  # leak check counts as reachable and searches for pointers.
   (cd "$build" &&
-    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1" \
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0" \
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" --timeout 600 \
