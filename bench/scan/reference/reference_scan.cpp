@@ -350,11 +350,19 @@ private:
         const bool prefix = (m_options & 1U) != 0;
         std::size_t found = 0;
         for (const FolderEntry& entry : entries) {
-            m_output.push_back(prefix ? m_folders[k] + entry.name : entry.name);
+            if (prefix) {
+                // Appended, not joined with +: GCC 12 warns falsely on that join at -O3.
+                std::string line;
+                line.reserve(m_folders[k].size() + entry.name.size());
+                line.append(m_folders[k]).append(entry.name);
+                m_output.push_back(std::move(line));
+            } else {
+                m_output.push_back(entry.name);
+            }
             ++found;
         }
         if (found == 0) {
-            m_folders[k] = "*";
+            m_folders[k].assign(1, '*'); // not = "*": GCC 12 warns falsely on that at -O3
         }
     }
 
