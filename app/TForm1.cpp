@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: creation, shut-down, navigation and the wiring of every handler.
-#include "TForm1.h"
+#include "app/TForm1.h"
 
-#include "ErrorGuard.h"
-#include "InputBlocker.h"
-#include "ppDevices.h"
-#include "TDirectoryListBox.h"
-#include "TemplateFiles.h"
+#include "engine/devices/ppDevices.h"
+#include "report/TemplateFiles.h"
+#include "widgets/ErrorGuard.h"
+#include "widgets/InputBlocker.h"
+#include "widgets/TDirectoryListBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the wizard, its state, the booklet and the print jobs.
 //
 // As on a designer-built form, the controls, the report component and the event
 // handlers are public; the state the booklet and print jobs share is private.
 #pragma once
 
-#include "CdModel.h"
-#include "ppReport.h"
+#include "engine/ppReport.h"
+#include "report/CdModel.h"
 
 #include <cstdint>
 #include <memory>

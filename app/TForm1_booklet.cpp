@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track booklet: track lines, the measuring run, imposition and the two runs.
-#include "TForm1.h"
+#include "app/TForm1.h"
 
-#include "BookletPlan.h"
-#include "BookletText.h"
-#include "BusyCursor.h"
-#include "DataSources.h"
-#include "FontCheck.h"
-#include "ppDevices.h"
+#include "engine/devices/ppDevices.h"
+#include "report/BookletPlan.h"
+#include "report/BookletText.h"
+#include "report/DataSources.h"
+#include "report/FontCheck.h"
+#include "widgets/BusyCursor.h"
 
 #include <functional>
 #include <QFile>

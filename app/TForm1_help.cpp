@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help button and the help call made when the window closes.
-#include "TForm1.h"
+#include "app/TForm1.h"
 
-#include "hh.h"
+#include "help/hh.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cover and the back-and-spine card.
-#include "TForm1.h"
+#include "app/TForm1.h"
 
-#include "CoverFolders.h"
-#include "DataSources.h"
-#include "FontCheck.h"
-#include "PageGeometry.h"
-#include "ppDevices.h"
+#include "engine/devices/ppDevices.h"
+#include "report/CoverFolders.h"
+#include "report/DataSources.h"
+#include "report/FontCheck.h"
+#include "report/PageGeometry.h"
 
 #include <QComboBox>
 

@@ -1,19 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: the frame, the button row and the ten wizard pages,
 // laid out in pixels.
-#include "TForm1.h"
+#include "app/TForm1.h"
 
-#include "Artwork.h"
-#include "CompactCheckStyle.h"
-#include "FocusShown.h"
-#include "FullTextToolTip.h"
-#include "RowHeight.h"
-#include "TBevel.h"
-#include "TDirectoryListBox.h"
-#include "TDriveComboBox.h"
-#include "TEffectsPanel.h"
-#include "TImage.h"
-#include "TListBox.h"
-#include "WindowFont.h"
+#include "widgets/Artwork.h"
+#include "widgets/CompactCheckStyle.h"
+#include "widgets/FocusShown.h"
+#include "widgets/FullTextToolTip.h"
+#include "widgets/RowHeight.h"
+#include "widgets/TBevel.h"
+#include "widgets/TDirectoryListBox.h"
+#include "widgets/TDriveComboBox.h"
+#include "widgets/TEffectsPanel.h"
+#include "widgets/TImage.h"
+#include "widgets/TListBox.h"
+#include "widgets/WindowFont.h"
 
 #include <limits>
 #include <QCheckBox>

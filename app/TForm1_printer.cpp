@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printer and paper choice on page SelectPrinter.
-#include "TForm1.h"
+#include "app/TForm1.h"
 
-#include "PageGeometry.h"
+#include "report/PageGeometry.h"
 
 #include <QComboBox>
 

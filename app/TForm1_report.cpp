@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report component, its three data sources and the template loaders.
-#include "TForm1.h"
+#include "app/TForm1.h"
 
-#include "DataSources.h"
-#include "IndexLayout.h"
-#include "TemplateFiles.h"
+#include "report/DataSources.h"
+#include "report/IndexLayout.h"
+#include "report/TemplateFiles.h"
 
 void TForm1::CreateReport() {
     DefineTracks(Tracks);

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the help viewer is looked for first, then the window runs.
-#include "hh.h"
-#include "TForm1.h"
+#include "app/TForm1.h"
+#include "help/hh.h"
 
 #include <algorithm>
 #include <QApplication>

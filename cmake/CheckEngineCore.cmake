@@ -1,6 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the engine core knows a device: a file under engine/ outside engine/devices/
-# that includes a header of engine/devices/, or a core that links Qt Widgets or Qt Print
-# Support.
+# that includes a header of engine/devices/ (by its path from the top of the tree,
+# "engine/devices/ppDevices.h", by any other path through devices/, or by its bare name), or
+# a core that links Qt Widgets or Qt Print Support.
 #   cmake -DSOURCE_DIR=<top of the tree> -DCORE_LINKS=<libraries the core links, comma-separated>
 #         -P CheckEngineCore.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lyrandel_add_test(NAME SOURCES a.cpp ... LIBS lib ... [TIMEOUT s] [ENV K=V ...] [ARGS a ...])
 # Every test runs headless and has a timeout, so a modal window left open fails.
 function(lyrandel_add_test name)

@@ -1,7 +1,8 @@
-#include "ppGenerator.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/ppGenerator.h"
 
-#include "ppReport.h"
-#include "ppTextFit.h"
+#include "engine/ppReport.h"
+#include "engine/ppTextFit.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lays a report out into pages: passes -> pages -> columns -> rows.
 #pragma once
 
-#include "ppPage.h"
+#include "engine/ppPage.h"
 
 #include <QHash>
 

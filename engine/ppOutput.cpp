@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outputs registered for the device types.
-#include "ppOutput.h"
+#include "engine/ppOutput.h"
 
 #include <map>
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where finished pages go. The engine lays a report out and hands the pages to the output
 // registered for its DeviceType; the printer and the preview live outside the engine and
 // are registered by the program (or by a test) before the first report is printed.
 #pragma once
 
-#include "ppPage.h"
+#include "engine/ppPage.h"
 
 #include <memory>
 #include <QString>

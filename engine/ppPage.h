@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page model: what a generation run produces and every device replays.
 // All coordinates are thousandths of a millimetre from the paper's top left corner.
 #pragma once
 
-#include "ppTypes.h"
+#include "engine/ppTypes.h"
 
 #include <QColor>
 #include <QRect>

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one paint function every device replays a page through.
-#include "ppPage.h"
+#include "engine/ppPage.h"
 
 #include <cmath>
 #include <QFont>

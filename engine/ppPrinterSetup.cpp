@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer setup's write rules: printer, paper, orientation and margins.
-#include "ppPrinters.h"
-#include "ppReport.h"
+#include "engine/ppPrinters.h"
+#include "engine/ppReport.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,5 @@
-#include "ppPrinters.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/ppPrinters.h"
 
 namespace {
 // What the engine sees before anyone has told it of the system's printers.

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What printers and papers the system offers, behind one small interface.
 #pragma once
 
-#include "ppTypes.h"
+#include "engine/ppTypes.h"
 
 #include <memory>
 #include <QList>

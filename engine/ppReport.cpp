@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report object: settings, column positions, pipelines and the print run.
-#include "ppReport.h"
+#include "engine/ppReport.h"
 
-#include "ppGenerator.h"
-#include "ppOutput.h"
+#include "engine/ppGenerator.h"
+#include "engine/ppOutput.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report model: report, printer setup, bands, objects, data pipelines, template.
 #pragma once
 
-#include "ppOutput.h"
-#include "ppPage.h"
-#include "ppTypes.h"
+#include "engine/ppOutput.h"
+#include "engine/ppPage.h"
+#include "engine/ppTypes.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Template files: a strict XML reader and the matching writer (format in TEMPLATES.md).
-#include "ppTemplate.h"
+#include "engine/ppTemplate.h"
 
-#include "ppReport.h"
+#include "engine/ppReport.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template format (see TEMPLATES.md): reading and writing a report's layout as XML.
 #pragma once
 

@@ -1,6 +1,7 @@
-#include "ppTextFit.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/ppTextFit.h"
 
-#include "ppTypes.h"
+#include "engine/ppTypes.h"
 
 #include <cmath>
 #include <QFont>

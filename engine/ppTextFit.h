@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting a text into a box at layout time: wrapping onto a few lines, shrinking down to a
 // smallest size, and giving up the end or the middle of a text that still does not fit.
 // Widths come from the font's own metrics at a large reference size, so that a fit is the
 // same for every device; the generator and the layouts' own planning both use it.
 #pragma once
 
-#include "ppPage.h"
+#include "engine/ppPage.h"
 
 #include <climits>
 #include <QHash>

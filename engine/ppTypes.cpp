@@ -1,4 +1,5 @@
-#include "ppTypes.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/ppTypes.h"
 
 #include <climits>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Basic types of the report engine: units, enumerations, errors.
 #pragma once
 

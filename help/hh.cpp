@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hh: finding, starting and closing the help viewer. See hh.h for what it does and the
 // one limit of closing.
-#include "hh.h"
+#include "help/hh.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hh: access to the help viewer.
 //
 // The help file is shown by the desktop's application for compiled HTML help files

@@ -1,6 +1,7 @@
-#include "BookletPlan.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/BookletPlan.h"
 
-#include "ppTypes.h"
+#include "engine/ppTypes.h"
 
 namespace {
 constexpr std::int32_t kPagesPerSheet = 4; // two on the front of a sheet, two on its back

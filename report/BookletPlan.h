@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track booklet's arithmetic as plain values: from the track names, the numbering
 // flag and the lines a booklet page holds to the padded track lines, the page and sheet
 // counts and the lines of the sheets' fronts and backs in print order. It needs no window

@@ -1,4 +1,5 @@
-#include "BookletText.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/BookletText.h"
 
 #include <climits>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text and file helpers of the booklet: a track line without its extension, and the
 // temporary file of the measuring run.
 #pragma once

@@ -1,4 +1,5 @@
-#include "CdModel.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/CdModel.h"
 
 void CdModel::setFiles(QStringList files) {
     m_files = std::move(files);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CD's data as the booklet, the cover and the tray card print it: what the scan found,
 // the CD name, the artist and whether the track lines are numbered. The window's list
 // boxes, edit boxes and check box show it and write what the user changes back into it.

@@ -1,7 +1,8 @@
-#include "CoverFolders.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/CoverFolders.h"
 
-#include "ppReport.h"
-#include "ppTextFit.h"
+#include "engine/ppReport.h"
+#include "engine/ppTextFit.h"
 
 #include <cmath>
 #include <QHash>

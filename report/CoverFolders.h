@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder list on the back of the booklet cover: one cover, every folder named.
 #pragma once
 

@@ -1,6 +1,7 @@
-#include "DataSources.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/DataSources.h"
 
-#include "ppReport.h"
+#include "engine/ppReport.h"
 
 namespace {
 TppField field(const char* userName, const char* fieldName, int length, int position) {

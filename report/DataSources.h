@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three just-in-time data sources of the report and their fields.
 #pragma once
 

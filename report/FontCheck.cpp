@@ -1,6 +1,7 @@
-#include "FontCheck.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/FontCheck.h"
 
-#include "ppReport.h"
+#include "engine/ppReport.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the installed fonts can draw a layout's text at all.
 #pragma once
 

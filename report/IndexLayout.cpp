@@ -1,8 +1,9 @@
-#include "IndexLayout.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/IndexLayout.h"
 
-#include "StartLayout.h"
+#include "report/StartLayout.h"
 
-#include "ppReport.h"
+#include "engine/ppReport.h"
 
 namespace {
 // Every rule of the booklet's frame: a dotted silver hairline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The index layout: the track booklet, two 120 mm booklet pages side by side on a
 // landscape sheet, one track line per detail row.
 #pragma once

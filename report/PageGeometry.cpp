@@ -1,6 +1,7 @@
-#include "PageGeometry.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/PageGeometry.h"
 
-#include "ppReport.h"
+#include "engine/ppReport.h"
 
 #include <QLocale>
 

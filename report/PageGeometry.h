@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the booklet, the cover and the card land on the chosen paper.
 #pragma once
 

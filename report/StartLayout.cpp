@@ -1,6 +1,7 @@
-#include "StartLayout.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/StartLayout.h"
 
-#include "ppReport.h"
+#include "engine/ppReport.h"
 
 void StartLayout(TppReport& report, TppJITPipeline& pipeline, TppOrientation orientation,
                  ppLength paperWidth, ppLength paperHeight) {

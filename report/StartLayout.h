@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings every layout of ours starts from, the index layout built in code and the
 // cover and card layouts as authored alike.
 #pragma once
 
-#include "ppTypes.h"
+#include "engine/ppTypes.h"
 
 class TppReport;
 class TppJITPipeline;

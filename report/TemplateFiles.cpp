@@ -1,6 +1,7 @@
-#include "TemplateFiles.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/TemplateFiles.h"
 
-#include "ppReport.h"
+#include "engine/ppReport.h"
 
 #include <climits>
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template files beside the executable, and loading one into a report.
 #pragma once
 

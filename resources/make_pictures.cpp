@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the window's two pictures into the folder given as the only argument:
 //   background.jpg  a seamless 106 x 106 tile of light blue-grey brushed metal with
 //                   diagonal streaks (baseline JPEG, three components, about 5 kB)
@@ -6,7 +7,7 @@
 // The drawings are those of widgets/Artwork.cpp, which the window also draws at the
 // screen's density. The output is the same on every run: the random numbers come from a
 // fixed seed.
-#include "Artwork.h"
+#include "widgets/Artwork.h"
 
 #include <cstdio>
 #include <QBuffer>

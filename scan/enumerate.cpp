@@ -1,6 +1,7 @@
-#include "enumerate.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scan/enumerate.h"
 
-#include "utf8.h"
+#include "scan/utf8.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder enumeration of the search: one folder's entries, filtered by name mask and
 // attributes, in a fixed name order, each folder read once.
 #pragma once
 
-#include "mask.h"
+#include "scan/mask.h"
 
 #include <cstdint>
 #include <memory>

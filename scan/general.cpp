@@ -1,6 +1,7 @@
-#include "general.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scan/general.h"
 
-#include "pathutil.h"
+#include "scan/pathutil.h"
 
 #include <algorithm>
 #include <array>

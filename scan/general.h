@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file search: every file that matches a name mask in a folder and, on request, in
 // every folder below it, breadth-first.
 #pragma once
 
-#include "enumerate.h"
-#include "mask.h"
+#include "scan/enumerate.h"
+#include "scan/mask.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,6 +1,7 @@
-#include "mask.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scan/mask.h"
 
-#include "utf8.h"
+#include "scan/utf8.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-#include "pathutil.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scan/pathutil.h"
 
-#include "utf8.h"
+#include "scan/utf8.h"
 
 std::string AddTrailingSeparator(const std::string& path) {
     if (path.empty() || path.back() != '/') {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small path helpers of the scan. They work on file names as the file system holds them
 // ('/' as the separator).
 #pragma once

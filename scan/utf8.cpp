@@ -1,4 +1,5 @@
-#include "utf8.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scan/utf8.h"
 
 #include <QChar>
 

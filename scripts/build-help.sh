@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the help file from its HTML sources with chmcmd (Debian package fp-utils).
 #
 #   scripts/build-help.sh [SOURCE_FOLDER [OUTPUT_FILE]]

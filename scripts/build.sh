@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Lyrandel into BUILD_DIR (default: build), with the build type
 # BUILD_TYPE (default: RelWithDebInfo). Arguments go to CMake.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the libFuzzer targets for a bounded time each, built with clang, AddressSanitizer
 # and UndefinedBehaviorSanitizer, each target with its dictionary and its seeds:
 #   fuzz_template   the template loader; tests/fuzz/template.dict, the shipped templates

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package dist/lyrandel_<version>_<arch>.deb with Debian's own tools: the
 # debian/ folder, built by dpkg-buildpackage in a copy of the tree, so that the tree itself
 # stays as it is. The version and its date come from the top CMakeLists.txt.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shows that every stage of scripts/quality.sh can fail: in a temporary copy of the tree it
 # plants one fault per stage, runs only that stage over the few files concerned, and
 # expects the stage to fail and to name the fault. Each static stage must also fail when

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checks beyond the test suite. Each stage ends non-zero on a finding and on a missing
 # tool; the stage times are printed at the end.
 #   scripts/quality.sh [STAGE...]   (sanitize fuzz format tidy cppcheck when none is named)
@@ -145,8 +146,7 @@ cppcheck_check() {
   fi
   "$cppcheck" --quiet --error-exitcode=1 --enable=warning,portability --inline-suppr \
     --std=c++20 --language=c++ --suppress=missingIncludeSystem --library=qt -j "$jobs" \
-    -I "$here/engine" -I "$here/engine/devices" -I "$here/scan" -I "$here/report" \
-    -I "$here/widgets" -I "$here/help" -I "$here/app" "${targets[@]}"
+    -I "$here" "${targets[@]}"
 }
 
 for s in "${stages[@]}"; do

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's two pictures, drawn from code.
-#include "Artwork.h"
+#include "widgets/Artwork.h"
 
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's two pictures, drawn from code: the brushed-metal tile of the background
 // and the clip-art of compact discs and a jewel case. The stored files in resources/ are
 // these drawings at their own size; on a screen with more device pixels per pixel the

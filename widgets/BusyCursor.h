@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application-wide cursor, as the long steps set it.
 #pragma once
 

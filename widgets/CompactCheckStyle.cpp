@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A check box style with a small indicator and a narrow gap before the caption.
-#include "CompactCheckStyle.h"
+#include "widgets/CompactCheckStyle.h"
 
 #include <QCheckBox>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A check box style with a 13-pixel indicator and a one-pixel gap before the caption, so
 // that a caption laid out for a narrow face still fits its box.
 #pragma once

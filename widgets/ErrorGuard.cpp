@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default error handler: the error box and the guard around every handler.
-#include "ErrorGuard.h"
+#include "widgets/ErrorGuard.h"
 
-#include "FocusShown.h"
+#include "widgets/FocusShown.h"
 
 #include <exception>
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default error handler: every control handler runs inside RunGuarded.
 #pragma once
 

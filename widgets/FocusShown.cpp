@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the keyboard focus visible on every control of a window.
-#include "FocusShown.h"
+#include "widgets/FocusShown.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the keyboard focus visible on every control of a window.
 #pragma once
 

@@ -1,4 +1,5 @@
-#include "FullTextToolTip.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/FullTextToolTip.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A row of a list too long for the list shows in full in a tooltip.
 #pragma once
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the user's input away from a window while an action runs in it.
-#include "InputBlocker.h"
+#include "widgets/InputBlocker.h"
 
 #include <QCoreApplication>
 #include <QEvent>

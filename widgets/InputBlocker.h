@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the user's input away from a window while an action runs in it; the window goes
 // on painting. One blocker per running action; they nest.
 #pragma once

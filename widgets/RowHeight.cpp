@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed row heights for list boxes and drop-down lists.
-#include "RowHeight.h"
+#include "widgets/RowHeight.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

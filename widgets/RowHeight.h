@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed row heights for list boxes and drop-down lists.
 #pragma once
 

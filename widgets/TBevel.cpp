@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A separator: an etched line along the bottom edge of its box.
-#include "TBevel.h"
+#include "widgets/TBevel.h"
 
 #include <QPainter>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A separator: an etched line along the bottom edge of its box.
 #pragma once
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder list: the current folder shown as a tree from its volume's root.
-#include "TDirectoryListBox.h"
+#include "widgets/TDirectoryListBox.h"
 
-#include "ErrorGuard.h"
-#include "Volumes.h"
+#include "widgets/ErrorGuard.h"
+#include "widgets/Volumes.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder list: the current folder shown as a tree from its volume's root.
 #pragma once
 
-#include "TListBox.h"
+#include "widgets/TListBox.h"
 #include <functional>
 #include <QByteArray>
 #include <QByteArrayList>

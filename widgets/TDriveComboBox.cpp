@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drive chooser: the mounted volumes, linked to a folder list.
-#include "TDriveComboBox.h"
+#include "widgets/TDriveComboBox.h"
 
-#include "ErrorGuard.h"
-#include "TDirectoryListBox.h"
-#include "Volumes.h"
+#include "widgets/ErrorGuard.h"
+#include "widgets/TDirectoryListBox.h"
+#include "widgets/Volumes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drive chooser: the mounted volumes, linked to a folder list.
 #pragma once
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background panel: a picture tiled over the whole panel, with a raised edge.
-#include "TEffectsPanel.h"
+#include "widgets/TEffectsPanel.h"
 
 #include <QPainter>
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background panel: a picture tiled over the whole panel, with a raised edge.
 #pragma once
 

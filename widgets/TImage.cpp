@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture drawn into its box, stretched to fill it when Stretch is set.
-#include "TImage.h"
+#include "widgets/TImage.h"
 
 #include <QPainter>
 #include <utility>

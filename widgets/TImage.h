@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture drawn into its box, stretched to fill it when Stretch is set.
 #pragma once
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list box that shows when it has the keyboard focus.
-#include "TListBox.h"
+#include "widgets/TListBox.h"
 
 #include <algorithm>
 #include <QEvent>

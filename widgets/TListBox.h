@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list box that shows when it has the keyboard focus: its edge is drawn in the
 // highlight colour, also when it has no current row or no rows at all.
 #pragma once

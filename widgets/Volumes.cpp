@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mounted volumes as the drive chooser offers them.
-#include "Volumes.h"
+#include "widgets/Volumes.h"
 
 #include <algorithm>
 #include <array>

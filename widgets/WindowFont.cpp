@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's font.
-#include "WindowFont.h"
+#include "widgets/WindowFont.h"
 
 QString WindowFontFamily() {
     return QStringLiteral("Liberation Sans");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's font, and its bold form for the labels that stand out.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the track booklet through the real window, offscreen, with no printer installed:
 //  - Next on the sequence page, which builds the track lines, measures the pages with a run
 //    of the index layout to the archive file and imposes the sheets (then fills the printer
@@ -13,9 +14,9 @@
 // 10,000 figure is under three seconds, then 1,000,000 once when ten times the 100,000
 // figure is under ten seconds; the preview is timed for 1,000 and 10,000 tracks.
 // It exits 1 only when a run did not do its work (an error box, no page change, no preview).
-#include "ppPreviewWindow.h"
-#include "ppPrinters.h"
-#include "TForm1.h"
+#include "app/TForm1.h"
+#include "engine/devices/ppPreviewWindow.h"
+#include "engine/ppPrinters.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the booklet benchmark in a release build of its own and runs it offscreen; prints
 # its figures.
 #   bench/booklet/run.sh [--runs R] [--no-preview] [TRACKS ...]

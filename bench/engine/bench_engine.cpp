@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generation speed of the report engine and of its archive writer: the booklet-shaped
 // layout with both passes to the archive device, 10,000 and 100,000 rows; the archive
 // writer against a bare writer of the same bytes, in one alternating run; and the bytes
 // against those of the former writer (kept in reference/).
 //   bench_engine [--strict]   (--strict: exit 1 when a goal is missed)
-#include "IndexLayout.h"
-#include "ppReport.h"
+#include "engine/ppReport.h"
 #include "reference/reference_archive.h"
+#include "report/IndexLayout.h"
 
 #include <algorithm>
 #include <cstdio>

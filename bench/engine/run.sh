@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the engine benchmark in a release build of its own; prints its figures.
 #   bench/engine/run.sh [--strict]
 set -euo pipefail

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PDF output of booklet pages against a bare QPdfWriter drawing the same text and rules,
 // in one alternating run; and the pages as painted now against the former paint function
 // (kept in reference/), pixel for pixel.
 //   bench_pdf [--out DIR]   (--out: leaves present.pdf and former.pdf there for a raster
 //                            comparison)
-#include "IndexLayout.h"
-#include "ppDevices.h"
-#include "ppReport.h"
+#include "engine/devices/ppDevices.h"
+#include "engine/ppReport.h"
 #include "reference/reference_paint.h"
+#include "report/IndexLayout.h"
 
 #include <algorithm>
 #include <cstdio>

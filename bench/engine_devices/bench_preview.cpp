@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the preview window takes to show the first page of a long report, offscreen.
 // The window paints only the page it shows, so the time should not grow with the length.
 //   bench_preview [pages ...]      (default: 100 1000 10000)
-#include "ppDevices.h"
-#include "ppPreviewWindow.h"
+#include "engine/devices/ppDevices.h"
+#include "engine/devices/ppPreviewWindow.h"
 
 #include <cstdio>
 #include <QApplication>

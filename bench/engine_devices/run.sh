@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the preview and PDF benchmarks in a release build of their own; prints
 # their figures.
 #   bench/engine_devices/run.sh [pages ...]

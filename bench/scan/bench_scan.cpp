@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the file search against GNU find and fd on the same warm tree, measures the
 // search's peak memory, and checks that it gives the same lists, line for line, as the
 // search did before each folder came to be read once (kept in reference/).
@@ -10,8 +11,8 @@
 // empty --root folder is filled, a filled one is used as it is. --big puts N of the files
 // into one folder of their own. Times are taken in one alternating run, and each row is a
 // ratio against its anchor, since absolute times on shared machines move from run to run.
-#include "general.h"
 #include "reference/reference_scan.h"
+#include "scan/general.h"
 #include "tree.h"
 
 #include <algorithm>

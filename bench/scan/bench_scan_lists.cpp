@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the first page's scan of the real window: the search and the filling of its two
 // list boxes.
 //
 //   bench_scan_lists [--root DIR] [--runs R]
 //
 // Without --root (or with an empty folder) it makes the benchmark tree first.
-#include "TDirectoryListBox.h"
-#include "TForm1.h"
+#include "app/TForm1.h"
 #include "tree.h"
+#include "widgets/TDirectoryListBox.h"
 
 #include <algorithm>
 #include <chrono>

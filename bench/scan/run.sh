@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the scan's benchmarks and prints their figures:
 # - FindFiles against find -iname and fd -u -g -i on 100,000 files in 10,000 folders, and
 #   on 1,000,000 files in 10,000 folders one of which holds 100,000 entries; its peak memory;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark's folder tree: many folders, a tenth of the files matching "*.mp3".
 #pragma once
 

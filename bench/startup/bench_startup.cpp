@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: from a fresh process to the main window mapped, against a bare Qt Widgets window
 // of the same size in the same program, in one alternating run of fresh processes.
 //   bench_startup [--runs R]
-#include "TForm1.h"
+#include "app/TForm1.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the main window against a bare Qt Widgets window; prints the figures.
 #   bench/startup/run.sh [BUILD_DIR]   (default: build; QT_QPA_PLATFORM picks the platform)
 set -eu

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer and PDF devices. Both replay the page model through ppPaintPage at true
 // scale, with the painter's origin at the paper's top left corner.
-#include "ppDevices.h"
+#include "engine/devices/ppDevices.h"
 
-#include "ppPreviewWindow.h"
+#include "engine/devices/ppPreviewWindow.h"
 
 #include <cmath>
 #include <dlfcn.h>

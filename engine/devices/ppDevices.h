@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output devices: printer, modal preview, PDF. Each replays a document through
 // ppPaintPage, so that what is previewed is what is printed.
 #pragma once
 
-#include "ppOutput.h"
-#include "ppPage.h"
-#include "ppPrinters.h"
+#include "engine/ppOutput.h"
+#include "engine/ppPage.h"
+#include "engine/ppPrinters.h"
 
 #include <memory>
 #include <QString>

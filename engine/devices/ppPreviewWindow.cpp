@@ -1,6 +1,7 @@
-#include "ppPreviewWindow.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/devices/ppPreviewWindow.h"
 
-#include "ppDevices.h"
+#include "engine/devices/ppDevices.h"
 
 #include <algorithm>
 #include <QDir>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's modal preview window. It paints only the page it shows, when it shows it,
 // through the same paint function as the printer, so a long report opens at once.
 #pragma once
 
-#include "ppDevices.h"
+#include "engine/devices/ppDevices.h"
 
 #include <QDialog>
 

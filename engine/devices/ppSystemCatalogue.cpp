@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printers and papers the system offers, read from CUPS through QPrinterInfo.
-#include "ppDevices.h"
+#include "engine/devices/ppDevices.h"
 
 #include <cmath>
 #include <QPageSize>

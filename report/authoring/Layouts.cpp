@@ -1,8 +1,9 @@
-#include "Layouts.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/authoring/Layouts.h"
 
-#include "StartLayout.h"
+#include "report/StartLayout.h"
 
-#include "ppReport.h"
+#include "engine/ppReport.h"
 
 namespace {
 constexpr ppLength mm(double v) {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the three template files from the layouts as authored:
 //   write_templates <folder>
-#include "DataSources.h"
-#include "IndexLayout.h"
-#include "Layouts.h"
-#include "ppReport.h"
+#include "engine/ppReport.h"
+#include "report/authoring/Layouts.h"
+#include "report/DataSources.h"
+#include "report/IndexLayout.h"
 
 #include <cstdio>
 #include <QCoreApplication>

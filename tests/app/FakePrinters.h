@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printer catalogue that the tests control, so that results do not depend on the
 // printers of the machine the tests run on.
 #pragma once
 
-#include "ppPrinters.h"
+#include "engine/ppPrinters.h"
 
 class FakePrinters : public ppPrinterCatalogue {
 public:

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads Lyrandel as a screen reader does, through the accessibility bus (AT-SPI), and
 # prints what it finds as JSON for tst_atspi to judge. Run inside a D-Bus session of its
 # own (dbus-run-session) on an X display:

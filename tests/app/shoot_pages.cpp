@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the main window on each of its ten pages as page-N.png in the
 // folder given as the only argument. Run it on a real display (Xvfb) or offscreen.
-#include "TForm1.h"
+#include "app/TForm1.h"
 
 #include <cstdio>
 #include <QApplication>

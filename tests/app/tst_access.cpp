@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader and a keyboard user find on the ten pages and in the preview: a
 // name for every control that takes the focus, the labels tied to the controls they
 // stand beside, the page's texts readable while the page is shown, error boxes as
 // alerts, and a focus that shows on every control.
+#include "app/TForm1.h"
 #include "AppTestSupport.h"
-#include "ErrorGuard.h"
 #include "FakePrinters.h"
-#include "TDirectoryListBox.h"
-#include "TForm1.h"
+#include "widgets/ErrorGuard.h"
+#include "widgets/TDirectoryListBox.h"
 
 #include <QAccessible>
 #include <QComboBox>

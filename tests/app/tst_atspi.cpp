@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lyrandel read through the accessibility bus, as Orca reads it: the real program on an
 // X server of its own, in a D-Bus session of its own, walked through its ten pages and
 // its preview by atspi_tree.py (python3-pyatspi). Every control that takes the focus has

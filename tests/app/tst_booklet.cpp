@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track booklet: numbering, measuring, padding, imposition and the paper geometry,
 // driven through the real window.
+#include "app/TForm1.h"
 #include "AppTestSupport.h"
 #include "FakePrinters.h"
-#include "TForm1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

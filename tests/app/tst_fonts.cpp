@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the installed fonts can draw the layouts' text. Built twice: with the machine's
 // fonts, and with a fontconfig setup that finds no font at all (LYRANDEL_NO_FONTS), where
 // every job refuses to print black boxes and names the package to install.
+#include "app/TForm1.h"
 #include "AppTestSupport.h"
 #include "FakePrinters.h"
-#include "FontCheck.h"
-#include "TemplateFiles.h"
-#include "TForm1.h"
+#include "report/FontCheck.h"
+#include "report/TemplateFiles.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cover and the back-and-spine jobs: their geometry, their fields and their errors.
+#include "app/TForm1.h"
 #include "AppTestSupport.h"
+#include "engine/devices/ppPreviewWindow.h"
 #include "FakePrinters.h"
-#include "ppPreviewWindow.h"
-#include "TForm1.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program through its main(). It is started with arguments that Qt would take
 // (another platform, right-to-left layout, another style) and a file name: it must read
 // none of them, show its window titled "Lyrandel" centred on the screen, and end when the
 // window closes. The checks run inside the program's own event loop, hooked in as the
 // application object is made; the exit code tells ctest the outcome.
-#include "TForm1.h"
+#include "app/TForm1.h"
 
 #include <cstdio>
 #include <QApplication>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wizard's navigation: Back, Next, New CD and the leave actions they run.
+#include "app/TForm1.h"
 #include "AppTestSupport.h"
-#include "TDirectoryListBox.h"
-#include "TForm1.h"
+#include "widgets/TDirectoryListBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

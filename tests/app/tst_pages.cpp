@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's frame and its ten pages: every control where it belongs, with its
 // text, font, tab order and row height; every text fits its page.
+#include "app/TForm1.h"
 #include "AppTestSupport.h"
 #include "MountPoint.h"
-#include "TDirectoryListBox.h"
-#include "TDriveComboBox.h"
-#include "TEffectsPanel.h"
-#include "TForm1.h"
-#include "TImage.h"
-#include "WindowFont.h"
+#include "widgets/TDirectoryListBox.h"
+#include "widgets/TDriveComboBox.h"
+#include "widgets/TEffectsPanel.h"
+#include "widgets/TImage.h"
+#include "widgets/WindowFont.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window, the preview and the error box on a screen scaled by QT_SCALE_FACTOR (set
 // for this test by ctest): the window is the scale times its pixels, the error box grows
 // the same way, and the preview fits the screen it opens on, its buttons all within it.
+#include "app/TForm1.h"
 #include "AppTestSupport.h"
-#include "ErrorGuard.h"
 #include "FakePrinters.h"
-#include "TForm1.h"
+#include "widgets/ErrorGuard.h"
 
 #include <QPushButton>
 #include <QScreen>

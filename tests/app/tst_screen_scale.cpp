@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lyrandel on screens of higher density, as a desktop at 125, 150 and 200 per cent asks
 // for them: an X server of its own with Xft.dpi set through xrdb, the real program on it,
 // and screenshots of the window. The window grows by the scale and nothing moves; the

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road of one CD through a real print server: scan a folder tree, press Next
 // through the wizard, print the booklet's fronts and backs, the cover and the tray card
 // to a private CUPS queue, and read back what the printer received.
+#include "app/TForm1.h"
 #include "AppTestSupport.h"
 #include "PdfCheck.h"
 #include "PrivateCups.h"
-#include "TDirectoryListBox.h"
-#include "TForm1.h"
+#include "widgets/TDirectoryListBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

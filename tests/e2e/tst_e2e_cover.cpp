@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cover and the tray card as a user finishes them, through a real print server: a box
 // set of 45 discs under one long album folder, a long CD name and a long artist.
+#include "app/TForm1.h"
 #include "AppTestSupport.h"
 #include "PdfCheck.h"
 #include "PrivateCups.h"
-#include "TDirectoryListBox.h"
-#include "TForm1.h"
+#include "widgets/TDirectoryListBox.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults on the print path, met the way a user meets them: the real main window driven
 // offscreen through a private CUPS. Each fault must end without a crash, with the outcome
 // the program promises, and with the wizard still usable for the next action.
+#include "app/TForm1.h"
 #include "AppTestSupport.h"
+#include "engine/devices/ppDevices.h"
 #include "PdfCheck.h"
-#include "ppDevices.h"
 #include "PrivateCups.h"
 #include "Privileges.h"
-#include "TDirectoryListBox.h"
-#include "TForm1.h"
+#include "widgets/TDirectoryListBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

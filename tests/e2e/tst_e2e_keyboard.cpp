@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole wizard by the keyboard alone, as a user without a mouse drives it: Tab from
 // control to control, the arrow keys in the folder tree, Alt with the underlined letter
 // for Next, Space on the print buttons. The booklet's fronts and backs reach a private
 // print server with every track on them.
+#include "app/TForm1.h"
 #include "AppTestSupport.h"
 #include "PdfCheck.h"
 #include "PrivateCups.h"
-#include "TDirectoryListBox.h"
-#include "TDriveComboBox.h"
-#include "TForm1.h"
+#include "widgets/TDirectoryListBox.h"
+#include "widgets/TDriveComboBox.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the engine's tests: a fake printer catalogue, a recording output, a
 // recording data pipeline and a layout shaped like the track booklet's.
 #pragma once
 
-#include "ppOutput.h"
-#include "ppPrinters.h"
-#include "ppReport.h"
+#include "engine/ppOutput.h"
+#include "engine/ppPrinters.h"
+#include "engine/ppReport.h"
 
 #include <memory>
 #include <QMap>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The archive device: golden dump of a page, file creation, errors.
 #include "EngineTestSupport.h"
 

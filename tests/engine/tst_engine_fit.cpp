@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text boxes fitted at layout time: wrapping onto a few lines before shrinking, a smallest
 // size, an ellipsis only when even that cannot hold the text, a middle that gives way to
 // a path's last name, and a size kept below another box's.
-#include "ppReport.h"
-#include "ppTemplate.h"
-#include "ppTextFit.h"
+#include "engine/ppReport.h"
+#include "engine/ppTemplate.h"
+#include "engine/ppTextFit.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator: row order, room checks, column ends, positions, passes, bands.
 #include "EngineTestSupport.h"
 
-#include "ppGenerator.h"
-#include "ppTemplate.h"
+#include "engine/ppGenerator.h"
+#include "engine/ppTemplate.h"
 
 #include <QFile>
 #include <QTemporaryDir>

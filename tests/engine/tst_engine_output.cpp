@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outputs: the finished pages reach the output registered for the device type, and
 // what the output answers comes back to the caller of Print.
 #include "EngineTestSupport.h"

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one paint function, drawn into images at two resolutions.
-#include "ppPage.h"
+#include "engine/ppPage.h"
 
 #include <QImage>
 #include <QPainter>

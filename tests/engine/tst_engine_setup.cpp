@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer setup's write rules against a fake printer catalogue.
 #include "EngineTestSupport.h"
 

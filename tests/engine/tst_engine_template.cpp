@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Templates: save and load round trip, the not-found error, broken files.
+#include "engine/ppTemplate.h"
 #include "EngineTestSupport.h"
-#include "ppTemplate.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lengths: units, cutting toward zero, negative margins, column position texts.
 #include "EngineTestSupport.h"
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-built documents for the device tests, and the checks that read them back.
 #pragma once
 
+#include "engine/ppPage.h"
 #include "PdfCheck.h"
-#include "ppPage.h"
 
 #include <cmath>
 #include <QImage>

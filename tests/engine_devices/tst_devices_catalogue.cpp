@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system printer catalogue read from a private CUPS: printer names in CUPS's order,
 // the default printer, and each printer's papers as its driver names and sizes them.
-#include "ppDevices.h"
+#include "engine/devices/ppDevices.h"
 #include "PrivateCups.h"
 
 #include <QPrinterInfo>

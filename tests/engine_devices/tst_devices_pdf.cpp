@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PDF device: a hand-built document written at true scale and read back with
 // poppler, words and rules to a tenth of a millimetre.
 #include "DeviceFixtures.h"
-#include "ppDevices.h"
+#include "engine/devices/ppDevices.h"
 
 #include <QFile>
 #include <QTemporaryDir>

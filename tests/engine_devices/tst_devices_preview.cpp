@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal preview window, opened offscreen and driven from the test: page count,
 // navigation by buttons and keys, zoom, painting on demand, Save as PDF, Esc.
 #include "DeviceFixtures.h"
-#include "ppDevices.h"
-#include "ppPreviewWindow.h"
+#include "engine/devices/ppDevices.h"
+#include "engine/devices/ppPreviewWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview on a small screen (1024 x 768, the offscreen platform configured by
 // small-screen.json), its zoom and arrow keys, and the name Save as PDF offers.
 #include "DeviceFixtures.h"
-#include "ppDevices.h"
-#include "ppPreviewWindow.h"
+#include "engine/devices/ppDevices.h"
+#include "engine/devices/ppPreviewWindow.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer device against a private CUPS: what the printer receives (pages, sizes,
 // positions), one-sided whatever the queue's default, and the warning for a printer that
 // cannot be used.
 #include "DeviceFixtures.h"
-#include "ppDevices.h"
-#include "ppPreviewWindow.h"
+#include "engine/devices/ppDevices.h"
+#include "engine/devices/ppPreviewWindow.h"
 #include "PrivateCups.h"
 
 #include <QPrinterInfo>

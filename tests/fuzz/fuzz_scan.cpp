@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the name mask matcher, the path helpers and the booklet's
 // RemoveExtension must take any bytes without a crash or a hang, and keep their rules:
 // - a mask matches a name exactly when a plain '*'/'?' matcher over case-folded characters
@@ -12,11 +13,11 @@
 // The input is a mask and a name, split at the first zero byte (without one, both are the
 // whole input). In ordinary builds the same checks run over the seed files and variants of
 // them as a test (FUZZ_SCAN_REPLAY).
-#include "BookletText.h"
-#include "general.h"
-#include "mask.h"
-#include "pathutil.h"
-#include "utf8.h"
+#include "report/BookletText.h"
+#include "scan/general.h"
+#include "scan/mask.h"
+#include "scan/pathutil.h"
+#include "scan/utf8.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the template loader must turn any bytes into a layout or a read error,
 // never a crash, a leak or a hang; a loaded layout must save and load back unchanged.
-#include "ppReport.h"
-#include "ppTemplate.h"
+#include "engine/ppReport.h"
+#include "engine/ppTemplate.h"
 
 #include <cstdint>
 #include <cstdlib>

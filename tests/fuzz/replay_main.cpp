@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the template fuzz target over the seed files and over cut and altered copies of them,
 // so that the target builds and its checks run in every ordinary test build (no libFuzzer).
 #include <cstdint>

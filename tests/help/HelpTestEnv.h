@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test fixture for the help viewer: temporary XDG folders, HOME and PATH, a fake viewer in
 // a folder whose name needs quoting, and the records that the fake viewer writes.
 #pragma once

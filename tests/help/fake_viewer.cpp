@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in help viewer for the tests. It records how it was started and then waits until
 // it is asked to end (SIGTERM), like a viewer window that stays open.
 //

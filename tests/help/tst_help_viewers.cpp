@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file in the help viewers Debian ships, as a person sees it: each viewer runs on
 // a virtual X display (Xvfb), the screen is taken with ImageMagick's import and read back
 // with tesseract. The first page must show its heading and no HTML tag, which is what a
 // viewer shows when it takes the pages for plain text. Then the main window's Help button
 // with xchm registered as the desktop's viewer for help files, and its closing.
-#include "hh.h"
-#include "TForm1.h"
+#include "app/TForm1.h"
+#include "help/hh.h"
 
 #include <QApplication>
 #include <QDir>

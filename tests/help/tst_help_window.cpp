@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Help button and its closing, with the fake viewer registered as the
 // desktop's help viewer, or with none.
+#include "app/TForm1.h"
+#include "help/hh.h"
 #include "HelpTestEnv.h"
-#include "hh.h"
 #include "ModalWatch.h"
-#include "TForm1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

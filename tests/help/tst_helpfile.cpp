@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled help file, read with chmlib: its default topic, its contents and index, and
 // every page of the help project, each the same as its source.
 #include <QDir>

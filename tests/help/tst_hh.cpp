@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help module: the Exec-line rules, the search for the desktop's help viewer, and
 // starting and closing a viewer, with a fake viewer registered in temporary XDG folders.
+#include "help/hh.h"
 #include "HelpTestEnv.h"
-#include "hh.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile folder trees. Each tree is searched by the real scan in a child process, which
 // reports the two lists and how much its memory grew, and then through the real window:
 // Next on the first page scans it, Next on the booklet page builds the track lines from
 // what was found. Each row ends with the lists the scan rules give, no crash, no hang (a
 // child that does not end is killed and fails the row), and memory within a bound linear
 // in the tree.
+#include "app/TForm1.h"
 #include "AppTestSupport.h"
 #include "ChildRun.h"
 #include "FakePrinters.h"
-#include "general.h"
-#include "TDirectoryListBox.h"
-#include "TForm1.h"
+#include "scan/general.h"
 #include "TreeRemoval.h"
+#include "widgets/TDirectoryListBox.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Qt generic plugin that goes through the first pages of the installed program's wizard
 // as a person would: Next on the folder page, the track list and the sequence page, whose
 // Next loads Index.rtm and measures the booklet. Then it presses Close.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package, built by scripts/package.sh and unpacked into a folder of its own:
 // its fields, lintian, the files it installs and their checkers, the version everywhere,
 // and the installed program, started from its launcher, loading Index.rtm beside itself.

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The booklet's plan without a window: numbering, padding to whole pages and sheets, and
 // the saddle-stitch order of the fronts and backs.
-#include "BookletPlan.h"
-#include "ppTypes.h"
+#include "engine/ppTypes.h"
+#include "report/BookletPlan.h"
 
 #include <QtTest>
 

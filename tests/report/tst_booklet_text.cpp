@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The booklet's text helpers: track lines without their extension, and the measuring
 // run's temporary file.
-#include "BookletText.h"
+#include "report/BookletText.h"
 
 #include <cstdlib>
 #include <QByteArray>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder list on the cover's back: every folder on one cover, in more columns or
 // smaller type down to 7 points, a count of the rest beyond that, and no two folders alike.
-#include "CoverFolders.h"
-#include "DataSources.h"
-#include "ppDevices.h"
-#include "ppReport.h"
+#include "engine/devices/ppDevices.h"
+#include "engine/ppReport.h"
+#include "report/CoverFolders.h"
+#include "report/DataSources.h"
 
 #include <QSet>
 #include <QtTest>

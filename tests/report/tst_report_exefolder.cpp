@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The templates are found beside the executable even when its folder's name is not valid
 // UTF-8: the test copies itself into such a folder, with Index.rtm, and runs the copy.
-#include "DataSources.h"
-#include "ppReport.h"
-#include "TemplateFiles.h"
+#include "engine/ppReport.h"
+#include "report/DataSources.h"
+#include "report/TemplateFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>

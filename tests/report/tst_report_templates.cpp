@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped template files against the layouts as built in code: Index.rtm holds
 // exactly the index layout the window starts with, and every file is what the authoring
 // tool writes, so that the two can never drift apart.
-#include "DataSources.h"
-#include "IndexLayout.h"
-#include "Layouts.h"
-#include "ppReport.h"
-#include "ppTemplate.h"
+#include "engine/ppReport.h"
+#include "engine/ppTemplate.h"
+#include "report/authoring/Layouts.h"
+#include "report/DataSources.h"
+#include "report/IndexLayout.h"
 
 #include <QFile>
 #include <QtTest>

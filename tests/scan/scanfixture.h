@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder trees for the scan tests, built from a few lines of text and removed again.
 #pragma once
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file search on real folder trees: order, the folder list, the two result lists and
 // the edge cases of the walk.
 #include "ChildRun.h"
-#include "enumerate.h"
-#include "general.h"
+#include "scan/enumerate.h"
+#include "scan/general.h"
 #include "scanfixture.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Matching names against a name mask.
-#include "mask.h"
+#include "scan/mask.h"
 
 #include <QByteArray>
 #include <QTest>

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path helpers: trailing separators and cutting names.
-#include "pathutil.h"
+#include "scan/pathutil.h"
 
 #include <QByteArray>
 #include <QTest>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first page's scan in the real window: the two list boxes, the busy cursor, batches.
-#include "BusyCursor.h"
-#include "general.h"
+#include "app/TForm1.h"
 #include "ModalWatch.h"
+#include "scan/general.h"
 #include "scanfixture.h"
-#include "TDirectoryListBox.h"
-#include "TForm1.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/TDirectoryListBox.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

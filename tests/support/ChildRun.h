@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a piece of a test in a child process of its own, so that a crash, a hang or a
 // change of the process (its privileges, its working folder) stays there; the child is
 // killed when it has not ended within its time limit.

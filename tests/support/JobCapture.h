@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A loopback "printer": accepts one connection per job on 127.0.0.1, reads it to the end
 // and writes it to a file of its own. Runs on a thread of its own so that the test's
 // thread can block in a print call while CUPS delivers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal windows a test opens: recorded and closed from the test, so that none waits for a
 // person. The ctest timeout is the last guard should an expected one never appear.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mount point of a path as util-linux's findmnt reads it from the kernel's mount
 // table: an answer found without the program's own volume code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading back a PDF with poppler's tools: pdftotext -bbox for every word with its box,
 // pdfinfo for the pages and their sizes, qpdf to turn pages.
 #pragma once

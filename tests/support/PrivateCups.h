@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private CUPS for tests: its own cupsd on a loopback port, with every folder in a
 // temporary directory, and queues whose jobs land in files through loopback listeners.
 // Set LYRANDEL_KEEP_CUPS=1 to keep its folder (logs, captured jobs) after the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Removes folder trees by descriptors, so that neither depth nor path length limits it;
 // folders a test locked are opened up first, so that they can be emptied.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lets a test see permission errors also when it runs as root, where permissions deny
 // nothing: the effective user becomes "nobody" for the lifetime of the object.
 #pragma once

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pictures drawn from code: the stored files are these drawings, and at a
 // higher density the drawings keep their pattern and their seams while gaining detail;
 // the background panel, the picture box and the folder icons use them there.
-#include "Artwork.h"
-#include "TDirectoryListBox.h"
-#include "TEffectsPanel.h"
-#include "TImage.h"
+#include "widgets/Artwork.h"
+#include "widgets/TDirectoryListBox.h"
+#include "widgets/TEffectsPanel.h"
+#include "widgets/TImage.h"
 
 #include <cmath>
 #include <QImage>

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small controls of the window: the tiled panel, the picture, the separator, fixed
 // row heights, the window's font and the input blocker.
-#include "FullTextToolTip.h"
-#include "InputBlocker.h"
-#include "RowHeight.h"
-#include "TBevel.h"
-#include "TEffectsPanel.h"
-#include "TImage.h"
-#include "WindowFont.h"
+#include "widgets/FullTextToolTip.h"
+#include "widgets/InputBlocker.h"
+#include "widgets/RowHeight.h"
+#include "widgets/TBevel.h"
+#include "widgets/TEffectsPanel.h"
+#include "widgets/TImage.h"
+#include "widgets/WindowFont.h"
 
 #include <QComboBox>
 #include <QFontInfo>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drive chooser: which volumes it offers, and how it moves the folder list.
 #include "ModalWatch.h"
 #include "MountPoint.h"
 #include "Privileges.h"
-#include "TDirectoryListBox.h"
-#include "TDriveComboBox.h"
-#include "Volumes.h"
+#include "widgets/TDirectoryListBox.h"
+#include "widgets/TDriveComboBox.h"
+#include "widgets/Volumes.h"
 
 #include <cerrno>
 #include <QDir>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default error handler and the busy cursor.
-#include "BusyCursor.h"
-#include "ErrorGuard.h"
 #include "ModalWatch.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ErrorGuard.h"
 
 #include <QCursor>
 #include <QGuiApplication>

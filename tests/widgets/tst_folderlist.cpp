@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder list: its rows for a folder tree, opening on a single click or a keyboard
 // move, folders that cannot be read, and names that are not UTF-8.
 #include "ModalWatch.h"
 #include "Privileges.h"
-#include "TDirectoryListBox.h"
-#include "Volumes.h"
+#include "widgets/TDirectoryListBox.h"
+#include "widgets/Volumes.h"
 
 #include <cerrno>
 #include <optional>

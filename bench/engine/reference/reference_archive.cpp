@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The archive text as it was written before it came to be formatted into one buffer: kept
 // here only so that the benchmark can check the present writer gives the same bytes.
 #include "reference_archive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paint function as it was before it came to set the painter's state only where it
 // changes: kept here only so that the benchmark can check pages come out the same.
 #include "reference_paint.h"

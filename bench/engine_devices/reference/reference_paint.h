@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paint function as the former painter drew pages (see the source).
 #pragma once
 
-#include "ppPage.h"
+#include "engine/ppPage.h"
 
 void ReferencePaintPage(const ppPage& page, QPainter& painter, double pixelsPerMm);

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder search as it was before each folder came to be read once (see the header).
 #include "reference_scan.h"
 
-#include "utf8.h"
+#include "scan/utf8.h"
 
 #include <algorithm>
 #include <cerrno>

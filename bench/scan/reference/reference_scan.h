@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder search as it was before each folder came to be read once: kept here only so
 // that the benchmark can check the present search gives the same lists, line for line.
 #pragma once
 
-#include "mask.h"
+#include "scan/mask.h"
 
 #include <string>
 #include <vector>
