@@ -74,20 +74,12 @@ class TestEndToEnd : public QObject {
     // The PDF of the next job, turned upright when CUPS laid landscape onto portrait media.
     QString nextJob(bool landscape) {
         QString why;
-        const bool arrived = cups.waitForJobs(kQueue, jobs + 1, 60000, &why);
-        if (!arrived)
+        QString pdf = cups.nextJobPdf(kQueue, &jobs, &why);
+        if (!pdf.isEmpty())
+            pdf = pdfUpright(pdf, landscape, &why);
+        if (pdf.isEmpty())
             qWarning("%s", qPrintable(why));
-        if (!arrived)
-            return {};
-        const QString pdf = cups.jobPdf(kQueue, jobs++, &why);
-        PdfInfo info;
-        if (pdf.isEmpty() || !pdfInfo(pdf, &info, &why) || info.pages == 0)
-            return {};
-        const QSizeF first = info.sizesPt.first();
-        if ((first.width() > first.height()) == landscape && info.rotations.first() == 0)
-            return pdf;
-        const QString upright = pdf + ".upright.pdf";
-        return pdfTurnPages(pdf, upright, 90, &why) ? upright : QString();
+        return pdf;
     }
 
     // Walks the wizard from the first page to PrintFronts with the given paper.

@@ -49,15 +49,12 @@ class TestEndToEndCover : public QObject {
 
     QString nextJob(bool landscape) {
         QString why;
-        if (!cups.waitForJobs(kQueue, jobs + 1, 60000, &why)) {
+        QString pdf = cups.nextJobPdf(kQueue, &jobs, &why);
+        if (!pdf.isEmpty())
+            pdf = pdfUpright(pdf, landscape, &why);
+        if (pdf.isEmpty())
             qWarning("%s", qPrintable(why));
-            return {};
-        }
-        const QString pdf = cups.jobPdf(kQueue, jobs++, &why);
-        const QString upright = pdf.isEmpty() ? QString() : pdfUpright(pdf, landscape, &why);
-        if (upright.isEmpty())
-            qWarning("%s", qPrintable(why));
-        return upright;
+        return pdf;
     }
 
     void walkToCover(TForm1& f, const QString& paper) {

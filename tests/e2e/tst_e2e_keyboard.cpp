@@ -68,11 +68,10 @@ class TestKeyboard : public QObject {
 
     QString nextJob() {
         QString why;
-        if (!cups.waitForJobs(kQueue, jobs + 1, 60000, &why)) {
+        const QString pdf = cups.nextJobPdf(kQueue, &jobs, &why);
+        if (pdf.isEmpty())
             qWarning("%s", qPrintable(why));
-            return {};
-        }
-        return cups.jobPdf(kQueue, jobs++, &why);
+        return pdf;
     }
 
 private slots:

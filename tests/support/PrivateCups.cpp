@@ -432,6 +432,12 @@ QByteArray PrivateCups::jobHeader(const QString& queue, int i) const {
     return start < 0 ? data : data.left(start);
 }
 
+QString PrivateCups::nextJobPdf(const QString& queue, int* taken, QString* why) const {
+    if (!waitForJobs(queue, *taken + 1, 60000, why))
+        return {};
+    return jobPdf(queue, (*taken)++, why);
+}
+
 QString PrivateCups::jobPdf(const QString& queue, int i, QString* why) const {
     const QString raw = capturedFile(queue, i);
     QFile f(raw);

@@ -84,6 +84,9 @@ public:
     QString capturedFile(const QString& queue, int i) const;
     // The PDF inside job i, extracted from the print job language around it, as a file.
     QString jobPdf(const QString& queue, int i, QString* why) const;
+    // The PDF of the job after the `*taken` already looked at: waits up to a minute for it
+    // and counts it as taken. Empty, with the reason in `why`, when none comes.
+    QString nextJobPdf(const QString& queue, int* taken, QString* why) const;
     // The job-language header that came before the PDF, e.g. "@PJL SET DUPLEX=OFF".
     QByteArray jobHeader(const QString& queue, int i) const;
 
