@@ -3,6 +3,8 @@
 // for them: an X server of its own with Xft.dpi set through xrdb, the real program on it,
 // and screenshots of the window. The window grows by the scale and nothing moves; the
 // artwork is drawn at the screen's density instead of being blown up.
+#include "ImageCompare.h"
+
 #include <algorithm>
 #include <cmath>
 #include <QDir>
@@ -172,21 +174,6 @@ double repeatedLines(const QImage& image, const QRect& region) {
                                reinterpret_cast<const QRgb*>(part.constScanLine(y)) + part.width(),
                                reinterpret_cast<const QRgb*>(part.constScanLine(y + 1)));
     return double(repeated) / (part.width() - 1 + part.height() - 1);
-}
-
-// The mean difference per colour channel of two pictures of one size, from 0 to 255.
-double meanDifference(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row);
-            const QRgb q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
 }
 
 QRect onDevice(const QRect& r, double s) {

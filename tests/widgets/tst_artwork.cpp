@@ -2,6 +2,7 @@
 // The window's pictures drawn from code: the stored files are these drawings, and at a
 // higher density the drawings keep their pattern and their seams while gaining detail;
 // the background panel, the picture box and the folder icons use them there.
+#include "ImageCompare.h"
 #include "widgets/Artwork.h"
 #include "widgets/TDirectoryListBox.h"
 #include "widgets/TEffectsPanel.h"
@@ -16,21 +17,6 @@ namespace {
 QImage stored(const char* name) {
     return QImage(qEnvironmentVariable("LYRANDEL_SOURCE_DIR") + "/resources/" + name)
         .convertToFormat(QImage::Format_RGB32);
-}
-
-// The mean difference per colour channel of two pictures of one size.
-double meanDifference(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row);
-            const QRgb q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
 }
 
 // The mean step in grey between horizontally neighbouring pixels, across the columns
