@@ -35,6 +35,13 @@ int normalizedRotation(int r) {
 ppGenerator::ppGenerator(TppReport& report) : m_report(report) {}
 
 ppDocument ppGenerator::run() {
+    start();
+    while (layOutMore(LLONG_MAX)) {
+    }
+    return takeDocument();
+}
+
+void ppGenerator::start() {
     const TppPrinterSetup& setup = m_report.PrinterSetup;
     m_paperWidth = setup.mmPaperWidth;
     m_paperHeight = setup.mmPaperHeight;
@@ -56,20 +63,44 @@ ppDocument ppGenerator::run() {
             ppMaxDrawItems)
         refuseTooLarge(m_report);
 
-    const int passes = m_report.PassSetting == psTwoPass ? 2 : 1;
-    for (int pass = 1; pass <= passes; ++pass) {
-        runPass();
-        if (pass == 1)
-            m_firstPassPages = static_cast<int>(m_doc.pages.size());
-        if (m_report.stopRequested())
-            break;
-    }
-    return std::move(m_doc);
+    m_passes = m_report.PassSetting == psTwoPass ? 2 : 1;
+    m_pass = 1;
+    m_done = false;
+    m_firstPassPages = -1;
+    beginPass(m_passes > 1 ? Mode::Count : Mode::Full);
 }
 
-void ppGenerator::runPass() {
+bool ppGenerator::layOutMore(long long rows) {
+    if (m_done)
+        return false;
+    if (!continuePass(rows))
+        return true;
+    if (m_mode == Mode::Count && m_report.stopRequested())
+        replayStoppedPass();
+    if (m_pass == 1)
+        m_firstPassPages = static_cast<int>(m_doc.pages.size());
+    m_toldValues = {};
+    m_toldCounts = {};
+    if (m_pass == m_passes || m_report.stopRequested()) {
+        m_done = true;
+        return false;
+    }
+    ++m_pass;
+    beginPass(Mode::Full);
+    return true;
+}
+
+void ppGenerator::beginPass(Mode mode) {
+    m_mode = mode;
     m_doc = ppDocument{};
     m_drawItems = 0;
+    m_stopChecks = 0;
+    if (mode != Mode::Replay) {
+        m_toldValues.clear();
+        m_toldCounts.clear();
+        m_stopSeenAt = -1;
+    }
+    m_valuesRead = m_countsRead = 0;
     m_doc.documentName = m_report.PrinterSetup.DocumentName;
     m_doc.title = m_report.DocumentTitle;
     // Bands printed before the first row (the title) see the first row.
@@ -82,17 +113,21 @@ void ppGenerator::runPass() {
     m_y = m_firstPageTop;
     m_column = 1;
     startColumn();
+    m_row = 0;
+    m_columnOpen = true;
+}
 
-    // Without a data pipeline the bands print once, as for a single row.
-    auto recordCount = [this] { return m_pipeline ? m_pipeline->RecordCount() : 1; };
-    int row = 0;
-    bool columnOpen = true;
+bool ppGenerator::continuePass(long long rows) {
     for (;;) {
+        // The step ends before the stop is checked, so that the checks come in the same
+        // order however the pass is divided into steps.
+        if (rows-- <= 0)
+            return false;
         // A handler that has what it needs ends the run here, with nothing more laid out.
-        if (m_report.stopRequested())
-            return;
+        if (stopNow())
+            return true;
         // The count is read again at every advance: OnEndColumn may have changed it.
-        if (row >= recordCount())
+        if (m_row >= recordCount())
             break;
         if (!detailFits()) {
             // An empty column below the title may still leave room on the next page; an
@@ -102,23 +137,66 @@ void ppGenerator::runPass() {
                     "The report cannot be laid out: not even one detail row fits into a "
                     "column between the top margin and the bottom margin"));
             endColumn();
-            columnOpen = false;
-            if (m_report.stopRequested())
-                return;
-            if (row >= recordCount())
+            m_columnOpen = false;
+            if (stopNow())
+                return true;
+            if (m_row >= recordCount())
                 break;
             nextColumn();
-            columnOpen = true;
+            m_columnOpen = true;
             continue;
         }
-        placeDetailRow(row);
-        ++row;
+        placeDetailRow(m_row);
+        ++m_row;
     }
-    if (columnOpen)
+    if (m_columnOpen)
         endColumn();
-    if (m_report.stopRequested())
-        return;
+    m_columnOpen = false;
+    if (stopNow())
+        return true;
     placeSummary();
+    return true;
+}
+
+void ppGenerator::replayStoppedPass() {
+    beginPass(Mode::Replay);
+    while (!continuePass(LLONG_MAX)) {
+    }
+}
+
+bool ppGenerator::stopNow() {
+    ++m_stopChecks;
+    if (m_mode == Mode::Replay)
+        return m_stopChecks >= m_stopSeenAt;
+    if (!m_report.stopRequested())
+        return false;
+    if (m_mode == Mode::Count && m_stopSeenAt < 0)
+        m_stopSeenAt = m_stopChecks;
+    return true;
+}
+
+int ppGenerator::recordCount() {
+    if (m_mode == Mode::Replay)
+        return m_countsRead < m_toldCounts.size() ? m_toldCounts[m_countsRead++] : 0;
+    const int n = m_pipeline ? m_pipeline->RecordCount() : 1;
+    if (m_mode == Mode::Count)
+        m_toldCounts.push_back(n);
+    return n;
+}
+
+QString ppGenerator::fieldValue(TppJITPipeline& pipeline, const QString& field) {
+    if (m_mode == Mode::Replay)
+        return m_valuesRead < m_toldValues.size() ? m_toldValues[m_valuesRead++] : QString();
+    QString value = pipeline.fieldText(field);
+    if (m_mode == Mode::Count)
+        m_toldValues.push_back(value);
+    return value;
+}
+
+void ppGenerator::columnEnded() {
+    // The replay lays out what the handler already saw; it is not told twice.
+    if (m_mode != Mode::Replay && m_report.OnEndColumn)
+        m_report.OnEndColumn();
 }
 
 void ppGenerator::startPage() {
@@ -164,8 +242,7 @@ void ppGenerator::endColumn() {
         placeBand(*m_report.ColumnFooter, m_columnX, m_y);
         m_y = add(m_y, bandHeight(m_report.ColumnFooter.get()));
     }
-    if (m_report.OnEndColumn)
-        m_report.OnEndColumn();
+    columnEnded();
 }
 
 void ppGenerator::nextColumn() {
@@ -206,6 +283,15 @@ void ppGenerator::placeBand(const TppBand& band, ppLength x, ppLength y) {
     m_drawItems += static_cast<long long>(band.objects.size());
     if (m_drawItems > ppMaxDrawItems)
         refuseTooLarge(m_report);
+    if (m_mode == Mode::Count) {
+        // Counting keeps no objects, but asks for every value a full pass asks for.
+        for (const auto& obj : band.objects)
+            if (obj && obj->Visible)
+                if (const auto* db = dynamic_cast<const TppDBText*>(obj.get()))
+                    if (TppJITPipeline* p = m_report.findPipeline(db->DataPipeline))
+                        fieldValue(*p, db->DataField);
+        return;
+    }
     for (const auto& obj : band.objects)
         if (obj && obj->Visible)
             placeObject(*obj, x, y);
@@ -278,7 +364,7 @@ void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
         } else if (const auto* db = dynamic_cast<const TppDBText*>(&obj)) {
             // A pipeline name the report does not know gives empty text.
             if (TppJITPipeline* p = m_report.findPipeline(db->DataPipeline))
-                d.text = p->fieldText(db->DataField);
+                d.text = fieldValue(*p, db->DataField);
         }
         if (text->isFitted())
             fitText(*text, d);

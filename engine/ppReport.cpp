@@ -6,8 +6,12 @@
 #include "engine/ppOutput.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <exception>
+#include <QElapsedTimer>
 #include <QLocale>
+#include <QScopeGuard>
 
 // ---------------------------------------------------------------- pipeline
 
@@ -33,6 +37,46 @@ double parsePosition(const QString& text) {
         return 0;
     return v;
 }
+} // namespace
+
+namespace {
+// The pages of a run as its generator lays them out, in steps of a few milliseconds.
+class ppGeneratorFeed : public ppPageFeed {
+public:
+    explicit ppGeneratorFeed(ppGenerator& generator) : m_generator(generator) {}
+    const ppDocument& document() const override { return m_generator.document(); }
+    int expectedPageCount() const override { return m_generator.firstPassPageCount(); }
+    bool done() const override { return m_generator.done() || m_fault != nullptr; }
+    bool failed() const override { return m_fault != nullptr; }
+    bool more() override {
+        if (done())
+            return false;
+        // Rows in batches, until about 5 ms have passed: short enough for a window to
+        // stay responsive between steps.
+        constexpr long long kRowsPerBatch = 256;
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            do {
+                if (!m_generator.layOutMore(kRowsPerBatch))
+                    return false;
+            } while (clock.elapsed() < 5);
+        } catch (...) {
+            m_fault = std::current_exception();
+            return false;
+        }
+        return true;
+    }
+    // Raises the fault that ended the run, if one did.
+    void raiseFault() const {
+        if (m_fault)
+            std::rethrow_exception(m_fault);
+    }
+
+private:
+    ppGenerator& m_generator;
+    std::exception_ptr m_fault;
+};
 } // namespace
 
 // Marks a report as running for the lifetime of one run, refusing a second one.
@@ -163,14 +207,16 @@ ppOutputResult TppReport::Print() {
 
     ppRunGuard guard(*this);
     Reset();
-    {
-        ppGenerator generator(*this);
-        m_last = generator.run();
-    }
-
+    ppGenerator generator(*this);
     if (device == QLatin1String("ArchiveFile")) {
+        m_last = generator.run();
         ppWriteArchive(m_last, ArchiveFileName, ArchiveFileHandle);
         return ppOutputResult::printed();
+    }
+    // The output gets the pages as they are laid out, from the first page of the last pass
+    // on; every pass before it runs first, since it counts the pages.
+    generator.start();
+    while (!generator.inLastPass() && generator.layOutMore(LLONG_MAX)) {
     }
     ppPrintTarget target;
     target.printerName = PrinterSetup.resolvedPrinter();
@@ -179,7 +225,16 @@ ppOutputResult TppReport::Print() {
     target.paperHeight = PrinterSetup.mmPaperHeight;
     target.orientation = PrinterSetup.Orientation();
     target.documentName = PrinterSetup.DocumentName;
-    return output->send(m_last, target);
+    ppGeneratorFeed feed(generator);
+    m_handedOver = &generator.document();
+    const auto handedBack = qScopeGuard([this] { m_handedOver = nullptr; });
+    const ppOutputResult result = output->sendFeed(feed, target);
+    // An output that was done before the run (a preview closed early) leaves the rest to
+    // lay out here: every column end is still told, and the last document is whole.
+    feed.finish();
+    feed.raiseFault();
+    m_last = generator.takeDocument();
+    return result;
 }
 
 void TppReport::clearLayout() {

@@ -380,8 +380,9 @@ public:
     bool stopRequested() const { return m_stopRequested; }
     // Lays out the whole report without output (the device run uses this).
     ppDocument Generate();
-    // Pages of the last run (empty after Reset).
-    const ppDocument& LastDocument() const { return m_last; }
+    // Pages of the last run (empty after Reset); while a run hands its pages to an output,
+    // the pages laid out so far.
+    const ppDocument& LastDocument() const { return m_handedOver ? *m_handedOver : m_last; }
 
     // Removes every band and setting of the layout (used by the template loader).
     void clearLayout();
@@ -398,6 +399,7 @@ public:
 private:
     std::vector<TppJITPipeline*> m_known;
     ppDocument m_last;
+    const ppDocument* m_handedOver = nullptr; // the pages an output is taking now
     // True while Generate or Print lays the report out (a handler may not start another
     // run or replace the layout then).
     bool m_running = false;
