@@ -278,23 +278,50 @@ ppLength ppGenerator::columnLeft(int column) const {
     return add(m_left, static_cast<long long>(i) * m_columnWidth);
 }
 
+const std::vector<ppGenerator::Placed>& ppGenerator::objectsOf(const TppBand& band) {
+    for (auto& [known, placed] : m_bands)
+        if (known == &band && placed.size() == band.objects.size())
+            return placed;
+    std::vector<Placed> placed;
+    placed.reserve(band.objects.size());
+    for (const auto& obj : band.objects) {
+        Placed p;
+        p.object = obj.get();
+        if (obj) {
+            p.line = dynamic_cast<const TppLine*>(obj.get());
+            p.text = dynamic_cast<const TppTextComponent*>(obj.get());
+            p.label = dynamic_cast<const TppLabel*>(obj.get());
+            p.field = dynamic_cast<const TppDBText*>(obj.get());
+            p.shape = dynamic_cast<const TppShape*>(obj.get());
+        }
+        placed.push_back(p);
+    }
+    for (auto& [known, old] : m_bands)
+        if (known == &band) {
+            old = std::move(placed);
+            return old;
+        }
+    m_bands.emplace_back(&band, std::move(placed));
+    return m_bands.back().second;
+}
+
 void ppGenerator::placeBand(const TppBand& band, ppLength x, ppLength y) {
     m_fittedSizes.clear();
     m_drawItems += static_cast<long long>(band.objects.size());
     if (m_drawItems > ppMaxDrawItems)
         refuseTooLarge(m_report);
+    const std::vector<Placed>& objects = objectsOf(band);
     if (m_mode == Mode::Count) {
         // Counting keeps no objects, but asks for every value a full pass asks for.
-        for (const auto& obj : band.objects)
-            if (obj && obj->Visible)
-                if (const auto* db = dynamic_cast<const TppDBText*>(obj.get()))
-                    if (TppJITPipeline* p = m_report.findPipeline(db->DataPipeline))
-                        fieldValue(*p, db->DataField);
+        for (const Placed& p : objects)
+            if (p.field && p.object->Visible)
+                if (TppJITPipeline* pipeline = m_report.findPipeline(p.field->DataPipeline))
+                    fieldValue(*pipeline, p.field->DataField);
         return;
     }
-    for (const auto& obj : band.objects)
-        if (obj && obj->Visible)
-            placeObject(*obj, x, y);
+    for (const Placed& p : objects)
+        if (p.object && p.object->Visible)
+            placeObject(p, x, y);
 }
 
 void ppGenerator::fitText(const TppTextComponent& box, ppDrawText& d) {
@@ -322,14 +349,15 @@ void ppGenerator::fitText(const TppTextComponent& box, ppDrawText& d) {
     m_fittedSizes.insert(box.UserName, fit.size);
 }
 
-void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
+void ppGenerator::placeObject(const Placed& placed, ppLength x, ppLength y) {
+    const TppComponent& obj = *placed.object;
     const ppLength left = add(x, obj.mmLeft);
     const ppLength top = add(y, obj.mmTop);
     const ppLength right = add(left, obj.mmWidth);
     const ppLength bottom = add(top, obj.mmHeight);
     std::vector<ppDrawItem>& items = page().items;
 
-    if (const auto* line = dynamic_cast<const TppLine*>(&obj)) {
+    if (const TppLine* line = placed.line) {
         ppDrawLine d;
         d.pen = line->Pen;
         d.lineStyle = line->Style;
@@ -350,7 +378,7 @@ void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
         items.emplace_back(d);
         return;
     }
-    if (const auto* text = dynamic_cast<const TppTextComponent*>(&obj)) {
+    if (const TppTextComponent* text = placed.text) {
         ppDrawText d;
         d.box = QRect(left, top, std::max(0, obj.mmWidth), std::max(0, obj.mmHeight));
         d.font = text->Font;
@@ -359,9 +387,9 @@ void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
         d.shrinkToFit = text->ShrinkToFit;
         d.ellipsis = text->Ellipsis;
         d.transparent = text->Transparent;
-        if (const auto* label = dynamic_cast<const TppLabel*>(&obj)) {
+        if (const TppLabel* label = placed.label) {
             d.text = label->Caption;
-        } else if (const auto* db = dynamic_cast<const TppDBText*>(&obj)) {
+        } else if (const TppDBText* db = placed.field) {
             // A pipeline name the report does not know gives empty text.
             if (TppJITPipeline* p = m_report.findPipeline(db->DataPipeline))
                 d.text = fieldValue(*p, db->DataField);
@@ -371,7 +399,7 @@ void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
         items.emplace_back(std::move(d));
         return;
     }
-    if (const auto* shape = dynamic_cast<const TppShape*>(&obj)) {
+    if (const TppShape* shape = placed.shape) {
         ppDrawRect d;
         d.box = QRect(left, top, std::max(0, obj.mmWidth), std::max(0, obj.mmHeight));
         d.pen = shape->Pen;

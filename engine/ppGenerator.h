@@ -5,18 +5,37 @@
 #include "engine/ppPage.h"
 
 #include <QHash>
+#include <utility>
 #include <vector>
 
 class TppReport;
 class TppBand;
 class TppComponent;
 class TppTextComponent;
+class TppLine;
+class TppLabel;
+class TppDBText;
+class TppShape;
 class TppJITPipeline;
 
 // Most drawn objects (lines, texts, rectangles) the pages of one run may hold. A drawn object
 // takes about 230 bytes with its text, so a run stays well below 1 GB; a million tracks of
 // the index layout draw about 3.1 million.
 constexpr long long ppMaxDrawItems = 3500000;
+
+// Marks a report as running for its lifetime, refusing a second run inside the first; a
+// report's own runs hold one, and so must whoever drives a ppGenerator by hand.
+class ppRunGuard {
+public:
+    explicit ppRunGuard(TppReport& report);
+    ~ppRunGuard();
+    ppRunGuard(const ppRunGuard&) = delete;
+    ppRunGuard& operator=(const ppRunGuard&) = delete;
+    static void refuseWhileRunning(const TppReport& report, const char* what);
+
+private:
+    TppReport& m_report;
+};
 
 // A run lays out every pass the report asks for. The first of two passes only counts the
 // pages: it asks for every value and calls every handler as a full pass does, but keeps no
@@ -65,8 +84,18 @@ private:
     void endColumn();
     void nextColumn();
     void placeSummary();
+    // An object of a band with what it is, found out once per run rather than per row.
+    struct Placed {
+        const TppComponent* object = nullptr;
+        const TppLine* line = nullptr;
+        const TppTextComponent* text = nullptr;
+        const TppLabel* label = nullptr;
+        const TppDBText* field = nullptr;
+        const TppShape* shape = nullptr;
+    };
+    const std::vector<Placed>& objectsOf(const TppBand& band);
     void placeBand(const TppBand& band, ppLength x, ppLength y);
-    void placeObject(const TppComponent& obj, ppLength x, ppLength y);
+    void placeObject(const Placed& placed, ppLength x, ppLength y);
     void fitText(const TppTextComponent& box, ppDrawText& d);
     ppLength columnLeft(int column) const;
     ppPage& page() { return m_doc.pages.back(); }
@@ -104,4 +133,5 @@ private:
     // Fitted font sizes of the band being placed, by object name.
     QHash<QString, double> m_fittedSizes;
     long long m_drawItems = 0; // drawn objects of this pass so far
+    std::vector<std::pair<const TppBand*, std::vector<Placed>>> m_bands;
 };

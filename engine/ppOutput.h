@@ -50,8 +50,9 @@ public:
     virtual bool more() = 0;
     virtual bool done() const = 0;
     virtual bool failed() const = 0;
-    // Lays out until page `page` (from 1) is complete, or the run is done.
-    void layOutTo(int page);
+    // Lays out until page `page` (from 1) is complete, or the run is done, and no further
+    // than it needs to.
+    virtual void layOutTo(int page);
     void finish();
 };
 

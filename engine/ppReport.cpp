@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QScopeGuard>
+#include <utility>
 
 // ---------------------------------------------------------------- pipeline
 
@@ -49,23 +50,24 @@ public:
     bool done() const override { return m_generator.done() || m_fault != nullptr; }
     bool failed() const override { return m_fault != nullptr; }
     bool more() override {
-        if (done())
-            return false;
-        // Rows in batches, until about 5 ms have passed: short enough for a window to
-        // stay responsive between steps.
-        constexpr long long kRowsPerBatch = 256;
+        // Batches of rows until about 5 ms have passed: short enough for a window to stay
+        // responsive between steps.
         QElapsedTimer clock;
         clock.start();
-        try {
-            do {
+        return guarded([&] {
+            while (m_generator.layOutMore(kRowsPerBatch))
+                if (clock.elapsed() >= 5)
+                    return true;
+            return false;
+        });
+    }
+    void layOutTo(int page) override {
+        guarded([&] {
+            while (int(document().pages.size()) <= page)
                 if (!m_generator.layOutMore(kRowsPerBatch))
                     return false;
-            } while (clock.elapsed() < 5);
-        } catch (...) {
-            m_fault = std::current_exception();
-            return false;
-        }
-        return true;
+            return true;
+        });
     }
     // Raises the fault that ended the run, if one did.
     void raiseFault() const {
@@ -74,39 +76,64 @@ public:
     }
 
 private:
+    static constexpr long long kRowsPerBatch = 64;
+    // Runs a step of the run; a fault ends it and is kept for raiseFault.
+    template <typename Step> bool guarded(Step step) {
+        if (done())
+            return false;
+        try {
+            return step();
+        } catch (...) {
+            m_fault = std::current_exception();
+            return false;
+        }
+    }
+
     ppGenerator& m_generator;
     std::exception_ptr m_fault;
 };
 } // namespace
 
-// Marks a report as running for the lifetime of one run, refusing a second one.
-class ppRunGuard {
-public:
-    explicit ppRunGuard(TppReport& r) : m_report(r) {
-        if (r.m_running)
-            throw EppError(QStringLiteral("The report \"%1\" is already running: a second run "
-                                          "cannot start inside the first")
-                               .arg(r.UserName));
-        r.m_running = true;
-        r.m_stopRequested = false;
-    }
-    ~ppRunGuard() { m_report.m_running = false; }
-    ppRunGuard(const ppRunGuard&) = delete;
-    ppRunGuard& operator=(const ppRunGuard&) = delete;
-    static void refuseWhileRunning(const TppReport& r, const char* what) {
-        if (r.m_running)
-            throw EppError(QStringLiteral("The layout of the report \"%1\" cannot be %2 while "
-                                          "the report is running")
-                               .arg(r.UserName, QLatin1String(what)));
-    }
+ppRunGuard::ppRunGuard(TppReport& r) : m_report(r) {
+    if (r.m_running)
+        throw EppError(QStringLiteral("The report \"%1\" is already running: a second run "
+                                      "cannot start inside the first")
+                           .arg(r.UserName));
+    r.m_running = true;
+    r.m_stopRequested = false;
+}
 
-private:
-    TppReport& m_report;
-};
+ppRunGuard::~ppRunGuard() {
+    m_report.m_running = false;
+}
+
+void ppRunGuard::refuseWhileRunning(const TppReport& r, const char* what) {
+    if (r.m_running)
+        throw EppError(QStringLiteral("The layout of the report \"%1\" cannot be %2 while "
+                                      "the report is running")
+                           .arg(r.UserName, QLatin1String(what)));
+}
 
 TppReport::TppReport() : Template(this), PrinterSetup(this) {}
 
-TppReport::~TppReport() = default;
+TppReport::~TppReport() {
+    if (m_disposer.joinable())
+        m_disposer.join();
+}
+
+void TppReport::discardDocument(ppDocument&& doc) {
+    // Below a few hundred pages freeing is quicker than starting a thread.
+    constexpr std::size_t kPagesWorthAThread = 256;
+    if (doc.pages.size() < kPagesWorthAThread) {
+        doc = ppDocument{};
+        return;
+    }
+    if (m_disposer.joinable())
+        m_disposer.join();
+    // The pages share no data that is not reference-counted safely across threads.
+    m_disposer = std::thread([pages = std::move(doc.pages)]() mutable { pages = {}; });
+    doc = ppDocument{};
+}
 
 double TppReport::ColumnWidth() const {
     return ppFromThousandths(mmColumnWidth, m_units);
@@ -173,7 +200,7 @@ TppJITPipeline* TppReport::findPipeline(const QString& userName) const {
 }
 
 void TppReport::Reset() {
-    m_last = ppDocument{};
+    discardDocument(std::exchange(m_last, ppDocument{}));
 }
 
 void TppReport::stopRun() {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <thread>
 #include <vector>
 
 class TppReport;
@@ -399,6 +400,10 @@ public:
 private:
     std::vector<TppJITPipeline*> m_known;
     ppDocument m_last;
+    // Frees the pages of a run that is over; a long report takes a while to free, and the
+    // next run need not wait for it.
+    void discardDocument(ppDocument&& doc);
+    std::thread m_disposer;
     const ppDocument* m_handedOver = nullptr; // the pages an output is taking now
     // True while Generate or Print lays the report out (a handler may not start another
     // run or replace the layout then).
