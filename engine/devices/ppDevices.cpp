@@ -275,7 +275,9 @@ public:
         if (feed.expectedPageCount() < 0)
             return ppOutput::sendFeed(feed, target);
         ppPreviewWindow window(feed, target, nullptr);
-        window.exec();
+        // A run that failed on its first page shows nothing; its fault is raised.
+        if (!feed.failed())
+            window.exec();
         return ppOutputResult::printed();
     }
 };

@@ -138,6 +138,7 @@ private slots:
         QTest::newRow("fewer than counted") << 20 << 30 << -1 << 1;
         QTest::newRow("more than counted") << 20 << 23 * 56 << -1 << 23;
         QTest::newRow("a fault in the last pass") << 2000 << -1 << 60000 << -1;
+        QTest::newRow("a fault on the first page") << 2000 << -1 << 10 << -1;
     }
     void previewWhileTheRunGoesOn() {
         QFETCH(int, pages);
@@ -198,7 +199,13 @@ private slots:
         } catch (const EppError& e) {
             fault = e.text();
         }
-        QCOMPARE(watcher.seen.size(), 1);
+        // A fault on the first page shows no window at all.
+        const bool firstPageFails = throwAtRow >= 0 && throwAtRow < 56;
+        QCOMPARE(watcher.seen.size(), firstPageFails ? 0 : 1);
+        if (firstPageFails) {
+            QCOMPARE(fault, QStringLiteral("The track list went away"));
+            return;
+        }
         QCOMPARE(watch.countAtOpen, changeTo == 30 ? 1 : pages);
         if (pages > 100)
             QVERIFY2(watch.laidOutAtFirstPaint >= 1 && watch.laidOutAtFirstPaint <= 3,
