@@ -100,7 +100,17 @@ void ppGenerator::beginPass(Mode mode) {
         m_toldCounts.clear();
         m_stopSeenAt = -1;
     }
-    m_valuesRead = m_countsRead = 0;
+    m_valuesRead = m_countChangesRead = 0;
+    m_countReads = 0;
+    m_lastCount = -1;
+    // A counting pass keeps a value for every text bound to a field in every row.
+    if (mode == Mode::Count && m_report.Detail && m_pipeline) {
+        long long fields = 0;
+        for (const auto& obj : m_report.Detail->objects)
+            fields += dynamic_cast<const TppDBText*>(obj.get()) != nullptr ? 1 : 0;
+        m_toldValues.reserve(static_cast<std::size_t>(
+            std::min<long long>(fields * m_pipeline->RecordCount(), ppMaxDrawItems)));
+    }
     m_doc.documentName = m_report.PrinterSetup.DocumentName;
     m_doc.title = m_report.DocumentTitle;
     // Bands printed before the first row (the title) see the first row.
@@ -176,11 +186,17 @@ bool ppGenerator::stopNow() {
 }
 
 int ppGenerator::recordCount() {
-    if (m_mode == Mode::Replay)
-        return m_countsRead < m_toldCounts.size() ? m_toldCounts[m_countsRead++] : 0;
+    const long long read = m_countReads++;
+    if (m_mode == Mode::Replay) {
+        if (m_countChangesRead < m_toldCounts.size() &&
+            m_toldCounts[m_countChangesRead].first == read)
+            m_lastCount = m_toldCounts[m_countChangesRead++].second;
+        return m_lastCount;
+    }
     const int n = m_pipeline ? m_pipeline->RecordCount() : 1;
-    if (m_mode == Mode::Count)
-        m_toldCounts.push_back(n);
+    if (m_mode == Mode::Count && n != m_lastCount)
+        m_toldCounts.emplace_back(read, n);
+    m_lastCount = n;
     return n;
 }
 

@@ -108,10 +108,13 @@ private:
     bool m_done = false;
     Mode m_mode = Mode::Full;
     // What a counting pass was told, in order, for the replay after a stop: the values,
-    // the record counts read at each advance and the check at which the stop was seen.
+    // the record counts read at the advances (each read where the count changed, with the
+    // new count) and the check at which the stop was seen.
     std::vector<QString> m_toldValues;
-    std::vector<int> m_toldCounts;
-    std::size_t m_valuesRead = 0, m_countsRead = 0;
+    std::vector<std::pair<long long, int>> m_toldCounts;
+    std::size_t m_valuesRead = 0, m_countChangesRead = 0;
+    long long m_countReads = 0;
+    int m_lastCount = 0;
     long long m_stopChecks = 0, m_stopSeenAt = -1;
 
     // Geometry of the run, fixed when the run starts.

@@ -612,19 +612,24 @@ void TestGenerator::stopRunWritesOnlyWhatWasLaidOut() {
 void TestGenerator::stoppedFirstPassKeepsItsPages_data() {
     QTest::addColumn<int>("stopAtEnd");
     QTest::addColumn<int>("stopAtValue");
+    QTest::addColumn<int>("countAtSecondEnd"); // -1: the count stays 1000
     QTest::addColumn<QList<int>>("itemsPerPage");
     // A column: its header rule, three objects a row (the text and two side rules), its
     // footer rule.
-    QTest::newRow("first column end") << 1 << -1 << QList<int>{1 + 28 * 3 + 1};
-    QTest::newRow("third column end") << 3 << -1 << QList<int>{2 * 86, 86};
+    QTest::newRow("first column end") << 1 << -1 << -1 << QList<int>{1 + 28 * 3 + 1};
+    QTest::newRow("third column end") << 3 << -1 << -1 << QList<int>{2 * 86, 86};
     // The value of row 5 stops it once the sixth row is placed whole: no footer yet.
-    QTest::newRow("value of row 5") << 0 << 5 << QList<int>{1 + 6 * 3};
-    QTest::newRow("value of row 60") << 0 << 60 << QList<int>{2 * 86, 1 + 5 * 3};
+    QTest::newRow("value of row 5") << 0 << 5 << -1 << QList<int>{1 + 6 * 3};
+    QTest::newRow("value of row 60") << 0 << 60 << -1 << QList<int>{2 * 86, 1 + 5 * 3};
+    // 60 rows from the second column end: the third column ends after four rows.
+    QTest::newRow("fewer rows, third column end")
+        << 3 << -1 << 60 << QList<int>{2 * 86, 1 + 4 * 3 + 1};
 }
 
 void TestGenerator::stoppedFirstPassKeepsItsPages() {
     QFETCH(int, stopAtEnd);
     QFETCH(int, stopAtValue);
+    QFETCH(int, countAtSecondEnd);
     QFETCH(QList<int>, itemsPerPage);
     // The same stop in a run of one pass, which lays out in full from the start, and in a
     // run of two.
@@ -646,7 +651,9 @@ void TestGenerator::stoppedFirstPassKeepsItsPages() {
         int ends = 0;
         r.OnEndColumn = [&] {
             log << QStringLiteral("end");
-            if (++ends == stopAtEnd)
+            if (++ends == 2 && countAtSecondEnd >= 0)
+                tracks.pipe.SetRecordCount(countAtSecondEnd);
+            if (ends == stopAtEnd)
                 r.stopRun();
         };
         tracks.pipe.SetRecordCount(1000);
