@@ -304,6 +304,10 @@ int ppPreviewWindow::pageCount() const {
     return std::max(laidOut, m_feed->expectedPageCount());
 }
 
+bool ppPreviewWindow::isLaidOut() const {
+    return m_feed->done() && !m_feed->failed();
+}
+
 bool ppPreviewWindow::layOutTo(int page) {
     if (m_feed->done() || int(document().pages.size()) > page)
         return true;
@@ -332,6 +336,10 @@ void ppPreviewWindow::layOutInBackground() {
 }
 
 void ppPreviewWindow::checkPageCount(int before) {
+    if (isLaidOut() && !m_toldLaidOut) {
+        m_toldLaidOut = true;
+        emit laidOutChanged(true);
+    }
     const int now = pageCount();
     if (now == before)
         return;

@@ -21,6 +21,7 @@ class ppPreviewWindow : public QDialog {
     Q_PROPERTY(ZoomMode zoomMode READ zoomMode WRITE setZoomMode NOTIFY zoomModeChanged)
     Q_PROPERTY(QString pageText READ pageText NOTIFY currentPageChanged)
     Q_PROPERTY(int paintCount READ paintCount)
+    Q_PROPERTY(bool laidOut READ isLaidOut NOTIFY laidOutChanged)
 
 public:
     // Zoomed: a scale of its own, reached with the zoom keys.
@@ -45,6 +46,8 @@ public:
     void setZoomMode(ZoomMode mode);
     // "Page n of m".
     QString pageText() const;
+    // True once the run is laid out to its end (at once for a finished document).
+    bool isLaidOut() const;
     // How many times a page has been painted since the window was made.
     int paintCount() const { return m_paintCount; }
     // Device pixels per millimetre at which the current page is drawn.
@@ -71,6 +74,8 @@ signals:
     void currentPageChanged(int page);
     // The run ended with another number of pages than its first pass counted.
     void pageCountChanged(int pages);
+    // The run has been laid out to its end.
+    void laidOutChanged(bool laidOut);
     void zoomModeChanged(ZoomMode mode);
     // A page has been painted (page number from 1).
     void pagePainted(int page);
@@ -106,6 +111,7 @@ private:
     std::unique_ptr<ppPageFeed> m_ownFeed; // a finished document's
     ppPageFeed* m_feed = nullptr;
     QTimer* m_feedTimer = nullptr;
+    bool m_toldLaidOut = false;
     const ppPrintTarget& m_target;
     int m_current = 0;
     ZoomMode m_zoom = WholePage;

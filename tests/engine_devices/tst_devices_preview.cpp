@@ -181,12 +181,8 @@ private slots:
             }
             QVERIFY(QTest::qWaitFor([&] { return p->paintCount() > 0; }, 5000));
             // The count settles once the run is laid out to its end.
-            QVERIFY(QTest::qWaitFor(
-                [&] {
-                    return r.LastDocument().pages.size() == size_t(finalPages) &&
-                           p->pageCount() == finalPages;
-                },
-                20000));
+            QVERIFY(QTest::qWaitFor([&] { return p->isLaidOut(); }, 20000));
+            QCOMPARE(int(r.LastDocument().pages.size()), finalPages);
             countWhenDone = p->pageCount();
             firstText = p->findChild<QLabel*>(QStringLiteral("pageLabel"))->text();
             p->lastPage();
