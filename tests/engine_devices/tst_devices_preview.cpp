@@ -185,8 +185,13 @@ private slots:
             QCOMPARE(int(r.LastDocument().pages.size()), finalPages);
             countWhenDone = p->pageCount();
             firstText = p->findChild<QLabel*>(QStringLiteral("pageLabel"))->text();
+            const QString shots = qEnvironmentVariable("LYRANDEL_SHOTS");
+            if (!shots.isEmpty())
+                p->grab().save(shots + QStringLiteral("/run-first-%1.png").arg(finalPages));
             p->lastPage();
             lastText = p->findChild<QLabel*>(QStringLiteral("pageLabel"))->text();
+            if (!shots.isEmpty())
+                p->grab().save(shots + QStringLiteral("/run-last-%1.png").arg(finalPages));
             p->reject();
         });
         QString fault;
