@@ -35,6 +35,13 @@ int normalizedRotation(int r) {
 ppGenerator::ppGenerator(TppReport& report) : m_report(report) {}
 
 ppDocument ppGenerator::run() {
+    start();
+    while (layOutMore(LLONG_MAX)) {
+    }
+    return takeDocument();
+}
+
+void ppGenerator::start() {
     const TppPrinterSetup& setup = m_report.PrinterSetup;
     m_paperWidth = setup.mmPaperWidth;
     m_paperHeight = setup.mmPaperHeight;
@@ -56,20 +63,54 @@ ppDocument ppGenerator::run() {
             ppMaxDrawItems)
         refuseTooLarge(m_report);
 
-    const int passes = m_report.PassSetting == psTwoPass ? 2 : 1;
-    for (int pass = 1; pass <= passes; ++pass) {
-        runPass();
-        if (pass == 1)
-            m_firstPassPages = static_cast<int>(m_doc.pages.size());
-        if (m_report.stopRequested())
-            break;
-    }
-    return std::move(m_doc);
+    m_passes = m_report.PassSetting == psTwoPass ? 2 : 1;
+    m_pass = 1;
+    m_done = false;
+    m_firstPassPages = -1;
+    beginPass(m_passes > 1 ? Mode::Count : Mode::Full);
 }
 
-void ppGenerator::runPass() {
+bool ppGenerator::layOutMore(long long rows) {
+    if (m_done)
+        return false;
+    if (!continuePass(rows))
+        return true;
+    if (m_mode == Mode::Count && m_report.stopRequested())
+        replayStoppedPass();
+    if (m_pass == 1)
+        m_firstPassPages = static_cast<int>(m_doc.pages.size());
+    m_toldValues = {};
+    m_toldCounts = {};
+    if (m_pass == m_passes || m_report.stopRequested()) {
+        m_done = true;
+        return false;
+    }
+    ++m_pass;
+    beginPass(Mode::Full);
+    return true;
+}
+
+void ppGenerator::beginPass(Mode mode) {
+    m_mode = mode;
     m_doc = ppDocument{};
     m_drawItems = 0;
+    m_stopChecks = 0;
+    if (mode != Mode::Replay) {
+        m_toldValues.clear();
+        m_toldCounts.clear();
+        m_stopSeenAt = -1;
+    }
+    m_valuesRead = m_countChangesRead = 0;
+    m_countReads = 0;
+    m_lastCount = -1;
+    // A counting pass keeps a value for every text bound to a field in every row.
+    if (mode == Mode::Count && m_report.Detail && m_pipeline) {
+        long long fields = 0;
+        for (const auto& obj : m_report.Detail->objects)
+            fields += dynamic_cast<const TppDBText*>(obj.get()) != nullptr ? 1 : 0;
+        m_toldValues.reserve(static_cast<std::size_t>(
+            std::min<long long>(fields * m_pipeline->RecordCount(), ppMaxDrawItems)));
+    }
     m_doc.documentName = m_report.PrinterSetup.DocumentName;
     m_doc.title = m_report.DocumentTitle;
     // Bands printed before the first row (the title) see the first row.
@@ -82,17 +123,21 @@ void ppGenerator::runPass() {
     m_y = m_firstPageTop;
     m_column = 1;
     startColumn();
+    m_row = 0;
+    m_columnOpen = true;
+}
 
-    // Without a data pipeline the bands print once, as for a single row.
-    auto recordCount = [this] { return m_pipeline ? m_pipeline->RecordCount() : 1; };
-    int row = 0;
-    bool columnOpen = true;
+bool ppGenerator::continuePass(long long rows) {
     for (;;) {
+        // The step ends before the stop is checked, so that the checks come in the same
+        // order however the pass is divided into steps.
+        if (rows-- <= 0)
+            return false;
         // A handler that has what it needs ends the run here, with nothing more laid out.
-        if (m_report.stopRequested())
-            return;
+        if (stopNow())
+            return true;
         // The count is read again at every advance: OnEndColumn may have changed it.
-        if (row >= recordCount())
+        if (m_row >= recordCount())
             break;
         if (!detailFits()) {
             // An empty column below the title may still leave room on the next page; an
@@ -102,23 +147,72 @@ void ppGenerator::runPass() {
                     "The report cannot be laid out: not even one detail row fits into a "
                     "column between the top margin and the bottom margin"));
             endColumn();
-            columnOpen = false;
-            if (m_report.stopRequested())
-                return;
-            if (row >= recordCount())
+            m_columnOpen = false;
+            if (stopNow())
+                return true;
+            if (m_row >= recordCount())
                 break;
             nextColumn();
-            columnOpen = true;
+            m_columnOpen = true;
             continue;
         }
-        placeDetailRow(row);
-        ++row;
+        placeDetailRow(m_row);
+        ++m_row;
     }
-    if (columnOpen)
+    if (m_columnOpen)
         endColumn();
-    if (m_report.stopRequested())
-        return;
+    m_columnOpen = false;
+    if (stopNow())
+        return true;
     placeSummary();
+    return true;
+}
+
+void ppGenerator::replayStoppedPass() {
+    beginPass(Mode::Replay);
+    while (!continuePass(LLONG_MAX)) {
+    }
+}
+
+bool ppGenerator::stopNow() {
+    ++m_stopChecks;
+    if (m_mode == Mode::Replay)
+        return m_stopChecks >= m_stopSeenAt;
+    if (!m_report.stopRequested())
+        return false;
+    if (m_mode == Mode::Count && m_stopSeenAt < 0)
+        m_stopSeenAt = m_stopChecks;
+    return true;
+}
+
+int ppGenerator::recordCount() {
+    const long long read = m_countReads++;
+    if (m_mode == Mode::Replay) {
+        if (m_countChangesRead < m_toldCounts.size() &&
+            m_toldCounts[m_countChangesRead].first == read)
+            m_lastCount = m_toldCounts[m_countChangesRead++].second;
+        return m_lastCount;
+    }
+    const int n = m_pipeline ? m_pipeline->RecordCount() : 1;
+    if (m_mode == Mode::Count && n != m_lastCount)
+        m_toldCounts.emplace_back(read, n);
+    m_lastCount = n;
+    return n;
+}
+
+QString ppGenerator::fieldValue(TppJITPipeline& pipeline, const QString& field) {
+    if (m_mode == Mode::Replay)
+        return m_valuesRead < m_toldValues.size() ? m_toldValues[m_valuesRead++] : QString();
+    QString value = pipeline.fieldText(field);
+    if (m_mode == Mode::Count)
+        m_toldValues.push_back(value);
+    return value;
+}
+
+void ppGenerator::columnEnded() {
+    // The replay lays out what the handler already saw; it is not told twice.
+    if (m_mode != Mode::Replay && m_report.OnEndColumn)
+        m_report.OnEndColumn();
 }
 
 void ppGenerator::startPage() {
@@ -164,8 +258,7 @@ void ppGenerator::endColumn() {
         placeBand(*m_report.ColumnFooter, m_columnX, m_y);
         m_y = add(m_y, bandHeight(m_report.ColumnFooter.get()));
     }
-    if (m_report.OnEndColumn)
-        m_report.OnEndColumn();
+    columnEnded();
 }
 
 void ppGenerator::nextColumn() {
@@ -201,14 +294,50 @@ ppLength ppGenerator::columnLeft(int column) const {
     return add(m_left, static_cast<long long>(i) * m_columnWidth);
 }
 
+const std::vector<ppGenerator::Placed>& ppGenerator::objectsOf(const TppBand& band) {
+    for (auto& [known, placed] : m_bands)
+        if (known == &band && placed.size() == band.objects.size())
+            return placed;
+    std::vector<Placed> placed;
+    placed.reserve(band.objects.size());
+    for (const auto& obj : band.objects) {
+        Placed p;
+        p.object = obj.get();
+        if (obj) {
+            p.line = dynamic_cast<const TppLine*>(obj.get());
+            p.text = dynamic_cast<const TppTextComponent*>(obj.get());
+            p.label = dynamic_cast<const TppLabel*>(obj.get());
+            p.field = dynamic_cast<const TppDBText*>(obj.get());
+            p.shape = dynamic_cast<const TppShape*>(obj.get());
+        }
+        placed.push_back(p);
+    }
+    for (auto& [known, old] : m_bands)
+        if (known == &band) {
+            old = std::move(placed);
+            return old;
+        }
+    m_bands.emplace_back(&band, std::move(placed));
+    return m_bands.back().second;
+}
+
 void ppGenerator::placeBand(const TppBand& band, ppLength x, ppLength y) {
     m_fittedSizes.clear();
     m_drawItems += static_cast<long long>(band.objects.size());
     if (m_drawItems > ppMaxDrawItems)
         refuseTooLarge(m_report);
-    for (const auto& obj : band.objects)
-        if (obj && obj->Visible)
-            placeObject(*obj, x, y);
+    const std::vector<Placed>& objects = objectsOf(band);
+    if (m_mode == Mode::Count) {
+        // Counting keeps no objects, but asks for every value a full pass asks for.
+        for (const Placed& p : objects)
+            if (p.field && p.object->Visible)
+                if (TppJITPipeline* pipeline = m_report.findPipeline(p.field->DataPipeline))
+                    fieldValue(*pipeline, p.field->DataField);
+        return;
+    }
+    for (const Placed& p : objects)
+        if (p.object && p.object->Visible)
+            placeObject(p, x, y);
 }
 
 void ppGenerator::fitText(const TppTextComponent& box, ppDrawText& d) {
@@ -236,14 +365,15 @@ void ppGenerator::fitText(const TppTextComponent& box, ppDrawText& d) {
     m_fittedSizes.insert(box.UserName, fit.size);
 }
 
-void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
+void ppGenerator::placeObject(const Placed& placed, ppLength x, ppLength y) {
+    const TppComponent& obj = *placed.object;
     const ppLength left = add(x, obj.mmLeft);
     const ppLength top = add(y, obj.mmTop);
     const ppLength right = add(left, obj.mmWidth);
     const ppLength bottom = add(top, obj.mmHeight);
     std::vector<ppDrawItem>& items = page().items;
 
-    if (const auto* line = dynamic_cast<const TppLine*>(&obj)) {
+    if (const TppLine* line = placed.line) {
         ppDrawLine d;
         d.pen = line->Pen;
         d.lineStyle = line->Style;
@@ -264,7 +394,7 @@ void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
         items.emplace_back(d);
         return;
     }
-    if (const auto* text = dynamic_cast<const TppTextComponent*>(&obj)) {
+    if (const TppTextComponent* text = placed.text) {
         ppDrawText d;
         d.box = QRect(left, top, std::max(0, obj.mmWidth), std::max(0, obj.mmHeight));
         d.font = text->Font;
@@ -273,19 +403,19 @@ void ppGenerator::placeObject(const TppComponent& obj, ppLength x, ppLength y) {
         d.shrinkToFit = text->ShrinkToFit;
         d.ellipsis = text->Ellipsis;
         d.transparent = text->Transparent;
-        if (const auto* label = dynamic_cast<const TppLabel*>(&obj)) {
+        if (const TppLabel* label = placed.label) {
             d.text = label->Caption;
-        } else if (const auto* db = dynamic_cast<const TppDBText*>(&obj)) {
+        } else if (const TppDBText* db = placed.field) {
             // A pipeline name the report does not know gives empty text.
             if (TppJITPipeline* p = m_report.findPipeline(db->DataPipeline))
-                d.text = p->fieldText(db->DataField);
+                d.text = fieldValue(*p, db->DataField);
         }
         if (text->isFitted())
             fitText(*text, d);
         items.emplace_back(std::move(d));
         return;
     }
-    if (const auto* shape = dynamic_cast<const TppShape*>(&obj)) {
+    if (const TppShape* shape = placed.shape) {
         ppDrawRect d;
         d.box = QRect(left, top, std::max(0, obj.mmWidth), std::max(0, obj.mmHeight));
         d.pen = shape->Pen;

@@ -24,3 +24,20 @@ ppOutput* ppFindOutput(const QString& deviceType) {
     const auto it = outputs().find(deviceType);
     return it == outputs().end() ? nullptr : it->second.get();
 }
+
+void ppPageFeed::layOutTo(int page) {
+    while (!done() && int(document().pages.size()) <= page && more()) {
+    }
+}
+
+void ppPageFeed::finish() {
+    while (more()) {
+    }
+}
+
+ppOutputResult ppOutput::sendFeed(ppPageFeed& feed, const ppPrintTarget& target) {
+    feed.finish();
+    if (feed.failed())
+        return ppOutputResult::cancelled();
+    return send(feed.document(), target);
+}

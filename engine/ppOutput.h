@@ -34,12 +34,38 @@ struct [[nodiscard]] ppOutputResult {
     bool isPrinted() const { return status == Printed; }
 };
 
+// The pages of a run handed to an output while the run still lays them out: the first page
+// can be shown long before the last one exists.
+class ppPageFeed {
+public:
+    virtual ~ppPageFeed() = default;
+    // The pages laid out so far; each more() adds to them.
+    virtual const ppDocument& document() const = 0;
+    // How many pages the run will have as its first pass counted them; -1 when the count
+    // is not known before the end.
+    virtual int expectedPageCount() const = 0;
+    // Lays out a little more (a few milliseconds' worth); false once the run is done. A
+    // fault of the run ends it: more() returns false and failed() is true, and the run's
+    // owner raises the fault once the output has returned.
+    virtual bool more() = 0;
+    virtual bool done() const = 0;
+    virtual bool failed() const = 0;
+    // Lays out until page `page` (from 1) is complete, or the run is done, and no further
+    // than it needs to.
+    virtual void layOutTo(int page);
+    void finish();
+};
+
 class ppOutput {
 public:
     virtual ~ppOutput() = default;
     // Takes the finished pages of one run. A refusal is returned, not shown: the caller
     // tells the user where it tells the user every other fault.
     virtual ppOutputResult send(const ppDocument& doc, const ppPrintTarget& target) = 0;
+    // Takes the pages of a run while they are laid out. This one lets the run end first and
+    // sends the whole document; an output that can show pages as they come does better.
+    // With a failed run nothing is sent (the fault is raised instead).
+    virtual ppOutputResult sendFeed(ppPageFeed& feed, const ppPrintTarget& target);
 };
 
 // Makes `output` the one for `deviceType` ("Screen", "Printer"), replacing any before it;

@@ -6,8 +6,13 @@
 #include "engine/ppOutput.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <exception>
+#include <QElapsedTimer>
 #include <QLocale>
+#include <QScopeGuard>
+#include <utility>
 
 // ---------------------------------------------------------------- pipeline
 
@@ -35,34 +40,100 @@ double parsePosition(const QString& text) {
 }
 } // namespace
 
-// Marks a report as running for the lifetime of one run, refusing a second one.
-class ppRunGuard {
+namespace {
+// The pages of a run as its generator lays them out, in steps of a few milliseconds.
+class ppGeneratorFeed : public ppPageFeed {
 public:
-    explicit ppRunGuard(TppReport& r) : m_report(r) {
-        if (r.m_running)
-            throw EppError(QStringLiteral("The report \"%1\" is already running: a second run "
-                                          "cannot start inside the first")
-                               .arg(r.UserName));
-        r.m_running = true;
-        r.m_stopRequested = false;
+    explicit ppGeneratorFeed(ppGenerator& generator) : m_generator(generator) {}
+    const ppDocument& document() const override { return m_generator.document(); }
+    int expectedPageCount() const override { return m_generator.firstPassPageCount(); }
+    bool done() const override { return m_generator.done() || m_fault != nullptr; }
+    bool failed() const override { return m_fault != nullptr; }
+    bool more() override {
+        // Batches of rows until about 5 ms have passed: short enough for a window to stay
+        // responsive between steps.
+        QElapsedTimer clock;
+        clock.start();
+        return guarded([&] {
+            while (m_generator.layOutMore(kRowsPerBatch))
+                if (clock.elapsed() >= 5)
+                    return true;
+            return false;
+        });
     }
-    ~ppRunGuard() { m_report.m_running = false; }
-    ppRunGuard(const ppRunGuard&) = delete;
-    ppRunGuard& operator=(const ppRunGuard&) = delete;
-    static void refuseWhileRunning(const TppReport& r, const char* what) {
-        if (r.m_running)
-            throw EppError(QStringLiteral("The layout of the report \"%1\" cannot be %2 while "
-                                          "the report is running")
-                               .arg(r.UserName, QLatin1String(what)));
+    void layOutTo(int page) override {
+        guarded([&] {
+            while (int(document().pages.size()) <= page)
+                if (!m_generator.layOutMore(kRowsPerBatch))
+                    return false;
+            return true;
+        });
+    }
+    // Raises the fault that ended the run, if one did.
+    void raiseFault() const {
+        if (m_fault)
+            std::rethrow_exception(m_fault);
     }
 
 private:
-    TppReport& m_report;
+    static constexpr long long kRowsPerBatch = 64;
+    // Runs a step of the run; a fault ends it and is kept for raiseFault.
+    template <typename Step> bool guarded(Step step) {
+        if (done())
+            return false;
+        try {
+            return step();
+        } catch (...) {
+            m_fault = std::current_exception();
+            return false;
+        }
+    }
+
+    ppGenerator& m_generator;
+    std::exception_ptr m_fault;
 };
+} // namespace
+
+ppRunGuard::ppRunGuard(TppReport& r) : m_report(r) {
+    if (r.m_running)
+        throw EppError(QStringLiteral("The report \"%1\" is already running: a second run "
+                                      "cannot start inside the first")
+                           .arg(r.UserName));
+    r.m_running = true;
+    r.m_stopRequested = false;
+}
+
+ppRunGuard::~ppRunGuard() {
+    m_report.m_running = false;
+}
+
+void ppRunGuard::refuseWhileRunning(const TppReport& r, const char* what) {
+    if (r.m_running)
+        throw EppError(QStringLiteral("The layout of the report \"%1\" cannot be %2 while "
+                                      "the report is running")
+                           .arg(r.UserName, QLatin1String(what)));
+}
 
 TppReport::TppReport() : Template(this), PrinterSetup(this) {}
 
-TppReport::~TppReport() = default;
+TppReport::~TppReport() {
+    if (m_disposer.joinable())
+        m_disposer.join();
+}
+
+void TppReport::discardDocument(ppDocument&& doc) {
+    // Below a few hundred pages freeing is quicker than starting a thread.
+    constexpr std::size_t kPagesWorthAThread = 256;
+    if (doc.pages.size() < kPagesWorthAThread) {
+        doc = ppDocument{};
+        return;
+    }
+    if (m_disposer.joinable())
+        m_disposer.join();
+    // The pages share no data that is not reference-counted safely across threads.
+    m_disposer = std::thread([pages = std::move(doc.pages)]() mutable { pages = {}; });
+    doc = ppDocument{};
+}
 
 double TppReport::ColumnWidth() const {
     return ppFromThousandths(mmColumnWidth, m_units);
@@ -129,7 +200,7 @@ TppJITPipeline* TppReport::findPipeline(const QString& userName) const {
 }
 
 void TppReport::Reset() {
-    m_last = ppDocument{};
+    discardDocument(std::exchange(m_last, ppDocument{}));
 }
 
 void TppReport::stopRun() {
@@ -163,14 +234,16 @@ ppOutputResult TppReport::Print() {
 
     ppRunGuard guard(*this);
     Reset();
-    {
-        ppGenerator generator(*this);
-        m_last = generator.run();
-    }
-
+    ppGenerator generator(*this);
     if (device == QLatin1String("ArchiveFile")) {
+        m_last = generator.run();
         ppWriteArchive(m_last, ArchiveFileName, ArchiveFileHandle);
         return ppOutputResult::printed();
+    }
+    // The output gets the pages as they are laid out, from the first page of the last pass
+    // on; every pass before it runs first, since it counts the pages.
+    generator.start();
+    while (!generator.inLastPass() && generator.layOutMore(LLONG_MAX)) {
     }
     ppPrintTarget target;
     target.printerName = PrinterSetup.resolvedPrinter();
@@ -179,7 +252,16 @@ ppOutputResult TppReport::Print() {
     target.paperHeight = PrinterSetup.mmPaperHeight;
     target.orientation = PrinterSetup.Orientation();
     target.documentName = PrinterSetup.DocumentName;
-    return output->send(m_last, target);
+    ppGeneratorFeed feed(generator);
+    m_handedOver = &generator.document();
+    const auto handedBack = qScopeGuard([this] { m_handedOver = nullptr; });
+    const ppOutputResult result = output->sendFeed(feed, target);
+    // An output that was done before the run (a preview closed early) leaves the rest to
+    // lay out here: every column end is still told, and the last document is whole.
+    feed.finish();
+    feed.raiseFault();
+    m_last = generator.takeDocument();
+    return result;
 }
 
 void TppReport::clearLayout() {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <thread>
 #include <vector>
 
 class TppReport;
@@ -380,8 +381,9 @@ public:
     bool stopRequested() const { return m_stopRequested; }
     // Lays out the whole report without output (the device run uses this).
     ppDocument Generate();
-    // Pages of the last run (empty after Reset).
-    const ppDocument& LastDocument() const { return m_last; }
+    // Pages of the last run (empty after Reset); while a run hands its pages to an output,
+    // the pages laid out so far.
+    const ppDocument& LastDocument() const { return m_handedOver ? *m_handedOver : m_last; }
 
     // Removes every band and setting of the layout (used by the template loader).
     void clearLayout();
@@ -398,6 +400,11 @@ public:
 private:
     std::vector<TppJITPipeline*> m_known;
     ppDocument m_last;
+    // Frees the pages of a run that is over; a long report takes a while to free, and the
+    // next run need not wait for it.
+    void discardDocument(ppDocument&& doc);
+    std::thread m_disposer;
+    const ppDocument* m_handedOver = nullptr; // the pages an output is taking now
     // True while Generate or Print lays the report out (a handler may not start another
     // run or replace the layout then).
     bool m_running = false;

@@ -269,6 +269,17 @@ public:
         ppShowPreview(doc, target, nullptr);
         return ppOutputResult::printed();
     }
+    // The window opens on the first page while the rest is laid out; a run whose page
+    // count is not known before its end is laid out first, so that "Page n of m" is right.
+    ppOutputResult sendFeed(ppPageFeed& feed, const ppPrintTarget& target) override {
+        if (feed.expectedPageCount() < 0)
+            return ppOutput::sendFeed(feed, target);
+        ppPreviewWindow window(feed, target, nullptr);
+        // A run that failed on its first page shows nothing; its fault is raised.
+        if (!feed.failed())
+            window.exec();
+        return ppOutputResult::printed();
+    }
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/devices/ppDevices.h"
 
 #include <algorithm>
+#include <climits>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,13 +80,43 @@ private:
     ppPreviewWindow* m_window;
 };
 
+namespace {
+// A document that is already whole.
+class ppFinishedFeed : public ppPageFeed {
+public:
+    explicit ppFinishedFeed(const ppDocument& doc) : m_doc(doc) {}
+    const ppDocument& document() const override { return m_doc; }
+    int expectedPageCount() const override { return int(m_doc.pages.size()); }
+    bool more() override { return false; }
+    bool done() const override { return true; }
+    bool failed() const override { return false; }
+
+private:
+    const ppDocument& m_doc;
+};
+} // namespace
+
 ppPreviewWindow::ppPreviewWindow(const ppDocument& doc, const ppPrintTarget& target,
                                  QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_target(target) {
+    : QDialog(parent), m_ownFeed(std::make_unique<ppFinishedFeed>(doc)), m_feed(m_ownFeed.get()),
+      m_target(target) {
+    build();
+}
+
+ppPreviewWindow::ppPreviewWindow(ppPageFeed& feed, const ppPrintTarget& target, QWidget* parent)
+    : QDialog(parent), m_feed(&feed), m_target(target) {
+    m_feed->layOutTo(1);
+    build();
+}
+
+void ppPreviewWindow::build() {
     setObjectName(QStringLiteral("ppPreviewWindow"));
     setWindowTitle(ppPreviewTitle());
     setModal(true);
-    m_current = m_doc.pages.empty() ? 0 : 1;
+    m_current = pageCount() == 0 ? 0 : 1;
+    m_feedTimer = new QTimer(this);
+    m_feedTimer->setInterval(0);
+    connect(m_feedTimer, &QTimer::timeout, this, &ppPreviewWindow::layOutInBackground);
 
     auto button = [this](const QString& text, const char* name) {
         auto* b = new QPushButton(text, this);
@@ -248,9 +280,10 @@ void ppPreviewWindow::scrollBy(int dx, int dy) {
 }
 
 QString ppPreviewWindow::suggestedPdfPath() const {
-    QString name = !m_doc.title.isEmpty()          ? m_doc.title
-                   : !m_doc.documentName.isEmpty() ? m_doc.documentName
-                                                   : QStringLiteral("Report");
+    const ppDocument& doc = document();
+    QString name = !doc.title.isEmpty()          ? doc.title
+                   : !doc.documentName.isEmpty() ? doc.documentName
+                                                 : QStringLiteral("Report");
     // A title may hold characters no file name can.
     for (QChar& c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
@@ -265,7 +298,60 @@ QString ppPreviewWindow::suggestedPdfPath() const {
 ppPreviewWindow::~ppPreviewWindow() = default;
 
 int ppPreviewWindow::pageCount() const {
-    return int(m_doc.pages.size());
+    const int laidOut = int(document().pages.size());
+    if (m_feed->done())
+        return laidOut;
+    return std::max(laidOut, m_feed->expectedPageCount());
+}
+
+bool ppPreviewWindow::isLaidOut() const {
+    return m_feed->done() && !m_feed->failed();
+}
+
+bool ppPreviewWindow::layOutTo(int page) {
+    if (m_feed->done() || int(document().pages.size()) > page)
+        return true;
+    const int before = pageCount();
+    m_feed->layOutTo(page);
+    if (m_feed->failed()) {
+        m_feedTimer->stop();
+        // The run's owner tells the user what went wrong once the window is closed.
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return false;
+    }
+    checkPageCount(before);
+    return true;
+}
+
+void ppPreviewWindow::layOutInBackground() {
+    const int before = pageCount();
+    if (!m_feed->more()) {
+        m_feedTimer->stop();
+        if (m_feed->failed()) {
+            reject();
+            return;
+        }
+    }
+    checkPageCount(before);
+}
+
+void ppPreviewWindow::checkPageCount(int before) {
+    if (isLaidOut() && !m_toldLaidOut) {
+        m_toldLaidOut = true;
+        emit laidOutChanged(true);
+    }
+    const int now = pageCount();
+    if (now == before)
+        return;
+    // The last pass may end with fewer or more pages than the first one counted.
+    if (m_current > now) {
+        m_current = now;
+        relayout();
+        m_view->update();
+        emit currentPageChanged(m_current);
+    }
+    updateControls();
+    emit pageCountChanged(now);
 }
 
 QString ppPreviewWindow::pageText() const {
@@ -273,15 +359,22 @@ QString ppPreviewWindow::pageText() const {
 }
 
 const ppPage* ppPreviewWindow::shownPage() const {
-    if (m_current < 1 || m_current > pageCount())
+    const ppDocument& doc = document();
+    if (m_current < 1 || m_current > int(doc.pages.size()))
         return nullptr;
-    return &m_doc.pages[size_t(m_current - 1)];
+    return &doc.pages[size_t(m_current - 1)];
 }
 
 void ppPreviewWindow::setCurrentPage(int page) {
     if (pageCount() == 0)
         return;
     page = std::clamp(page, 1, pageCount());
+    if (page == m_current)
+        return;
+    // A page not laid out yet is laid out now (the last one may take a moment).
+    if (!layOutTo(page))
+        return;
+    page = std::clamp(page, 1, std::max(1, pageCount()));
     if (page == m_current)
         return;
     m_current = page;
@@ -355,6 +448,9 @@ void ppPreviewWindow::updateControls() {
 
 void ppPreviewWindow::pagePaintDone() {
     ++m_paintCount;
+    // The rest of the run is laid out once the first page is on the screen.
+    if (m_paintCount == 1 && !m_feed->done())
+        m_feedTimer->start();
     emit pagePainted(m_current);
 }
 
@@ -482,9 +578,11 @@ void ppPreviewWindow::wrapButtonRow(int width) {
 }
 
 void ppPreviewWindow::print() {
+    if (!layOutTo(INT_MAX))
+        return;
     try {
         // The warning goes where the printer's would have gone before the preview showed it.
-        ppShowRefusal(ppPrintDocument(m_doc, m_target));
+        ppShowRefusal(ppPrintDocument(document(), m_target));
     } catch (const std::exception& e) {
         ppShowWarning(this, QString::fromUtf8(e.what()));
     }
@@ -499,9 +597,12 @@ void ppPreviewWindow::saveAsPdf() {
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    if (!layOutTo(INT_MAX))
+        return;
+    const ppDocument& doc = document();
     try {
-        ppWritePdf(m_doc, dialog.selectedFiles().constFirst(),
-                   m_doc.title.isEmpty() ? m_doc.documentName : m_doc.title);
+        ppWritePdf(doc, dialog.selectedFiles().constFirst(),
+                   doc.title.isEmpty() ? doc.documentName : doc.title);
     } catch (const std::exception& e) {
         ppShowWarning(this, QString::fromUtf8(e.what()));
     }

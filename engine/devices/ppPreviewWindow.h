@@ -5,20 +5,23 @@
 
 #include "engine/devices/ppDevices.h"
 
+#include <memory>
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class ppPreviewPage;
 
 class ppPreviewWindow : public QDialog {
     Q_OBJECT
-    Q_PROPERTY(int pageCount READ pageCount CONSTANT)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY pageCountChanged)
     Q_PROPERTY(int currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
     Q_PROPERTY(ZoomMode zoomMode READ zoomMode WRITE setZoomMode NOTIFY zoomModeChanged)
     Q_PROPERTY(QString pageText READ pageText NOTIFY currentPageChanged)
     Q_PROPERTY(int paintCount READ paintCount)
+    Q_PROPERTY(bool laidOut READ isLaidOut NOTIFY laidOutChanged)
 
 public:
     // Zoomed: a scale of its own, reached with the zoom keys.
@@ -27,8 +30,14 @@ public:
 
     // The document and the target must outlive the window.
     ppPreviewWindow(const ppDocument& doc, const ppPrintTarget& target, QWidget* parent);
+    // The pages of a run still being laid out: the window shows the first page at once and
+    // lays the rest out while it waits for the user. A page asked for before it is laid out
+    // is laid out then. A fault of the run closes the window (its owner raises it). The
+    // feed and the target must outlive the window.
+    ppPreviewWindow(ppPageFeed& feed, const ppPrintTarget& target, QWidget* parent);
     ~ppPreviewWindow() override;
 
+    // The pages the run counted; once it is laid out to its end, the pages it has.
     int pageCount() const;
     // The page shown, from 1; 0 when the document has no pages.
     int currentPage() const { return m_current; }
@@ -37,6 +46,8 @@ public:
     void setZoomMode(ZoomMode mode);
     // "Page n of m".
     QString pageText() const;
+    // True once the run is laid out to its end (at once for a finished document).
+    bool isLaidOut() const;
     // How many times a page has been painted since the window was made.
     int paintCount() const { return m_paintCount; }
     // Device pixels per millimetre at which the current page is drawn.
@@ -61,6 +72,10 @@ public slots:
 
 signals:
     void currentPageChanged(int page);
+    // The run ended with another number of pages than its first pass counted.
+    void pageCountChanged(int pages);
+    // The run has been laid out to its end.
+    void laidOutChanged(bool laidOut);
     void zoomModeChanged(ZoomMode mode);
     // A page has been painted (page number from 1).
     void pagePainted(int page);
@@ -72,6 +87,13 @@ protected:
 
 private:
     friend class ppPreviewPage;
+    void build();
+    const ppDocument& document() const { return m_feed->document(); }
+    // One step of the run, while the window waits for the user.
+    void layOutInBackground();
+    // Lays out up to `page`; false when the run failed and the window closes.
+    bool layOutTo(int page);
+    void checkPageCount(int before);
     void updateControls();
     void relayout();
     // Keeps the window, frame included, within the free area of the screen it opens on.
@@ -86,7 +108,10 @@ private:
     void zoomBy(double factor);
     void scrollBy(int dx, int dy);
 
-    const ppDocument& m_doc;
+    std::unique_ptr<ppPageFeed> m_ownFeed; // a finished document's
+    ppPageFeed* m_feed = nullptr;
+    QTimer* m_feedTimer = nullptr;
+    bool m_toldLaidOut = false;
     const ppPrintTarget& m_target;
     int m_current = 0;
     ZoomMode m_zoom = WholePage;

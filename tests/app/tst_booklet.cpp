@@ -258,7 +258,11 @@ private slots:
         // The fronts: pages 8 and 1, then 6 and 3, 28 rows in each column.
         ppDocument doc;
         apptest::ModalSeen seen;
-        apptest::closeNextModal(&seen, [&](QWidget*) { doc = f.Report.LastDocument(); });
+        apptest::closeNextModal(&seen, [&](QWidget* w) {
+            // The later pages may still be coming while the first one is shown.
+            QVERIFY(QTest::qWaitFor([w] { return w->property("laidOut").toBool(); }, 20000));
+            doc = f.Report.LastDocument();
+        });
         f.bPreviewFront->click();
         QVERIFY(seen.seen);
         QCOMPARE(int(doc.pages.size()), 2);

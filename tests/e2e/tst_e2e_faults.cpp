@@ -218,8 +218,12 @@ class TestFaults : public QObject {
             if (isPreview(w)) {
                 ++r.previews;
                 r.pages = w->property("pageCount").toInt();
-                r.text = documentText(f.Report.LastDocument());
-                r.archive = ppArchiveText(f.Report.LastDocument());
+                // The later pages may still be coming while the first one is shown; a run
+                // that never ends leaves the text empty.
+                if (QTest::qWaitFor([w] { return w->property("laidOut").toBool(); }, 20000)) {
+                    r.text = documentText(f.Report.LastDocument());
+                    r.archive = ppArchiveText(f.Report.LastDocument());
+                }
             }
             w->close();
         });

@@ -66,6 +66,10 @@ private slots:
     void stopRunEndsItEarly_data();
     void stopRunEndsItEarly();
     void stopRunWritesOnlyWhatWasLaidOut();
+    void stoppedFirstPassKeepsItsPages_data();
+    void stoppedFirstPassKeepsItsPages();
+    void stepsMakeNoDifference_data();
+    void stepsMakeNoDifference();
 };
 
 void TestGenerator::requestOrder_data() {
@@ -601,6 +605,126 @@ void TestGenerator::stopRunWritesOnlyWhatWasLaidOut() {
     QFile file(r.ArchiveFileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), ppArchiveText(r.LastDocument()));
+}
+
+// The first of two passes only counts; when a handler stops the run in it, the pages laid
+// out so far still hold everything a full pass would have placed on them.
+void TestGenerator::stoppedFirstPassKeepsItsPages_data() {
+    QTest::addColumn<int>("stopAtEnd");
+    QTest::addColumn<int>("stopAtValue");
+    QTest::addColumn<int>("countAtSecondEnd"); // -1: the count stays 1000
+    QTest::addColumn<QList<int>>("itemsPerPage");
+    // A column: its header rule, three objects a row (the text and two side rules), its
+    // footer rule.
+    QTest::newRow("first column end") << 1 << -1 << -1 << QList<int>{1 + 28 * 3 + 1};
+    QTest::newRow("third column end") << 3 << -1 << -1 << QList<int>{2 * 86, 86};
+    // The value of row 5 stops it once the sixth row is placed whole: no footer yet.
+    QTest::newRow("value of row 5") << 0 << 5 << -1 << QList<int>{1 + 6 * 3};
+    QTest::newRow("value of row 60") << 0 << 60 << -1 << QList<int>{2 * 86, 1 + 5 * 3};
+    // 60 rows from the second column end: the third column ends after four rows.
+    QTest::newRow("fewer rows, third column end")
+        << 3 << -1 << 60 << QList<int>{2 * 86, 1 + 4 * 3 + 1};
+}
+
+void TestGenerator::stoppedFirstPassKeepsItsPages() {
+    QFETCH(int, stopAtEnd);
+    QFETCH(int, stopAtValue);
+    QFETCH(int, countAtSecondEnd);
+    QFETCH(QList<int>, itemsPerPage);
+    // The same stop in a run of one pass, which lays out in full from the start, and in a
+    // run of two.
+    QString archive[2];
+    QStringList logs[2];
+    for (const int passes : {1, 2}) {
+        QStringList& log = logs[passes - 1];
+        RecordingPipeline tracks(&log);
+        TppReport r;
+        buildIndexLike(r, &tracks.pipe);
+        r.PassSetting = passes == 2 ? psTwoPass : psOnePass;
+        tracks.pipe.OnGetFieldAsString = [&](const QString&) {
+            const int i = tracks.pipe.RecordIndex();
+            log << QStringLiteral("v%1").arg(i);
+            if (i == stopAtValue)
+                r.stopRun();
+            return QStringLiteral("row %1").arg(i);
+        };
+        int ends = 0;
+        r.OnEndColumn = [&] {
+            log << QStringLiteral("end");
+            if (++ends == 2 && countAtSecondEnd >= 0)
+                tracks.pipe.SetRecordCount(countAtSecondEnd);
+            if (ends == stopAtEnd)
+                r.stopRun();
+        };
+        tracks.pipe.SetRecordCount(1000);
+        const ppDocument doc = r.Generate();
+        QList<int> items;
+        for (const ppPage& page : doc.pages)
+            items << int(page.items.size());
+        QCOMPARE(items, itemsPerPage);
+        QCOMPARE(pageTexts(doc.pages.front()).constFirst(), QStringLiteral("row 0"));
+        archive[passes - 1] = ppArchiveText(doc);
+    }
+    QCOMPARE(logs[1], logs[0]);
+    QCOMPARE(archive[1], archive[0]);
+}
+
+// A run laid out in steps, as an output that takes pages as they come lays it out, asks
+// for the same values, tells the same column ends and gives the same pages as in one go.
+void TestGenerator::stepsMakeNoDifference_data() {
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<int>("stopAtValue");
+    QTest::addColumn<int>("rowsPerStep");
+    QTest::newRow("two passes, a row a step") << 2 << -1 << 1;
+    QTest::newRow("two passes, 7 rows a step") << 2 << -1 << 7;
+    QTest::newRow("one pass, 5 rows a step") << 1 << -1 << 5;
+    QTest::newRow("stopped in the first pass, a row a step") << 2 << 40 << 1;
+    QTest::newRow("stopped in the first pass, 3 rows a step") << 2 << 70 << 3;
+}
+
+void TestGenerator::stepsMakeNoDifference() {
+    QFETCH(int, passes);
+    QFETCH(int, stopAtValue);
+    QFETCH(int, rowsPerStep);
+    QStringList logs[2];
+    QString archive[2];
+    for (const bool inSteps : {false, true}) {
+        QStringList& log = logs[inSteps];
+        RecordingPipeline tracks(&log);
+        TppReport r;
+        buildIndexLike(r, &tracks.pipe);
+        r.PassSetting = passes == 2 ? psTwoPass : psOnePass;
+        const auto value = tracks.pipe.OnGetFieldAsString;
+        tracks.pipe.OnGetFieldAsString = [&](const QString& field) {
+            if (tracks.pipe.RecordIndex() == stopAtValue)
+                r.stopRun();
+            return value(field);
+        };
+        // The count grows at the second column end.
+        int ends = 0;
+        r.OnEndColumn = [&] {
+            log << QStringLiteral("end");
+            if (++ends == 2)
+                tracks.pipe.SetRecordCount(130);
+        };
+        tracks.pipe.SetRecordCount(100);
+        ppDocument doc;
+        if (inSteps) {
+            ppRunGuard running(r);
+            ppGenerator generator(r);
+            generator.start();
+            int steps = 0;
+            while (generator.layOutMore(rowsPerStep))
+                ++steps;
+            QVERIFY(steps >= (stopAtValue < 0 ? 130 : stopAtValue) / rowsPerStep);
+            doc = generator.takeDocument();
+        } else {
+            doc = r.Generate();
+        }
+        archive[inSteps] = ppArchiveText(doc);
+    }
+    QCOMPARE(logs[1], logs[0]);
+    QCOMPARE(archive[1], archive[0]);
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)

@@ -16,6 +16,35 @@ void installTwoPrinters() {
     cat->paperTable.insert(QStringLiteral("Hall"), a4);
     ppSetCatalogue(std::move(cat));
 }
+
+// An output that takes the pages as they come, as the preview does: it looks at the feed
+// when it gets it, asks for the first page, and then either lets the run end or returns at
+// once (a preview closed before the run was done).
+class FeedOutput : public ppOutput {
+public:
+    bool finishHere = true;
+    int expected = -2;
+    int pagesAtFirst = -1;
+    int itemsOnPageOne = -1;
+    bool failed = false;
+    int sent = 0;
+
+    ppOutputResult send(const ppDocument&, const ppPrintTarget&) override {
+        ++sent;
+        return ppOutputResult::printed();
+    }
+    ppOutputResult sendFeed(ppPageFeed& feed, const ppPrintTarget&) override {
+        expected = feed.expectedPageCount();
+        pagesAtFirst = int(feed.document().pages.size());
+        feed.layOutTo(1);
+        if (!feed.document().pages.empty())
+            itemsOnPageOne = int(feed.document().pages.front().items.size());
+        if (finishHere)
+            feed.finish();
+        failed = feed.failed();
+        return ppOutputResult::printed();
+    }
+};
 } // namespace
 
 class TestOutput : public QObject {
@@ -32,6 +61,9 @@ private slots:
     void answerComesBack_data();
     void answerComesBack();
     void noOutputRegistered();
+    void pagesAreHandedOverAsTheyCome_data();
+    void pagesAreHandedOverAsTheyCome();
+    void faultWhileHandingOverIsRaised();
 };
 
 // The booklet-like layout holds 28 rows a column (120 mm between the margins, less the
@@ -135,6 +167,91 @@ void TestOutput::noOutputRegistered() {
                  QStringLiteral("No output is registered for the device type \"Screen\""));
     }
     QVERIFY(log.isEmpty());
+}
+
+void TestOutput::pagesAreHandedOverAsTheyCome_data() {
+    QTest::addColumn<bool>("finishHere");
+    QTest::newRow("the output lets the run end") << true;
+    QTest::newRow("the output returns first") << false;
+}
+
+// 150 rows at 56 a page: three pages, counted by the first pass before any is handed over.
+void TestOutput::pagesAreHandedOverAsTheyCome() {
+    QFETCH(bool, finishHere);
+    auto owned = std::make_unique<FeedOutput>();
+    FeedOutput& output = *owned;
+    output.finishHere = finishHere;
+    ppRegisterOutput(QStringLiteral("Screen"), std::move(owned));
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.PassSetting = psTwoPass;
+    r.DeviceType = QStringLiteral("Screen");
+    r.OnEndColumn = [&] { log << QStringLiteral("end"); };
+    tracks.pipe.SetRecordCount(150);
+
+    QVERIFY(r.Print().isPrinted());
+    QCOMPARE(output.expected, 3);
+    // The last pass had begun its first page, and nothing more, when the output got it.
+    QCOMPARE(output.pagesAtFirst, 1);
+    // Page 1 whole: two columns of a header rule, 28 rows of three objects, a footer rule.
+    QCOMPARE(output.itemsOnPageOne, 2 * (1 + 28 * 3 + 1));
+    QVERIFY(!output.failed);
+    QCOMPARE(output.sent, 0);
+    // Either way every value is asked and every column end told in both passes, and the
+    // report keeps the whole document.
+    QStringList onePass;
+    for (int i = 0; i < 150; ++i) {
+        if (i > 0 && i % 28 == 0)
+            onePass << QStringLiteral("end");
+        onePass << QStringLiteral("v%1").arg(i);
+    }
+    onePass << QStringLiteral("end");
+    QCOMPARE(log, onePass + onePass);
+    QCOMPARE(int(r.LastDocument().pages.size()), 3);
+    QCOMPARE(pageTexts(r.LastDocument().pages.back()).constLast(), QStringLiteral("Track:149"));
+}
+
+// A fault of the run after the first page is handed over ends the run and reaches the
+// caller of Print; an output that waits for the end sends nothing.
+void TestOutput::faultWhileHandingOverIsRaised() {
+    for (const bool feedAware : {true, false}) {
+        auto owned = std::make_unique<FeedOutput>();
+        FeedOutput* feedOutput = owned.get();
+        RecordingOutput* plain = nullptr;
+        if (feedAware)
+            ppRegisterOutput(QStringLiteral("Printer"), std::move(owned));
+        else
+            plain = &recordOutput(QStringLiteral("Printer"));
+        QStringList log;
+        RecordingPipeline tracks(&log);
+        TppReport r;
+        buildIndexLike(r, &tracks.pipe);
+        r.PassSetting = psTwoPass;
+        r.DeviceType = QStringLiteral("Printer");
+        tracks.pipe.SetRecordCount(150);
+        int asked = 0;
+        tracks.pipe.OnGetFieldAsString = [&](const QString&) -> QString {
+            // Row 100 of the second pass.
+            if (++asked == 150 + 101)
+                throw EppError(QStringLiteral("The track list went away"));
+            return QStringLiteral("x");
+        };
+        try {
+            (void)r.Print();
+            QFAIL("no error raised");
+        } catch (const EppError& e) {
+            QCOMPARE(e.text(), QStringLiteral("The track list went away"));
+        }
+        if (feedAware) {
+            QVERIFY(feedOutput->failed);
+            QCOMPARE(feedOutput->sent, 0);
+        } else {
+            QVERIFY(plain->documents.empty());
+        }
+        QCOMPARE(asked, 150 + 101);
+    }
 }
 
 QTEST_MAIN(TestOutput)

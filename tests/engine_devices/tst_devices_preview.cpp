@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The modal preview window, opened offscreen and driven from the test: page count,
 // navigation by buttons and keys, zoom, painting on demand, Save as PDF, Esc.
+#include "../engine/EngineTestSupport.h"
 #include "DeviceFixtures.h"
 #include "engine/devices/ppDevices.h"
 #include "engine/devices/ppPreviewWindow.h"
@@ -27,6 +28,34 @@ ppPrintTarget targetFor(const Paper& paper) {
     t.documentName = QStringLiteral("Preview test");
     return t;
 }
+
+// Sees the preview window shown and notes how many pages the run had laid out when the
+// window had painted its first page.
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(const TppReport& report) : m_report(report) {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaintWatch() override { qApp->removeEventFilter(this); }
+    int countAtOpen = -1;
+    int laidOutAtFirstPaint = -1;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* window = qobject_cast<ppPreviewWindow*>(object);
+        if (event->type() != QEvent::Show || window == nullptr || countAtOpen >= 0)
+            return false;
+        countAtOpen = window->pageCount();
+        connect(window, &ppPreviewWindow::pagePainted, window, [this] {
+            if (laidOutAtFirstPaint < 0)
+                laidOutAtFirstPaint = int(m_report.LastDocument().pages.size());
+        });
+        return false;
+    }
+
+private:
+    const TppReport& m_report;
+};
 
 ppPreviewWindow* asPreview(QWidget* w) {
     return w->objectName() == QLatin1String("ppPreviewWindow") ? qobject_cast<ppPreviewWindow*>(w)
@@ -95,6 +124,103 @@ private slots:
             QStringLiteral("PgDn on a button: 2 Page 2 of 5"),
         };
         QCOMPARE(steps, expected);
+    }
+
+    // A report printed to the screen: the window opens on the first page with the count of
+    // the first pass while the last pass is still laid out, and follows the run where it
+    // ends otherwise. 56 rows make a page of the booklet-like layout.
+    void previewWhileTheRunGoesOn_data() {
+        QTest::addColumn<int>("pages");      // as the first pass counts them
+        QTest::addColumn<int>("changeTo");   // rows from the first column end of the last pass
+        QTest::addColumn<int>("throwAtRow"); // of the last pass; -1: no fault
+        QTest::addColumn<int>("finalPages"); // the window's count once the run is done
+        QTest::newRow("2,000 pages") << 2000 << -1 << -1 << 2000;
+        QTest::newRow("fewer than counted") << 20 << 30 << -1 << 1;
+        QTest::newRow("more than counted") << 20 << 23 * 56 << -1 << 23;
+        QTest::newRow("a fault in the last pass") << 2000 << -1 << 60000 << -1;
+        QTest::newRow("a fault on the first page") << 2000 << -1 << 10 << -1;
+    }
+    void previewWhileTheRunGoesOn() {
+        QFETCH(int, pages);
+        QFETCH(int, changeTo);
+        QFETCH(int, throwAtRow);
+        QFETCH(int, finalPages);
+        installNoPrinters();
+        ppUseSystemDevices();
+        QStringList unused;
+        RecordingPipeline tracks(&unused);
+        TppReport r;
+        buildIndexLike(r, &tracks.pipe);
+        r.PassSetting = psTwoPass;
+        r.DeviceType = QStringLiteral("Screen");
+        tracks.pipe.SetRecordCount(pages * 56);
+        int ends = 0, asked = 0;
+        r.OnEndColumn = [&] {
+            if (++ends == 2 * pages + 1 && changeTo >= 0)
+                tracks.pipe.SetRecordCount(changeTo);
+        };
+        tracks.pipe.OnGetFieldAsString = [&](const QString&) -> QString {
+            const int row = tracks.pipe.RecordIndex();
+            if (++asked > pages * 56 && row == throwAtRow)
+                throw EppError(QStringLiteral("The track list went away"));
+            return QStringLiteral("Track %1").arg(row);
+        };
+        FirstPaintWatch watch(r);
+        int countWhenDone = -1;
+        QString firstText, lastText;
+        bool closedItself = false;
+        ModalWatcher watcher([&](QWidget* w) {
+            ppPreviewWindow* p = asPreview(w);
+            if (!p)
+                return;
+            if (throwAtRow >= 0) {
+                // The fault closes the window by itself.
+                closedItself = QTest::qWaitFor([&] { return !p->isVisible(); }, 10000);
+                p->reject();
+                return;
+            }
+            QVERIFY(QTest::qWaitFor([&] { return p->paintCount() > 0; }, 5000));
+            // The count settles once the run is laid out to its end.
+            QVERIFY(QTest::qWaitFor([&] { return p->isLaidOut(); }, 20000));
+            QCOMPARE(int(r.LastDocument().pages.size()), finalPages);
+            countWhenDone = p->pageCount();
+            firstText = p->findChild<QLabel*>(QStringLiteral("pageLabel"))->text();
+            const QString shots = qEnvironmentVariable("LYRANDEL_SHOTS");
+            if (!shots.isEmpty())
+                p->grab().save(shots + QStringLiteral("/run-first-%1.png").arg(finalPages));
+            p->lastPage();
+            lastText = p->findChild<QLabel*>(QStringLiteral("pageLabel"))->text();
+            if (!shots.isEmpty())
+                p->grab().save(shots + QStringLiteral("/run-last-%1.png").arg(finalPages));
+            p->reject();
+        });
+        QString fault;
+        try {
+            QVERIFY(r.Print().isPrinted());
+        } catch (const EppError& e) {
+            fault = e.text();
+        }
+        // A fault on the first page shows no window at all.
+        const bool firstPageFails = throwAtRow >= 0 && throwAtRow < 56;
+        QCOMPARE(watcher.seen.size(), firstPageFails ? 0 : 1);
+        if (firstPageFails) {
+            QCOMPARE(fault, QStringLiteral("The track list went away"));
+            return;
+        }
+        QCOMPARE(watch.countAtOpen, changeTo == 30 ? 1 : pages);
+        if (pages > 100)
+            QVERIFY2(watch.laidOutAtFirstPaint >= 1 && watch.laidOutAtFirstPaint <= 3,
+                     qPrintable(QString::number(watch.laidOutAtFirstPaint)));
+        if (throwAtRow >= 0) {
+            QVERIFY(closedItself);
+            QCOMPARE(fault, QStringLiteral("The track list went away"));
+            return;
+        }
+        QCOMPARE(fault, QString());
+        QCOMPARE(countWhenDone, finalPages);
+        QCOMPARE(firstText, QStringLiteral("Page 1 of %1").arg(finalPages));
+        QCOMPARE(lastText, QStringLiteral("Page %1 of %1").arg(finalPages));
+        QCOMPARE(int(r.LastDocument().pages.size()), finalPages);
     }
 
     // A long report opens at once: only the pages shown are painted.
