@@ -2,6 +2,10 @@
 // The main window's font.
 #include "widgets/WindowFont.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStringList>
+
 QString WindowFontFamily() {
     return QStringLiteral("Liberation Sans");
 }
@@ -19,4 +23,25 @@ QFont WindowBoldFont() {
     QFont font = WindowFont();
     font.setBold(true);
     return font;
+}
+
+FontDatabasePreload::FontDatabasePreload()
+    : m_thread([] {
+          // The first question to the font database reads the system's fonts: fontconfig's
+          // configuration and caches, then every face. Qt guards it with its own lock.
+          QFontDatabase::families();
+          // A line edit lays out its text in the application's default font before it
+          // takes its own, and that generic family is resolved through fontconfig's
+          // sorted fallbacks, which the database keeps for all threads. The font engine
+          // made here serves this thread only.
+          QFontMetrics(QFont()).height();
+      }) {}
+
+FontDatabasePreload::~FontDatabasePreload() {
+    wait();
+}
+
+void FontDatabasePreload::wait() {
+    if (m_thread.joinable())
+        m_thread.join();
 }
