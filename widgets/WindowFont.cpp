@@ -3,7 +3,6 @@
 #include "widgets/WindowFont.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QStringList>
 
 QString WindowFontFamily() {
@@ -28,13 +27,9 @@ QFont WindowBoldFont() {
 FontDatabasePreload::FontDatabasePreload()
     : m_thread([] {
           // The first question to the font database reads the system's fonts: fontconfig's
-          // configuration and caches, then every face. Qt guards it with its own lock.
+          // configuration and caches, then every face. Qt guards it with its own lock. The
+          // font engines are made by each thread for itself, so none is made here.
           QFontDatabase::families();
-          // A line edit lays out its text in the application's default font before it
-          // takes its own, and that generic family is resolved through fontconfig's
-          // sorted fallbacks, which the database keeps for all threads. The font engine
-          // made here serves this thread only.
-          QFontMetrics(QFont()).height();
       }) {}
 
 FontDatabasePreload::~FontDatabasePreload() {
