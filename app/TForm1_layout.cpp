@@ -39,7 +39,8 @@ T* place(T* widget, const char* name, int left, int top, int width, int height) 
     return widget;
 }
 
-// A label that sizes itself to its text; each entry of `lines` is one line.
+// A label that is sized to its text once the fonts are read (sizeToText); each entry of
+// `lines` is one line.
 QLabel* label(QWidget* page, const char* name, int left, int top, const QStringList& lines,
               bool bold = false) {
     auto* l = new QLabel(page);
@@ -50,8 +51,14 @@ QLabel* label(QWidget* page, const char* name, int left, int top, const QStringL
         l->setFont(WindowBoldFont());
     l->setText(lines.join(QLatin1Char('\n')));
     l->move(left, top);
-    l->adjustSize();
     return l;
+}
+
+// Sizes every label of the pages that has no fixed size to its text.
+void sizeToText(const QStackedWidget* pages) {
+    for (QLabel* l : pages->findChildren<QLabel*>())
+        if (l->minimumSize() != l->maximumSize())
+            l->adjustSize();
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
@@ -101,6 +108,10 @@ QStringList previewLines() {
 } // namespace
 
 void TForm1::CreateControls() {
+    // The system's fonts are read meanwhile; the first control that measures text waits
+    // for them.
+    FontDatabasePreload fonts;
+
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Lyrandel"));
     // The title bar has the system menu and the close box, no minimize and no maximize.
@@ -290,6 +301,9 @@ void TForm1::CreateControls() {
                      QStringLiteral("another CD you can press the \"New CD\" button to jump back "
                                     "to the start.")});
     bNewCD = button(p, "bNewCD", QStringLiteral("New CD"), 8, 208, 161, 25);
+
+    fonts.wait();
+    sizeToText(Nb);
 
     // ------------------------------------------------ names for screen readers
     // A control with a label beside it is named by that label; the lists have none of

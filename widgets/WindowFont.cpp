@@ -2,6 +2,9 @@
 // The main window's font.
 #include "widgets/WindowFont.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 QString WindowFontFamily() {
     return QStringLiteral("Liberation Sans");
 }
@@ -19,4 +22,21 @@ QFont WindowBoldFont() {
     QFont font = WindowFont();
     font.setBold(true);
     return font;
+}
+
+FontDatabasePreload::FontDatabasePreload()
+    : m_thread([] {
+          // The first question to the font database reads the system's fonts: fontconfig's
+          // configuration and caches, then every face. Qt guards it with its own lock. The
+          // font engines are made by each thread for itself, so none is made here.
+          QFontDatabase::families();
+      }) {}
+
+FontDatabasePreload::~FontDatabasePreload() {
+    wait();
+}
+
+void FontDatabasePreload::wait() {
+    if (m_thread.joinable())
+        m_thread.join();
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's font, and its bold form for the labels that stand out.
+// The main window's font, its bold form for the labels that stand out, and the early
+// reading of the system's fonts.
 #pragma once
 
 #include <QFont>
 #include <QString>
+#include <thread>
 
 // The face the window uses: Liberation Sans (Debian package fonts-liberation2) at 11
 // pixels, the closest on Linux to the classic 8-point dialog face, and narrow enough
@@ -13,3 +15,20 @@ constexpr int kWindowFontPixelSize = 11;
 
 QFont WindowFont();
 QFont WindowBoldFont();
+
+// Reads the system's font database on a thread of its own, so that a window can build
+// its controls meanwhile instead of waiting for it at its first measured text. Whatever
+// measures text before the reading is done waits for it; wait() and the destructor
+// wait until it is done. Needs the QGuiApplication.
+class FontDatabasePreload {
+public:
+    FontDatabasePreload();
+    ~FontDatabasePreload();
+    FontDatabasePreload(const FontDatabasePreload&) = delete;
+    FontDatabasePreload& operator=(const FontDatabasePreload&) = delete;
+
+    void wait();
+
+private:
+    std::thread m_thread;
+};
