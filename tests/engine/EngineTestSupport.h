@@ -126,6 +126,21 @@ inline void buildIndexLike(TppReport& r, TppJITPipeline* pipe) {
     line(*r.ColumnFooter, "Line4", lpBottom, 2117, 0, 116946, 1852);
 }
 
+// The booklet-like layout in two passes to `device`, with `rows` rows whose values are
+// logged in `log`.
+struct TwoPassIndexLike {
+    QStringList log;
+    RecordingPipeline tracks{&log};
+    TppReport report;
+
+    TwoPassIndexLike(const QString& device, int rows) {
+        buildIndexLike(report, &tracks.pipe);
+        report.PassSetting = psTwoPass;
+        report.DeviceType = device;
+        tracks.pipe.SetRecordCount(rows);
+    }
+};
+
 // The texts of a page in drawing order.
 inline QStringList pageTexts(const ppPage& page) {
     QStringList out;

@@ -182,14 +182,10 @@ void TestOutput::pagesAreHandedOverAsTheyCome() {
     FeedOutput& output = *owned;
     output.finishHere = finishHere;
     ppRegisterOutput(QStringLiteral("Screen"), std::move(owned));
-    QStringList log;
-    RecordingPipeline tracks(&log);
-    TppReport r;
-    buildIndexLike(r, &tracks.pipe);
-    r.PassSetting = psTwoPass;
-    r.DeviceType = QStringLiteral("Screen");
+    TwoPassIndexLike run(QStringLiteral("Screen"), 150);
+    TppReport& r = run.report;
+    QStringList& log = run.log;
     r.OnEndColumn = [&] { log << QStringLiteral("end"); };
-    tracks.pipe.SetRecordCount(150);
 
     QVERIFY(r.Print().isPrinted());
     QCOMPARE(output.expected, 3);
@@ -224,15 +220,11 @@ void TestOutput::faultWhileHandingOverIsRaised() {
             ppRegisterOutput(QStringLiteral("Printer"), std::move(owned));
         else
             plain = &recordOutput(QStringLiteral("Printer"));
-        QStringList log;
-        RecordingPipeline tracks(&log);
-        TppReport r;
-        buildIndexLike(r, &tracks.pipe);
-        r.PassSetting = psTwoPass;
-        r.DeviceType = QStringLiteral("Printer");
-        tracks.pipe.SetRecordCount(150);
+        TwoPassIndexLike run(QStringLiteral("Printer"), 150);
+        TppReport& r = run.report;
+        TppJITPipeline& tracks = run.tracks.pipe;
         int asked = 0;
-        tracks.pipe.OnGetFieldAsString = [&](const QString&) -> QString {
+        tracks.OnGetFieldAsString = [&](const QString&) -> QString {
             // Row 100 of the second pass.
             if (++asked == 150 + 101)
                 throw EppError(QStringLiteral("The track list went away"));

@@ -147,20 +147,16 @@ private slots:
         QFETCH(int, finalPages);
         installNoPrinters();
         ppUseSystemDevices();
-        QStringList unused;
-        RecordingPipeline tracks(&unused);
-        TppReport r;
-        buildIndexLike(r, &tracks.pipe);
-        r.PassSetting = psTwoPass;
-        r.DeviceType = QStringLiteral("Screen");
-        tracks.pipe.SetRecordCount(pages * 56);
+        TwoPassIndexLike run(QStringLiteral("Screen"), pages * 56);
+        TppReport& r = run.report;
+        TppJITPipeline& tracks = run.tracks.pipe;
         int ends = 0, asked = 0;
         r.OnEndColumn = [&] {
             if (++ends == 2 * pages + 1 && changeTo >= 0)
-                tracks.pipe.SetRecordCount(changeTo);
+                tracks.SetRecordCount(changeTo);
         };
-        tracks.pipe.OnGetFieldAsString = [&](const QString&) -> QString {
-            const int row = tracks.pipe.RecordIndex();
+        tracks.OnGetFieldAsString = [&](const QString&) -> QString {
+            const int row = tracks.RecordIndex();
             if (++asked > pages * 56 && row == throwAtRow)
                 throw EppError(QStringLiteral("The track list went away"));
             return QStringLiteral("Track %1").arg(row);
