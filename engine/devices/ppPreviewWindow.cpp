@@ -309,6 +309,9 @@ bool ppPreviewWindow::isLaidOut() const {
 }
 
 bool ppPreviewWindow::layOutTo(int page) {
+    // A run that failed has only some of its pages: none of them is printed or saved.
+    if (m_feed->failed())
+        return false;
     if (m_feed->done() || int(document().pages.size()) > page)
         return true;
     const int before = pageCount();
@@ -328,6 +331,10 @@ void ppPreviewWindow::layOutInBackground() {
     if (!m_feed->more()) {
         m_feedTimer->stop();
         if (m_feed->failed()) {
+            // A dialog the window opened (Save as PDF) closes with it.
+            for (QDialog* d : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+                if (d->isVisible())
+                    d->reject();
             reject();
             return;
         }
