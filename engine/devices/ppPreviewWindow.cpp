@@ -213,8 +213,9 @@ void ppPreviewWindow::build() {
 // a screen of 1024 x 768.
 void ppPreviewWindow::sizeForScreen() {
     QSize size(1000, 800);
-    if (const QScreen* screen =
-            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen)
         size = size.boundedTo(screen->availableGeometry().size() * 0.9);
     // On a narrow screen a button may give up its spare width down to its text's.
     for (QPushButton* b : findChildren<QPushButton*>()) {
@@ -222,6 +223,10 @@ void ppPreviewWindow::sizeForScreen() {
         b->setMinimumWidth(std::min(b->sizeHint().width(), text + 2 * kButtonPadding));
     }
     setMinimumSize(minimumSizeHint().boundedTo(size));
+    // Wider than nine tenths of the screen where the buttons need it and the screen has the
+    // room; on a screen narrower still they wrap once the window is shown (fitToScreen).
+    if (screen)
+        size = size.expandedTo(minimumSizeHint()).boundedTo(screen->availableGeometry().size());
     resize(size);
 }
 
@@ -309,6 +314,9 @@ bool ppPreviewWindow::isLaidOut() const {
 }
 
 bool ppPreviewWindow::layOutTo(int page) {
+    // A run that failed has only some of its pages: none of them is printed or saved.
+    if (m_feed->failed())
+        return false;
     if (m_feed->done() || int(document().pages.size()) > page)
         return true;
     const int before = pageCount();
@@ -328,6 +336,10 @@ void ppPreviewWindow::layOutInBackground() {
     if (!m_feed->more()) {
         m_feedTimer->stop();
         if (m_feed->failed()) {
+            // A dialog the window opened (Save as PDF) closes with it.
+            for (QDialog* d : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+                if (d->isVisible())
+                    d->reject();
             reject();
             return;
         }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -217,6 +218,62 @@ private slots:
         QCOMPARE(firstText, QStringLiteral("Page 1 of %1").arg(finalPages));
         QCOMPARE(lastText, QStringLiteral("Page %1 of %1").arg(finalPages));
         QCOMPARE(int(r.LastDocument().pages.size()), finalPages);
+    }
+
+    // A fault of the run while Save as PDF asks for the file name: the dialog closes with
+    // the window, and no PDF of the pages laid out so far is written.
+    void faultWhileSaveAsks() {
+        const int pages = 2000;
+        installNoPrinters();
+        ppUseSystemDevices();
+        QStringList unused;
+        RecordingPipeline tracks(&unused);
+        TppReport r;
+        buildIndexLike(r, &tracks.pipe);
+        r.PassSetting = psTwoPass;
+        r.DeviceType = QStringLiteral("Screen");
+        tracks.pipe.SetRecordCount(pages * 56);
+        int asked = 0;
+        tracks.pipe.OnGetFieldAsString = [&](const QString&) -> QString {
+            const int row = tracks.pipe.RecordIndex();
+            // Row 60,000 lies on page 1,072 of the last pass.
+            if (++asked > pages * 56 && row == 60000)
+                throw EppError(QStringLiteral("The track list went away"));
+            return QStringLiteral("Track %1").arg(row);
+        };
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("copy.pdf"));
+        bool previewSeen = false, laidOutAtSave = true, dialogClosedItself = false;
+        ModalWatcher watcher([&](QWidget* w) {
+            if (auto* fd = qobject_cast<QFileDialog*>(w)) {
+                dialogClosedItself = QTest::qWaitFor([&] { return !fd->isVisible(); }, 10000);
+                if (fd->isVisible()) {
+                    // As a user would who still sees it: a name, then Save.
+                    fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+                    QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
+                }
+            } else if (auto* p = asPreview(w); p && !previewSeen) {
+                previewSeen = true;
+                QVERIFY(QTest::qWaitFor([&] { return p->paintCount() > 0; }, 5000));
+                laidOutAtSave = p->isLaidOut();
+                auto* save = p->findChild<QPushButton*>(QStringLiteral("saveButton"));
+                QTimer::singleShot(0, save, &QPushButton::click);
+            } else {
+                w->close();
+            }
+        });
+        QString fault;
+        try {
+            (void)r.Print();
+        } catch (const EppError& e) {
+            fault = e.text();
+        }
+        QVERIFY(previewSeen);
+        QVERIFY(!laidOutAtSave);
+        QCOMPARE(fault, QStringLiteral("The track list went away"));
+        QVERIFY2(!QFileInfo::exists(file), "a PDF of a run that failed was written");
+        QVERIFY(dialogClosedItself);
     }
 
     // A long report opens at once: only the pages shown are painted.

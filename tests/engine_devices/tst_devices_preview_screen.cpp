@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preview on a small screen (1024 x 768, the offscreen platform configured by
-// small-screen.json), its zoom and arrow keys, and the name Save as PDF offers.
+// small-screen.json; 800 x 600 with narrow-screen.json), its zoom and arrow keys, and the
+// name Save as PDF offers.
 #include "DeviceFixtures.h"
 #include "engine/devices/ppDevices.h"
 #include "engine/devices/ppPreviewWindow.h"
@@ -17,6 +18,11 @@
 #include <QTest>
 
 using namespace fixture;
+
+#ifndef SCREEN_WIDTH
+#define SCREEN_WIDTH 1024
+#define SCREEN_HEIGHT 768
+#endif
 
 namespace {
 ppPrintTarget targetFor(const Paper& paper) {
@@ -36,7 +42,7 @@ class TestPreviewScreen : public QObject {
 private slots:
     void fitsTheScreen() {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        QCOMPARE(screen->geometry().size(), QSize(1024, 768));
+        QCOMPARE(screen->geometry().size(), QSize(SCREEN_WIDTH, SCREEN_HEIGHT));
         const ppDocument doc = testDocument(kA4Landscape, 2, QStringLiteral("Report"));
         const ppPrintTarget target = targetFor(kA4Landscape);
         ppPreviewWindow window(doc, target, nullptr);
@@ -49,7 +55,7 @@ private slots:
                                 .arg(frame.y())
                                 .arg(frame.width())
                                 .arg(frame.height())));
-        QVERIFY(window.minimumWidth() <= 1024);
+        QVERIFY(window.minimumWidth() <= SCREEN_WIDTH);
         // Every button of the bar whole inside the window, the close button too.
         for (QPushButton* b : window.findChildren<QPushButton*>()) {
             QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
@@ -58,9 +64,21 @@ private slots:
             QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 8,
                      qPrintable(b->objectName()));
         }
+        // Nor do the controls of the bar lie over one another.
+        QList<QWidget*> bar;
+        for (QWidget* w : window.findChildren<QWidget*>())
+            if (qobject_cast<QPushButton*>(w) || w->objectName() == QLatin1String("pageLabel"))
+                bar << w;
+        for (QWidget* a : bar)
+            for (QWidget* b : bar) {
+                const QRect ra(a->mapTo(&window, QPoint(0, 0)), a->size());
+                const QRect rb(b->mapTo(&window, QPoint(0, 0)), b->size());
+                QVERIFY2(a == b || !ra.intersects(rb),
+                         qPrintable(a->objectName() + QLatin1String(" over ") + b->objectName()));
+            }
         if (qEnvironmentVariableIsSet("LYRANDEL_SHOTS"))
             window.grab().save(qEnvironmentVariable("LYRANDEL_SHOTS") +
-                               QStringLiteral("/preview-1024.png"));
+                               QStringLiteral("/preview-%1.png").arg(SCREEN_WIDTH));
     }
 
     // Ctrl++ and Ctrl+- zoom in steps of a quarter, Ctrl+0 shows the whole page again, and
