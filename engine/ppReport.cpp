@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QScopeGuard>
+#include <system_error>
 #include <utility>
 
 // ---------------------------------------------------------------- pipeline
@@ -130,8 +131,12 @@ void TppReport::discardDocument(ppDocument&& doc) {
     }
     if (m_disposer.joinable())
         m_disposer.join();
-    // The pages share no data that is not reference-counted safely across threads.
-    m_disposer = std::thread([pages = std::move(doc.pages)]() mutable { pages = {}; });
+    // The pages share no data that is not reference-counted safely across threads. Where
+    // no thread can be started they are freed here.
+    try {
+        m_disposer = std::thread([pages = std::move(doc.pages)]() mutable { pages = {}; });
+    } catch (const std::system_error&) {
+    }
     doc = ppDocument{};
 }
 
