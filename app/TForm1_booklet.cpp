@@ -143,7 +143,8 @@ QVariant TForm1::GetTrackField(const QString& fieldName) {
             // so that it ends because it is full and not because the rows ran out.
             if (FirstColumnPending) {
                 const qsizetype all = TrackLines->size() + kSpareRows;
-                Tracks.SetRecordCount(static_cast<int>(std::min<qsizetype>(all, i + 1 + kSpareRows)));
+                Tracks.SetRecordCount(
+                    static_cast<int>(std::min<qsizetype>(all, i + 1 + kSpareRows)));
             }
         } else {
             value = RemoveExtension(lineAt(PrintingBacks ? *BackLines : *FrontLines, i));

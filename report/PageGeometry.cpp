@@ -28,11 +28,10 @@ void requireRoom(const TppPrinterSetup& setup, double needWidth, double needHeig
                  const QString& what) {
     if (setup.mmPaperWidth >= needWidth && setup.mmPaperHeight >= needHeight)
         return;
-    throw EppError(
-        QStringLiteral("The paper \"%1\" (%2 x %3 mm) is too small for %4 (%5 x %6 mm).")
-            .arg(setup.PaperName(), millimetres(setup.mmPaperWidth),
-                 millimetres(setup.mmPaperHeight), what, millimetres(needWidth),
-                 millimetres(needHeight)));
+    throw EppError(QStringLiteral("The paper \"%1\" (%2 x %3 mm) is too small for %4 (%5 x %6 mm).")
+                       .arg(setup.PaperName(), millimetres(setup.mmPaperWidth),
+                            millimetres(setup.mmPaperHeight), what, millimetres(needWidth),
+                            millimetres(needHeight)));
 }
 
 // Sets the paper and checks that the printer offers it and that an area of needWidth x
@@ -133,8 +132,7 @@ void ApplySpinePaper(TppReport& report, const QString& paperName) {
     TppPrinterSetup& setup = report.PrinterSetup;
     setup.SetOrientation(poPortrait);
     const CardExtent card = SpineCardExtent(report);
-    setPaperThatHolds(setup, paperName, card.width, card.height,
-                      QStringLiteral("the tray card"));
+    setPaperThatHolds(setup, paperName, card.width, card.height, QStringLiteral("the tray card"));
     const double left = (setup.PaperWidth() - kOnePage) / 2 - kCardShift;
     const double top = (setup.PaperHeight() - kCardHeight) / 2;
     setup.SetMarginRight(0);

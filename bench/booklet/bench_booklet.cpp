@@ -304,7 +304,9 @@ int main(int argc, char** argv) {
         } else if (bool ok = false; arg.toInt(&ok) >= 0 && ok) {
             sizes << arg.toInt();
         } else {
-            std::fprintf(stderr, "usage: bench_booklet [--runs R] [--no-preview] [--no-bound] [TRACKS ...]\n");
+            std::fprintf(
+                stderr,
+                "usage: bench_booklet [--runs R] [--no-preview] [--no-bound] [TRACKS ...]\n");
             return 2;
         }
     }

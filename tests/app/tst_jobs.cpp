@@ -19,12 +19,11 @@ void usePrinterWithNarrowPaper() {
     auto fake = std::make_unique<FakePrinters>();
     fake->names = {"Office"};
     fake->defaultName = "Office";
-    fake->paperList = {{"A4", 210000, 297000},     {"Letter", 215900, 279400},
-                       {"Narrow", 100000, 150000}, {"Strip", 127000, 330200},
-                       {"Low", 130000, 152900},    {"Card", 130000, 153000},
-                       {"Cover", 120000, 240000},  {"Tight", 118000, 151000},
-                       {"Thin", 117900, 300000},   {"Short", 200000, 150900},
-                       {"A3", 297000, 420000},     {"Own size", 300000, 300000}};
+    fake->paperList = {
+        {"A4", 210000, 297000},    {"Letter", 215900, 279400}, {"Narrow", 100000, 150000},
+        {"Strip", 127000, 330200}, {"Low", 130000, 152900},    {"Card", 130000, 153000},
+        {"Cover", 120000, 240000}, {"Tight", 118000, 151000},  {"Thin", 117900, 300000},
+        {"Short", 200000, 150900}, {"A3", 297000, 420000},     {"Own size", 300000, 300000}};
     ppSetCatalogue(std::move(fake));
 }
 
@@ -244,8 +243,10 @@ private slots:
         }
         QCOMPARE(frame.size(), QSize(118000, 151000));
         // Centred within a thousandth (the margins are whole thousandths).
-        QVERIFY2(qAbs(frame.left() - (width - 118000) / 2) <= 1, qPrintable(QString::number(frame.left())));
-        QVERIFY2(qAbs(frame.top() - (height - 151000) / 2) <= 1, qPrintable(QString::number(frame.top())));
+        QVERIFY2(qAbs(frame.left() - (width - 118000) / 2) <= 1,
+                 qPrintable(QString::number(frame.left())));
+        QVERIFY2(qAbs(frame.top() - (height - 151000) / 2) <= 1,
+                 qPrintable(QString::number(frame.top())));
     }
 
     // The folder list lands at the same place inside the cover area on any paper.

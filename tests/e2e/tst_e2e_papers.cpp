@@ -117,9 +117,9 @@ class TestEndToEndPapers : public QObject {
         QVERIFY(p.sizeMm().width() > p.sizeMm().height());
         const QRectF area = centred(p.sizeMm(), {240, 120});
         for (const PdfWord& w : p.words) {
-            QVERIFY2(inside(area, w.boxMm()), qPrintable(QString("\"%1\" at %2 outside %3")
-                                                             .arg(w.text, describe(w.boxMm()),
-                                                                  describe(area))));
+            QVERIFY2(inside(area, w.boxMm()),
+                     qPrintable(QString("\"%1\" at %2 outside %3")
+                                    .arg(w.text, describe(w.boxMm()), describe(area))));
             if (w.text.startsWith("Box/CD"))
                 folders->insert(w.text, w.boxMm().translated(-area.topLeft()));
         }
@@ -138,9 +138,9 @@ class TestEndToEndPapers : public QObject {
         QVERIFY2(p.sizeMm().width() < p.sizeMm().height(), qPrintable(paper));
         const QRectF card = centred(p.sizeMm(), {118, 151});
         for (const PdfWord& w : p.words)
-            QVERIFY2(inside(card, w.boxMm()), qPrintable(QString("\"%1\" at %2 outside %3")
-                                                             .arg(w.text, describe(w.boxMm()),
-                                                                  describe(card))));
+            QVERIFY2(inside(card, w.boxMm()),
+                     qPrintable(QString("\"%1\" at %2 outside %3")
+                                    .arg(w.text, describe(w.boxMm()), describe(card))));
         QVERIFY(p.find("Midnight").size() >= 3); // the panel and both spines
         constexpr int dpi = 150;
         QImage image;
@@ -212,10 +212,11 @@ private slots:
         for (auto it = a4Folders.cbegin(); it != a4Folders.cend(); ++it) {
             const QRectF here = folders.value(it.key());
             const QRectF a4 = it.value();
-            QVERIFY2(qAbs(here.left() - a4.left()) < 0.3 && qAbs(here.top() - a4.top()) < 0.3 &&
-                         qAbs(here.height() - a4.height()) < 0.1,
-                     qPrintable(QString("%1: %2 here, %3 on A4")
-                                    .arg(it.key(), describe(here), describe(a4))));
+            QVERIFY2(
+                qAbs(here.left() - a4.left()) < 0.3 && qAbs(here.top() - a4.top()) < 0.3 &&
+                    qAbs(here.height() - a4.height()) < 0.1,
+                qPrintable(
+                    QString("%1: %2 here, %3 on A4").arg(it.key(), describe(here), describe(a4))));
         }
     }
 

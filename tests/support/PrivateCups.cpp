@@ -354,7 +354,8 @@ QString PrivateCups::genericPpdWithLargePapers(QString* why) const {
         int width, height; // points
         const char* pjl;
     };
-    const Large large[] = {{"A3", "A3", 842, 1191, "A3"}, {"Tabloid", "Tabloid", 792, 1224, "LEDGER"}};
+    const Large large[] = {{"A3", "A3", 842, 1191, "A3"},
+                           {"Tabloid", "Tabloid", 792, 1224, "LEDGER"}};
     QByteArray out;
     for (const QByteArray& line : in.readAll().split('\n')) {
         out += line + '\n';
