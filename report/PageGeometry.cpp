@@ -160,6 +160,9 @@ void CheckPrinterHasPaper(const TppPrinterSetup& setup) {
     if (cat.printers().isEmpty())
         return; // the built-in list: no printer to lack it
     const QString printer = setup.resolvedPrinter();
+    // A printer that has gone offers nothing: the printer itself says it cannot be used.
+    if (!cat.printers().contains(printer))
+        return;
     const QList<ppPaperSize> offered = cat.papers(printer);
     for (const ppPaperSize& p : offered)
         if (p.name == name)

@@ -183,8 +183,8 @@ private slots:
     // and the list ends as far above the area's bottom as on A4.
     void coverOnEveryPaper_data() {
         QTest::addColumn<QString>("paper");
-        for (const char* paper :
-             {"Letter", "Legal", "ISO B5", "JIS B5", "Executive", "A3", "Tabloid"})
+        for (const char* paper : {"Letter", "Legal", "ISO B5", "JIS B5", "Executive",
+                                  "Eight Point 5x13", "A3", "Tabloid"})
             QTest::newRow(paper) << QString(paper);
     }
     void coverOnEveryPaper() {
