@@ -96,17 +96,16 @@ void ApplyCoverPaper(TppReport& report, const QString& paperName) {
     TppPrinterSetup& setup = report.PrinterSetup;
     setup.SetOrientation(poLandscape);
     // How far above the area's bottom edge the layout ends its columns on its own paper.
-    const long long inset = std::max<long long>(
-        0, static_cast<long long>(setup.mmMarginBottom) -
-               (static_cast<long long>(setup.mmPaperHeight) - setup.mmMarginTop - 120000));
+    const double inset = std::max(
+        0.0, static_cast<double>(setup.mmMarginBottom) -
+                 (static_cast<double>(setup.mmPaperHeight) - setup.mmMarginTop - kOnePage));
     setPaperThatHolds(setup, paperName, kTwoPages, kOnePage, QStringLiteral("the booklet cover"));
     const double left = (setup.PaperWidth() - kTwoPages) / 2;
     setup.SetMarginRight(0);
     setup.SetMarginLeft(left);
     setup.SetMarginTop((setup.PaperHeight() - kOnePage) / 2);
     // The area's bottom follows its centred top.
-    setup.SetMarginBottom(
-        ppFromThousandths(static_cast<ppLength>(setup.mmMarginTop + inset), report.Units()));
+    setup.SetMarginBottom(setup.MarginTop() + inset);
 }
 
 CardExtent SpineCardExtent(const TppReport& report) {
