@@ -7,8 +7,10 @@
 #include "report/BookletText.h"
 #include "report/DataSources.h"
 #include "report/FontCheck.h"
+#include "report/PageGeometry.h"
 #include "widgets/BusyCursor.h"
 
+#include <algorithm>
 #include <functional>
 #include <QFile>
 #include <unistd.h>
@@ -92,7 +94,11 @@ void TForm1::MeasurePages() {
     FirstColumnPending = true;
     RowsFetched = 0;
     Report.SetDataPipeline(&Tracks);
-    Tracks.SetRecordCount(static_cast<int>(TrackLines->size()) + kSpareRows);
+    // The run is told of one batch of spare rows beyond the last row it has asked for (up
+    // to the tracks and the spare rows, GetTrackField): it stops at its first column end,
+    // so the engine's size bound before the run weighs what it lays out, not every track.
+    // The printed runs are weighed by their own rows.
+    Tracks.SetRecordCount(kSpareRows);
     // The run ends at its first column end, where ReportEndColumn has its count.
     ppShowRefusal(Report.Print());
     archive.remove();
@@ -133,6 +139,13 @@ QVariant TForm1::GetTrackField(const QString& fieldName) {
             // The spare rows after the track lines are blank.
             value = i < TrackLines->size() ? lineAt(*TrackLines, i) : BookletPlan::blankLine();
             RowsFetched = i + 1;
+            // Keep the count one batch of spare rows ahead while the first column fills,
+            // so that it ends because it is full and not because the rows ran out.
+            if (FirstColumnPending) {
+                const qsizetype all = TrackLines->size() + kSpareRows;
+                Tracks.SetRecordCount(
+                    static_cast<int>(std::min<qsizetype>(all, i + 1 + kSpareRows)));
+            }
         } else {
             value = RemoveExtension(lineAt(PrintingBacks ? *BackLines : *FrontLines, i));
         }
@@ -154,6 +167,9 @@ void TForm1::EnsureIndexLayout() {
 
 void TForm1::RunTrackReport() {
     EnsureIndexLayout();
+    // The printer page takes any paper, for the cover and the card may use one the
+    // booklet cannot: the booklet's runs refuse it here, before anything is laid out.
+    CheckBookletPaper(Report);
     Measuring = false;
     PrintJob = BookletJob;
     Report.OnEndColumn = nullptr;

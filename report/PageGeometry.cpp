@@ -3,15 +3,18 @@
 
 #include "engine/ppReport.h"
 
+#include "engine/ppPrinters.h"
+
+#include <algorithm>
+#include <climits>
 #include <QLocale>
 
 namespace {
 constexpr double kTwoPages = 240000; // two booklet pages side by side
 constexpr double kOnePage = 120000;  // one booklet page, and the band's height
-constexpr double kCardShift = 5000;  // the card starts this far left of centred
+constexpr double kCardShift = 5000;  // the card's area starts this far left of centred
 constexpr double kCardHeight = 153000;
-// The card's area across: from 5 mm left of a centred 120 mm to as far right of it.
-constexpr double kCardWidth = kOnePage + 2 * kCardShift;
+const QString kCustom = QStringLiteral("Custom");
 
 // A length in millimetres as the user's locale writes it, without needless decimals.
 QString millimetres(double thousandths) {
@@ -20,24 +23,34 @@ QString millimetres(double thousandths) {
     return locale.toString(thousandths / 1000.0, 'g', 12);
 }
 
-// Sets the paper and checks that an area of needWidth x needHeight fits on the page as it
-// lies. A paper too small is refused with an error that names it, its size and the need,
-// and the page keeps the paper and the size it had.
+// Refuses the page as it lies when an area of needWidth x needHeight does not fit on it.
+void requireRoom(const TppPrinterSetup& setup, double needWidth, double needHeight,
+                 const QString& what) {
+    if (setup.mmPaperWidth >= needWidth && setup.mmPaperHeight >= needHeight)
+        return;
+    throw EppError(QStringLiteral("The paper \"%1\" (%2 x %3 mm) is too small for %4 (%5 x %6 mm).")
+                       .arg(setup.PaperName(), millimetres(setup.mmPaperWidth),
+                            millimetres(setup.mmPaperHeight), what, millimetres(needWidth),
+                            millimetres(needHeight)));
+}
+
+// Sets the paper and checks that the printer offers it and that an area of needWidth x
+// needHeight fits on the page as it lies. On a refusal the page keeps the paper and the
+// size it had.
 void setPaperThatHolds(TppPrinterSetup& setup, const QString& paperName, double needWidth,
                        double needHeight, const QString& what) {
     const QString oldName = setup.PaperName();
     const ppLength oldWidth = setup.mmPaperWidth, oldHeight = setup.mmPaperHeight;
     setup.SetPaperName(paperName);
-    if (setup.mmPaperWidth >= needWidth && setup.mmPaperHeight >= needHeight)
-        return;
-    const QString text =
-        QStringLiteral("The paper \"%1\" (%2 x %3 mm) is too small for %4 (%5 x %6 mm).")
-            .arg(paperName, millimetres(setup.mmPaperWidth), millimetres(setup.mmPaperHeight), what,
-                 millimetres(needWidth), millimetres(needHeight));
-    setup.setRaw(setup.PrinterName(), oldName, setup.Orientation());
-    setup.mmPaperWidth = oldWidth;
-    setup.mmPaperHeight = oldHeight;
-    throw EppError(text);
+    try {
+        CheckPrinterHasPaper(setup);
+        requireRoom(setup, needWidth, needHeight, what);
+    } catch (...) {
+        setup.setRaw(setup.PrinterName(), oldName, setup.Orientation());
+        setup.mmPaperWidth = oldWidth;
+        setup.mmPaperHeight = oldHeight;
+        throw;
+    }
 }
 } // namespace
 
@@ -59,8 +72,9 @@ int IndexOfPaper(const QStringList& names, const QString& name) {
 void ApplyBookletPaper(TppReport& report, const QString& paperName) {
     report.SetUnits(utMMThousandths);
     TppPrinterSetup& setup = report.PrinterSetup;
-    setPaperThatHolds(setup, paperName, kTwoPages, kOnePage,
-                      QStringLiteral("two booklet pages side by side"));
+    setup.SetPaperName(paperName);
+    if (setup.mmPaperWidth < kTwoPages || setup.mmPaperHeight < kOnePage)
+        return; // the booklet's runs refuse this paper; the cover and the card may use it
     double x = (setup.PaperWidth() - kTwoPages) / 2;
     report.SetColumnPosition(0, FormatColumnPosition(x));
     x = x + kOnePage;
@@ -71,25 +85,98 @@ void ApplyBookletPaper(TppReport& report, const QString& paperName) {
     setup.SetMarginBottom(setup.MarginTop());
 }
 
+void CheckBookletPaper(const TppReport& report) {
+    CheckPrinterHasPaper(report.PrinterSetup);
+    requireRoom(report.PrinterSetup, kTwoPages, kOnePage,
+                QStringLiteral("two booklet pages side by side"));
+}
+
 void ApplyCoverPaper(TppReport& report, const QString& paperName) {
     report.SetUnits(utMMThousandths);
     TppPrinterSetup& setup = report.PrinterSetup;
     setup.SetOrientation(poLandscape);
+    // How far above the area's bottom edge the layout ends its columns on its own paper.
+    const double inset = std::max(
+        0.0, static_cast<double>(setup.mmMarginBottom) -
+                 (static_cast<double>(setup.mmPaperHeight) - setup.mmMarginTop - kOnePage));
     setPaperThatHolds(setup, paperName, kTwoPages, kOnePage, QStringLiteral("the booklet cover"));
     const double left = (setup.PaperWidth() - kTwoPages) / 2;
     setup.SetMarginRight(0);
     setup.SetMarginLeft(left);
     setup.SetMarginTop((setup.PaperHeight() - kOnePage) / 2);
+    // The area's bottom follows its centred top.
+    setup.SetMarginBottom(setup.MarginTop() + inset);
+}
+
+CardExtent SpineCardExtent(const TppReport& report) {
+    CardExtent e;
+    if (!report.Detail || report.Detail->objects.empty())
+        return e;
+    long long left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
+    for (const auto& o : report.Detail->objects) {
+        left = std::min<long long>(left, o->mmLeft);
+        top = std::min<long long>(top, o->mmTop);
+        right = std::max<long long>(right, static_cast<long long>(o->mmLeft) + o->mmWidth);
+        bottom = std::max<long long>(bottom, static_cast<long long>(o->mmTop) + o->mmHeight);
+    }
+    e.left = static_cast<int>(left);
+    e.top = static_cast<int>(top);
+    e.width = static_cast<int>(right - left);
+    e.height = static_cast<int>(bottom - top);
+    return e;
 }
 
 void ApplySpinePaper(TppReport& report, const QString& paperName) {
     report.SetUnits(utMMThousandths);
     TppPrinterSetup& setup = report.PrinterSetup;
     setup.SetOrientation(poPortrait);
-    setPaperThatHolds(setup, paperName, kCardWidth, kCardHeight, QStringLiteral("the tray card"));
+    const CardExtent card = SpineCardExtent(report);
+    setPaperThatHolds(setup, paperName, card.width, card.height, QStringLiteral("the tray card"));
     const double left = (setup.PaperWidth() - kOnePage) / 2 - kCardShift;
+    const double top = (setup.PaperHeight() - kCardHeight) / 2;
     setup.SetMarginRight(0);
-    setup.SetMarginLeft(left);
-    setup.SetMarginTop((setup.PaperHeight() - kCardHeight) / 2);
+    setup.SetMarginLeft(std::max(0.0, left));
+    setup.SetMarginTop(std::max(0.0, top));
     setup.SetMarginBottom(setup.MarginTop());
+    // A sheet narrower or lower than the card's area, but not than the card: the card moves
+    // by what the margin cannot, and its row is no higher than the sheet.
+    const auto dx = static_cast<ppLength>(std::min(0.0, left));
+    const auto dy = static_cast<ppLength>(std::min(0.0, top));
+    if ((dx != 0 || dy != 0) && report.Detail) {
+        for (const auto& o : report.Detail->objects) {
+            o->mmLeft += dx;
+            o->mmTop += dy;
+        }
+        report.Detail->mmHeight = std::max<ppLength>(0, report.Detail->mmHeight + 2 * dy);
+    }
+}
+
+void CheckPrinterHasPaper(const TppPrinterSetup& setup) {
+    const QString name = setup.PaperName();
+    if (name.isEmpty() || name == kCustom)
+        return;
+    ppPrinterCatalogue& cat = ppCatalogue();
+    if (cat.printers().isEmpty())
+        return; // the built-in list: no printer to lack it
+    const QString printer = setup.resolvedPrinter();
+    // A printer that has gone offers nothing: the printer itself says it cannot be used.
+    if (!cat.printers().contains(printer))
+        return;
+    const QList<ppPaperSize> offered = cat.papers(printer);
+    for (const ppPaperSize& p : offered)
+        if (p.name == name)
+            return;
+    // The paper list shows the default printer's papers: name the size it gave there.
+    QString size;
+    QString listed = cat.defaultPrinter();
+    if (listed.isEmpty() || !cat.printers().contains(listed))
+        listed = cat.printers().first();
+    for (const ppPaperSize& p : cat.papers(listed))
+        if (p.name == name) {
+            size = QStringLiteral(" (%1 x %2 mm)").arg(millimetres(p.width), millimetres(p.height));
+            break;
+        }
+    throw EppError(QStringLiteral("The printer \"%1\" has no paper \"%2\"%3. Nothing was printed: "
+                                  "choose one of its papers on the printer page.")
+                       .arg(printer, name, size));
 }

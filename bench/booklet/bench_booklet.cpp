@@ -8,7 +8,12 @@
 //    that Next takes at most twice as long (from 10,000 tracks on).
 //  - The fronts preview: from the button's click until its window has painted the first page.
 //
-//   bench_booklet [--runs R] [--no-preview] [TRACKS ...]
+//  - The size bound: Next on the sequence page with 1,500,000 tracks, once, must pass. The
+//    measuring run lays out one column, and its fronts and backs of 750,000 rows each lie
+//    within the engine's bound, so nothing may refuse it (a bound that weighed every track
+//    and the spare rows of the measuring run refused it above 1,166,620 tracks).
+//
+//   bench_booklet [--runs R] [--no-preview] [--no-bound] [TRACKS ...]
 //
 // Without TRACKS it measures 1,000 and 10,000 tracks, then 100,000 when ten times the
 // 10,000 figure is under three seconds, then 1,000,000 once when ten times the 100,000
@@ -286,6 +291,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int runs = 9;
     bool preview = true;
+    bool bound = true;
     QList<int> sizes;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
@@ -293,10 +299,14 @@ int main(int argc, char** argv) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else if (arg == QLatin1String("--no-preview")) {
             preview = false;
+        } else if (arg == QLatin1String("--no-bound")) {
+            bound = false;
         } else if (bool ok = false; arg.toInt(&ok) >= 0 && ok) {
             sizes << arg.toInt();
         } else {
-            std::fprintf(stderr, "usage: bench_booklet [--runs R] [--no-preview] [TRACKS ...]\n");
+            std::fprintf(
+                stderr,
+                "usage: bench_booklet [--runs R] [--no-preview] [--no-bound] [TRACKS ...]\n");
             return 2;
         }
     }
@@ -399,6 +409,21 @@ int main(int argc, char** argv) {
         const double ratio = s.medianMs / s.anchorMs;
         std::printf("Next/anchor at %d tracks: %.2f (goal: at most 2) %s\n", s.tracks, ratio,
                     ratio <= 2.0 ? "holds" : "does NOT hold");
+    }
+
+    if (bound) {
+        // Once, untimed as a goal: whether the booklet of 1,500,000 tracks is taken.
+        constexpr int kBoundTracks = 1500000;
+        fillFiles(form, kBoundTracks);
+        const double ms = timeBuild(form);
+        const bool taken = ms >= 0 && checkShape(form, kBoundTracks);
+        std::printf("\nsize bound: Next on the sequence page with %d tracks: %s "
+                    "(%d lines a page, %d sheets, %.0f ms) (goal: passes) %s\n",
+                    kBoundTracks, taken ? "passes" : "refused", form.linesPerPage(),
+                    form.sheetCount(), ms, taken ? "holds" : "does NOT hold");
+        std::fflush(stdout);
+        if (!taken)
+            ++failures;
     }
 
     if (preview) {

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the booklet benchmark in a release build of its own and runs it offscreen; prints
 # its figures.
-#   bench/booklet/run.sh [--runs R] [--no-preview] [TRACKS ...]
+#   bench/booklet/run.sh [--runs R] [--no-preview] [--no-bound] [TRACKS ...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${BENCH_BUILD_DIR:-$root/build-bench}"

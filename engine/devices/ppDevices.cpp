@@ -58,6 +58,23 @@ QPageLayout layoutFor(ppLength widthAsLies, ppLength heightAsLies, TppOrientatio
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0));
 }
 
+// Whether the driver offers a paper of this name whose size is the page's, given as it lies.
+bool offersPaper(const QList<QPageSize>& offered, const QString& name, ppLength widthAsLies,
+                 ppLength heightAsLies, TppOrientation orientation) {
+    const bool landscape = orientation == poLandscape;
+    const QSizeF portrait = landscape ? QSizeF(heightAsLies / 1000.0, widthAsLies / 1000.0)
+                                      : QSizeF(widthAsLies / 1000.0, heightAsLies / 1000.0);
+    for (const QPageSize& s : offered)
+        if (s.isValid() && s.name() == name && sameSize(s.size(QPageSize::Millimeter), portrait))
+            return true;
+    return false;
+}
+
+// A length in millimetres, without needless decimals.
+QString millimetres(ppLength thousandths) {
+    return QString::number(thousandths / 1000.0, 'g', 12);
+}
+
 ppOutputResult unusable(const QString& text, const QString& detail = QString()) {
     return ppOutputResult::refused(text, detail);
 }
@@ -166,6 +183,17 @@ ppOutputResult ppPrintDocument(const ppDocument& doc, const ppPrintTarget& targe
         height = doc.pages.front().height;
         orientation = doc.pages.front().orientation;
     }
+    // A paper the driver has no entry for, under that name and at that size, would reach
+    // CUPS as the driver's nearest media (A4 for an A3 the printer lacks) without a word:
+    // it is refused instead. "Custom" and no name stand for the page's own size.
+    if (!target.paperName.isEmpty() && target.paperName != QLatin1String("Custom") &&
+        !offersPaper(info.supportedPageSizes(), target.paperName, width, height, orientation))
+        return unusable(
+            QStringLiteral("The printer \"%1\" has no paper \"%2\" (%3 x %4 mm). Nothing was "
+                           "printed.")
+                .arg(name, target.paperName,
+                     millimetres(orientation == poLandscape ? height : width),
+                     millimetres(orientation == poLandscape ? width : height)));
     // The page size and orientation one by one: a whole layout with zero margins would be
     // refused by a driver with unprintable edges, and full-page mode puts the origin at the
     // paper's corner anyway.

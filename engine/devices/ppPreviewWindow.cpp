@@ -20,6 +20,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -293,6 +294,21 @@ QString ppPreviewWindow::suggestedPdfPath() const {
     for (QChar& c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
             c = QLatin1Char('-');
+    // A file name holds 255 bytes at most (in UTF-8, as the file system stores it): a long
+    // title gives up its end, never part of a character, so that ".pdf" still fits.
+    constexpr qsizetype kMaxNameBytes = 255;
+    const qsizetype room = kMaxNameBytes - qsizetype(sizeof(".pdf") - 1);
+    if (name.toUtf8().size() > room) {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+        qsizetype cut = 0;
+        for (qsizetype at = characters.toNextBoundary(); at > 0 && at <= name.size();
+             at = characters.toNextBoundary()) {
+            if (QStringView(name).left(at).toUtf8().size() > room)
+                break;
+            cut = at;
+        }
+        name.truncate(cut);
+    }
     // The documents folder; the home folder where there is none.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())

@@ -308,8 +308,9 @@ private slots:
         }
     }
 
-    // A paper too small for two booklet pages is refused on leaving the printer page; the
-    // page stays and the booklet's geometry is as it was.
+    // A paper too small for two booklet pages no longer stops the wizard on the printer page
+    // (the cover and the card may use it): the booklet's own four buttons refuse it, each
+    // with the paper, its size and the booklet's, and lay nothing out.
     void paperTooSmall_data() {
         QTest::addColumn<QString>("paper");
         QTest::addColumn<QString>("text");
@@ -330,28 +331,35 @@ private slots:
         TForm1 f;
         fillFiles(f, 5);
         build(f);
-        const QStringList positions = f.Report.ColumnPositions();
-        const TppPrinterSetup before = f.Report.PrinterSetup;
         f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText(paper));
         QCOMPARE(f.ddPaperNames->currentText(), paper);
-        apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
-        f.bNext->click();
-        QVERIFY(box.seen);
-        QCOMPARE(box.title, QString("Lyrandel"));
-        QCOMPARE(box.text, text);
-        QCOMPARE(f.Nb->currentIndex(), 3);
-        QCOMPARE(f.Report.ColumnPositions(), positions);
-        const TppPrinterSetup& s = f.Report.PrinterSetup;
-        QCOMPARE(s.PaperName(), before.PaperName());
-        QCOMPARE(QList<int>({s.mmPaperWidth, s.mmPaperHeight, s.mmMarginTop, s.mmMarginBottom}),
-                 QList<int>({before.mmPaperWidth, before.mmPaperHeight, before.mmMarginTop,
-                             before.mmMarginBottom}));
-        // Another paper is taken afterwards.
+        {
+            const ModalWatcher boxes;
+            f.bNext->click();
+            QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join('|')));
+        }
+        QCOMPARE(f.Nb->currentIndex(), 4);
+        QCOMPARE(f.Report.PrinterSetup.PaperName(), paper);
+        for (QPushButton* b : {f.bPrintFront, f.bPreviewFront, f.bPrintBack, f.bPreviewBack}) {
+            apptest::ModalSeen box;
+            apptest::closeNextModal(&box);
+            b->click();
+            QVERIFY(box.seen);
+            QCOMPARE(box.className, QString("QMessageBox"));
+            QCOMPARE(box.title, QString("Lyrandel"));
+            QCOMPARE(box.text, text);
+            QVERIFY(f.Report.LastDocument().pages.empty());
+        }
+        // Another paper is taken afterwards, and the booklet is laid out on it.
+        f.bBack->click();
         f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText("JIS B5"));
         f.bNext->click();
         QCOMPARE(f.Nb->currentIndex(), 4);
         QCOMPARE(f.Report.PrinterSetup.mmMarginTop, 31000);
+        apptest::ModalSeen shown;
+        apptest::closeNextModal(&shown);
+        f.bPreviewFront->click();
+        QCOMPARE(shown.className, QString("ppPreviewWindow"));
     }
 
     // The measuring run ends at its count: one column's rows asked once, however many

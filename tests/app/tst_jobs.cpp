@@ -19,10 +19,11 @@ void usePrinterWithNarrowPaper() {
     auto fake = std::make_unique<FakePrinters>();
     fake->names = {"Office"};
     fake->defaultName = "Office";
-    fake->paperList = {{"A4", 210000, 297000},     {"Letter", 215900, 279400},
-                       {"Narrow", 100000, 150000}, {"Strip", 127000, 330200},
-                       {"Low", 130000, 152900},    {"Card", 130000, 153000},
-                       {"Cover", 120000, 240000}};
+    fake->paperList = {
+        {"A4", 210000, 297000},    {"Letter", 215900, 279400}, {"Narrow", 100000, 150000},
+        {"Strip", 127000, 330200}, {"Low", 130000, 152900},    {"Card", 130000, 153000},
+        {"Cover", 120000, 240000}, {"Tight", 118000, 151000},  {"Thin", 117900, 300000},
+        {"Short", 200000, 150900}, {"A3", 297000, 420000},     {"Own size", 300000, 300000}};
     ppSetCatalogue(std::move(fake));
 }
 
@@ -97,11 +98,18 @@ private slots:
         QTest::addColumn<int>("copies");
         const QStringList cover{"Kind of Blue", "Miles Davis", "Disc 1", "Disc 2/Bonus"};
         const QStringList card{"Kind of Blue", "Miles Davis"};
-        // The cover's bottom margin is its layout's own; the card's equals its top.
+        // The cover's bottom margin follows its centred top: the layout ends the list 3 mm
+        // above the area's bottom on its own A4 (210 - 45 - 120 = 45 mm below the area, 48 in
+        // the layout), so 47.95 + 3 on Letter. The card's equals its top.
         QTest::newRow("cover A4") << "cover"
                                   << "A4" << 28500 << 45000 << 48000 << cover << 1;
         QTest::newRow("cover Letter") << "cover"
-                                      << "Letter" << 19700 << 47950 << 48000 << cover << 1;
+                                      << "Letter" << 19700 << 47950 << 50950 << cover << 1;
+        // A3 and a size of the user's own: far more room below the area than the layout's.
+        QTest::newRow("cover A3") << "cover"
+                                  << "A3" << 90000 << 88500 << 91500 << cover << 1;
+        QTest::newRow("cover own size") << "cover"
+                                        << "Own size" << 30000 << 90000 << 93000 << cover << 1;
         // The panel and both spines each show the name and the artist.
         QTest::newRow("card A4") << "card"
                                  << "A4" << 40000 << 72000 << 72000 << card << 3;
@@ -147,19 +155,19 @@ private slots:
             << false << "Narrow"
             << "The paper \"Narrow\" (150 x 100 mm) is too small for the booklet cover "
                "(240 x 120 mm).";
+        // The card needs only its printed extent, 118 x 151 mm (the frame around it).
         QTest::newRow("card on Narrow")
             << true << "Narrow"
             << "The paper \"Narrow\" (100 x 150 mm) is too small for the tray card "
-               "(130 x 153 mm).";
-        // Wide enough for the booklet and the cover, but 127 mm across in portrait.
-        QTest::newRow("card on Strip")
-            << true << "Strip"
-            << "The paper \"Strip\" (127 x 330.2 mm) is too small for the tray card "
-               "(130 x 153 mm).";
+               "(118 x 151 mm).";
+        QTest::newRow("card, a hair too narrow")
+            << true << "Thin"
+            << "The paper \"Thin\" (117.9 x 300 mm) is too small for the tray card "
+               "(118 x 151 mm).";
         QTest::newRow("card, a hair too low")
-            << true << "Low"
-            << "The paper \"Low\" (130 x 152.9 mm) is too small for the tray card "
-               "(130 x 153 mm).";
+            << true << "Short"
+            << "The paper \"Short\" (200 x 150.9 mm) is too small for the tray card "
+               "(118 x 151 mm).";
     }
     void paperTooSmallForTheJob() {
         QFETCH(bool, card);
@@ -183,6 +191,64 @@ private slots:
         QCOMPARE(f.Report.PrinterSetup.mmMarginTop, 0);
     }
 
+    // The card prints on any paper that holds the card itself, centred, every object on the
+    // sheet: where the sheet is narrower or lower than the 130 x 153 mm the layout is placed
+    // in, the card moves instead of the margin going below zero. The frame is the card.
+    void cardOnSmallPapers_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("just the card") << "Tight" << 118000 << 151000;
+        QTest::newRow("5 x 13 inches") << "Strip" << 127000 << 330200;
+        QTest::newRow("a hair low for the area") << "Low" << 130000 << 152900;
+        QTest::newRow("A4") << "A4" << 210000 << 297000;
+    }
+    void cardOnSmallPapers() {
+        QFETCH(QString, paper);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        TForm1 f;
+        prepare(f, "A4");
+        f.ebVolName->setText("Kind of Blue");
+        f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText(paper));
+        const apptest::ModalSeen shown = preview(f.bPreviewSpine);
+        QCOMPARE(shown.className, QString("ppPreviewWindow"));
+        const ppDocument& doc = f.Report.LastDocument();
+        QCOMPARE(doc.pages.size(), size_t(1));
+        QCOMPARE(doc.pages.front().width, width);
+        QCOMPARE(doc.pages.front().height, height);
+        QRect frame;
+        const QRect sheet(0, 0, width, height);
+        for (const ppDrawItem& item : doc.pages.front().items) {
+            if (const auto* r = std::get_if<ppDrawRect>(&item))
+                frame = r->box;
+            if (const auto* l = std::get_if<ppDrawLine>(&item)) {
+                for (const QPoint end : {QPoint(l->x1, l->y1), QPoint(l->x2, l->y2)})
+                    QVERIFY(end.x() >= 0 && end.y() >= 0 && end.x() <= width && end.y() <= height);
+            } else {
+                const QRect box = std::visit(
+                    [](const auto& i) {
+                        if constexpr (std::is_same_v<std::decay_t<decltype(i)>, ppDrawLine>)
+                            return QRect();
+                        else
+                            return i.box;
+                    },
+                    item);
+                QVERIFY2(sheet.contains(box), qPrintable(QString("%1,%2 %3x%4")
+                                                             .arg(box.left())
+                                                             .arg(box.top())
+                                                             .arg(box.width())
+                                                             .arg(box.height())));
+            }
+        }
+        QCOMPARE(frame.size(), QSize(118000, 151000));
+        // Centred within a thousandth (the margins are whole thousandths).
+        QVERIFY2(qAbs(frame.left() - (width - 118000) / 2) <= 1,
+                 qPrintable(QString::number(frame.left())));
+        QVERIFY2(qAbs(frame.top() - (height - 151000) / 2) <= 1,
+                 qPrintable(QString::number(frame.top())));
+    }
+
     // The folder list lands at the same place inside the cover area on any paper.
     void folderColumnFollowsTheArea() {
         QList<QPoint> places;
@@ -198,6 +264,36 @@ private slots:
         }
         QCOMPARE(places[0], places[1]);
         QVERIFY(places[0].x() >= 0 && places[0].x() < 120000);
+    }
+
+    // 45 folders take the same columns, rows and type on every paper that holds the cover,
+    // also on one much taller than the area (A3) and on a size of the user's own; every
+    // folder line ends inside the area.
+    void folderListSameOnEveryPaper() {
+        QStringList folders;
+        for (int i = 1; i <= 45; ++i)
+            folders << QString("Box/CD%1").arg(i);
+        QList<QPair<QRect, double>> a4;
+        for (const QString paper : {"A4", "Letter", "A3", "Own size"}) {
+            TForm1 f;
+            prepare(f, paper);
+            f.cdModel().setFolders(folders);
+            preview(f.bCoverPreview);
+            QCOMPARE(f.Report.Columns, 3);
+            const TppPrinterSetup& s = f.Report.PrinterSetup;
+            const QRect area(s.mmMarginLeft, s.mmMarginTop, 240000, 120000);
+            QList<QPair<QRect, double>> lines;
+            for (const QString& folder : folders) {
+                const ppDrawText* t = findText(f.Report.LastDocument(), folder);
+                QVERIFY2(t, qPrintable(paper + ": " + folder));
+                QVERIFY2(area.contains(t->box), qPrintable(paper + ": " + folder));
+                lines << qMakePair(t->box.translated(-area.topLeft()), t->font.size);
+            }
+            if (a4.isEmpty())
+                a4 = lines;
+            QCOMPARE(lines, a4);
+        }
+        QCOMPARE(a4.first().second, 8.0);
     }
 
     void coverWithoutFolders() {

@@ -195,9 +195,9 @@ private slots:
             QVERIFY2(e.sides == "one-sided" || e.sides == "-", qPrintable(e.sides));
     }
 
-    // A paper too small for the booklet is refused on leaving the printer page, and one too
-    // narrow for the tray card when the card is printed: the error names the paper and the
-    // need, the page stays, and no job reaches the queue.
+    // A paper too small for the booklet is taken on the printer page and refused by the
+    // booklet's print button; one too small for the tray card itself by the card's. The
+    // error names the paper, its size and the product's, and no job reaches the queue.
     void paperTooSmall_data() {
         QTest::addColumn<QString>("paper");
         QTest::addColumn<bool>("card");
@@ -206,33 +206,20 @@ private slots:
             << "A5" << false
             << "The paper \"A5\" (210 x 148 mm) is too small for two booklet pages side by side "
                "(240 x 120 mm).";
-        // 5 x 13 inches: long enough for the booklet, 127 mm across in portrait.
-        QTest::newRow("card on 5x13")
-            << "Eight Point 5x13" << true
-            << "The paper \"Eight Point 5x13\" (127 x 330.2 mm) is too small for the tray card "
-               "(130 x 153 mm).";
+        // 105 x 148 mm: lower than the card's 151 mm.
+        QTest::newRow("card on A6")
+            << "A6" << true
+            << "The paper \"A6\" (105 x 148 mm) is too small for the tray card (118 x 151 mm).";
     }
     void paperTooSmall() {
         QFETCH(QString, paper);
         QFETCH(bool, card);
         QFETCH(QString, text);
         TForm1 f;
+        walkToFronts(f, paper);
         apptest::ModalSeen box;
-        if (card) {
-            walkToFronts(f, paper);
-            apptest::closeNextModal(&box);
-            f.bPrintSpine->click();
-        } else {
-            walkToFronts(f, "A4");
-            f.bBack->click();
-            QCOMPARE(f.Nb->currentIndex(), 3);
-            const int i = f.ddPaperNames->findText(paper, Qt::MatchFixedString);
-            QVERIFY(i >= 0);
-            f.ddPaperNames->setCurrentIndex(i);
-            apptest::closeNextModal(&box);
-            f.bNext->click();
-            QCOMPARE(f.Nb->currentIndex(), 3);
-        }
+        apptest::closeNextModal(&box);
+        (card ? f.bPrintSpine : f.bPrintFront)->click();
         QVERIFY(box.seen);
         QCOMPARE(box.title, QString("Lyrandel"));
         QCOMPARE(box.text, text);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -164,6 +165,39 @@ private slots:
         QVERIFY2(pdfInfo(file, &info, &why), qPrintable(why));
         QCOMPARE(info.title, doc.title);
         QCOMPARE(doc.documentName, QStringLiteral("Report"));
+    }
+
+    // A title longer than a file name may be gives up its end: at most 255 bytes with
+    // ".pdf" in UTF-8, cut between whole characters. Expected lengths by hand: 251 bytes
+    // are left for the title.
+    void longTitleFitsTheFileSystem_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("kept");
+        const QString cjk = QString(90, QChar(0x97F3)); // 音, 3 bytes each
+        // 90 x 3 + 8 = 278 bytes: 83 characters (249 bytes) are kept.
+        QTest::newRow("90 CJK characters") << cjk + " - Cover" << QString(83, QChar(0x97F3));
+        QTest::newRow("300 ASCII letters") << QString(300, 'a') << QString(251, 'a');
+        // 4 bytes and two UTF-16 units each: 62 (248 bytes), never half of one.
+        QString grin, grin62;
+        for (int i = 0; i < 70; ++i)
+            grin += QString::fromUcs4(U"\U0001F600");
+        grin62 = grin.left(124);
+        QTest::newRow("emoji") << grin << grin62;
+        // e and a combining acute, 3 bytes together: 83 (249 bytes), never a bare e.
+        const QString acute = QString("e\u0301").repeated(100);
+        QTest::newRow("combining marks") << acute << QString("e\u0301").repeated(83);
+        // 251 bytes exactly stay whole.
+        QTest::newRow("just fits") << QString(251, 'b') << QString(251, 'b');
+    }
+    void longTitleFitsTheFileSystem() {
+        QFETCH(QString, title);
+        QFETCH(QString, kept);
+        ppDocument doc = testDocument(kA4Landscape, 1, QStringLiteral("Report"));
+        doc.title = title;
+        const ppPreviewWindow window(doc, targetFor(kA4Landscape), nullptr);
+        const QString name = QFileInfo(window.suggestedPdfPath()).fileName();
+        QCOMPARE(name, kept + ".pdf");
+        QVERIFY(name.toUtf8().size() <= 255);
     }
 };
 

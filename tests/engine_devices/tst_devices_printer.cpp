@@ -179,6 +179,46 @@ private slots:
         QCOMPARE(e->media, media);
     }
 
+    // A paper the driver lacks, by name or at that size, is refused with the printer and the
+    // paper named: Qt would otherwise hand CUPS the driver's nearest media without a word.
+    void paperThePrinterLacks_data() {
+        QTest::addColumn<QString>("paperName");
+        QTest::addColumn<int>("width"); // portrait
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("A3, not in the generic driver")
+            << "A3" << 297000 << 420000 << false
+            << "The printer \"LyrandelTest\" has no paper \"A3\" (297 x 420 mm). Nothing was "
+               "printed.";
+        QTest::newRow("A3 in landscape")
+            << "A3" << 297000 << 420000 << true
+            << "The printer \"LyrandelTest\" has no paper \"A3\" (297 x 420 mm). Nothing was "
+               "printed.";
+        QTest::newRow("A4 at another size")
+            << "A4" << 210000 << 300000 << false
+            << "The printer \"LyrandelTest\" has no paper \"A4\" (210 x 300 mm). Nothing was "
+               "printed.";
+    }
+    void paperThePrinterLacks() {
+        QFETCH(QString, paperName);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, landscape);
+        QFETCH(QString, text);
+        const Paper paper{"", landscape ? height : width, landscape ? width : height,
+                          landscape ? poLandscape : poPortrait};
+        const QString job = QStringLiteral("lacks %1").arg(QTest::currentDataTag());
+        ppPrintTarget target = targetFor(paper, kQueue, job);
+        target.paperName = paperName;
+        const int before = m_cups.capturedCount(kQueue);
+        const ppOutputResult result = ppPrintDocument(testDocument(paper, 1, job), target);
+        QCOMPARE(result.status, ppOutputResult::Refused);
+        QCOMPARE(result.reason, text);
+        QString why;
+        QVERIFY(!m_cups.waitForJobs(kQueue, before + 1, 2000, &why));
+    }
+
     void unusablePrinter_data() {
         QTest::addColumn<QString>("printer");
         QTest::addColumn<QString>("detail");

@@ -329,6 +329,64 @@ bool PrivateCups::runTool(const QString& program, const QStringList& args, QStri
 }
 
 bool PrivateCups::addQueue(const QString& name, const QStringList& options, QString* why) {
+    return addQueueWith(name, {QStringLiteral("-m"), QLatin1String(kDriver)}, options, why);
+}
+
+bool PrivateCups::addQueueWithPpd(const QString& name, const QString& ppdFile,
+                                  const QStringList& options, QString* why) {
+    return addQueueWith(name, {QStringLiteral("-P"), ppdFile}, options, why);
+}
+
+QString PrivateCups::genericPpdWithLargePapers(QString* why) const {
+    if (!isRunning()) {
+        *why = QStringLiteral("the private cupsd is not running");
+        return {};
+    }
+    const QString from = QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd");
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("cannot read %1: %2").arg(from, in.errorString());
+        return {};
+    }
+    struct Large {
+        const char* key;
+        const char* text;
+        int width, height; // points
+        const char* pjl;
+    };
+    const Large large[] = {{"A3", "A3", 842, 1191, "A3"},
+                           {"Tabloid", "Tabloid", 792, 1224, "LEDGER"}};
+    QByteArray out;
+    for (const QByteArray& line : in.readAll().split('\n')) {
+        out += line + '\n';
+        // Each size after the generic driver's own A4 entry of the same kind.
+        for (const char* kind : {"*PageSize", "*PageRegion", "*ImageableArea", "*PaperDimension"}) {
+            if (!line.startsWith(QByteArray(kind) + " A4/A4:"))
+                continue;
+            for (const Large& l : large) {
+                out += QByteArray(kind) + ' ' + l.key + '/' + l.text + ": \"";
+                if (QByteArray(kind) == "*PageSize" || QByteArray(kind) == "*PageRegion")
+                    out += QByteArray("@PJL SET PAPER=") + l.pjl + "<0A>";
+                else if (QByteArray(kind) == "*ImageableArea")
+                    out += "18 36 " + QByteArray::number(l.width - 18) + ' ' +
+                           QByteArray::number(l.height - 36);
+                else
+                    out += QByteArray::number(l.width) + ' ' + QByteArray::number(l.height);
+                out += "\"\n";
+            }
+        }
+    }
+    const QString to = m_dir->path() + QStringLiteral("/generic-large-papers.ppd");
+    QFile file(to);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {
+        *why = QStringLiteral("cannot write %1: %2").arg(to, file.errorString());
+        return {};
+    }
+    return to;
+}
+
+bool PrivateCups::addQueueWith(const QString& name, const QStringList& driver,
+                               const QStringList& options, QString* why) {
     if (!isRunning()) {
         *why = QStringLiteral("the private cupsd is not running");
         return false;
@@ -340,17 +398,12 @@ bool PrivateCups::addQueue(const QString& name, const QStringList& options, QStr
     auto capture = std::make_shared<JobCapture>(m_dir->path() + QStringLiteral("/jobs/") + name);
     if (!capture->listen(why))
         return false;
-    QStringList args{QStringLiteral("-p"),
-                     name,
-                     QStringLiteral("-v"),
+    QStringList args{QStringLiteral("-p"), name, QStringLiteral("-v"),
                      QStringLiteral("socket://127.0.0.1:%1").arg(capture->port()),
-                     QStringLiteral("-E"),
-                     QStringLiteral("-m"),
-                     QLatin1String(kDriver),
-                     QStringLiteral("-o"),
-                     QStringLiteral("PageSize=A4"),
-                     QStringLiteral("-o"),
-                     QStringLiteral("printer-is-shared=false")};
+                     QStringLiteral("-E")};
+    args << driver
+         << QStringList{QStringLiteral("-o"), QStringLiteral("PageSize=A4"), QStringLiteral("-o"),
+                        QStringLiteral("printer-is-shared=false")};
     for (const QString& o : options)
         args << QStringLiteral("-o") << o;
     if (!runTool(QStringLiteral("lpadmin"), args, nullptr, why))

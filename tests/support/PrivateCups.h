@@ -61,6 +61,14 @@ public:
     // listener. `options` are extra "-o" values for lpadmin, e.g. "sides=two-sided-long-edge"
     // or "Duplex=DuplexNoTumble" for a queue whose default is two-sided.
     bool addQueue(const QString& name, const QStringList& options, QString* why);
+    // The same with a driver file of the test's own (lpadmin -P), e.g. a copy of the generic
+    // driver with more papers (withExtraPapers).
+    bool addQueueWithPpd(const QString& name, const QString& ppdFile, const QStringList& options,
+                         QString* why);
+    // Writes a copy of the generic PDF driver that also offers A3 (842 x 1191 pt) and
+    // Tabloid (792 x 1224 pt), as an office printer does, into this server's folder; returns
+    // its path, or empty with the reason.
+    QString genericPpdWithLargePapers(QString* why) const;
     // The lpadmin options of a queue whose default is two-sided, both as the job attribute
     // ("sides-default") and as the driver's own option ("Duplex").
     static QStringList twoSidedDefault() {
@@ -102,6 +110,8 @@ public:
                  QString* why) const;
 
 private:
+    bool addQueueWith(const QString& name, const QStringList& driver, const QStringList& options,
+                      QString* why);
     bool writeConfig(QString* why);
     bool waitUntilAnswering(QString* why);
     void setEnvironment();
