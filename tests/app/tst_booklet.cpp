@@ -53,6 +53,28 @@ void usePrinterWithManyPapers() {
     ppSetCatalogue(std::move(fake));
 }
 
+// The pages of a booklet preview, once all are laid out.
+ppDocument previewedPages(TForm1& f, QPushButton* button) {
+    ppDocument doc;
+    apptest::ModalSeen seen;
+    apptest::closeNextModal(&seen, [&](QWidget* w) {
+        // The later pages may still be coming while the first one is shown.
+        QVERIFY(QTest::qWaitFor([w] { return w->property("laidOut").toBool(); }, 20000));
+        doc = f.Report.LastDocument();
+    });
+    button->click();
+    if (!seen.seen)
+        qWarning("no preview was shown");
+    return doc;
+}
+
+QString readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<cannot open %1>").arg(path);
+    return QString::fromUtf8(file.readAll());
+}
+
 QList<int> pagesOf(const QStringList& lines, int L) {
     QList<int> pages;
     for (int i = 0; i < lines.size(); i += L)
@@ -306,6 +328,49 @@ private slots:
                 QVERIFY(square.contains(QRect(square.left(), rowTops.last(), 1, 3969)));
             }
         }
+    }
+
+    // The booklet's sheets as the archive writes them, compared with the files kept beside
+    // the test (LYRANDEL_UPDATE_FIXTURES=1 writes them again): the fronts and backs of one
+    // sheet on three papers.
+    void bookletArchive_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<bool>("backs");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("A4 fronts") << "A4" << false << "booklet_a4_fronts.txt";
+        QTest::newRow("A4 backs") << "A4" << true << "booklet_a4_backs.txt";
+        QTest::newRow("Letter fronts") << "Letter" << false << "booklet_letter_fronts.txt";
+        QTest::newRow("JIS B5 backs") << "JIS B5" << true << "booklet_jisb5_backs.txt";
+    }
+    void bookletArchive() {
+        QFETCH(QString, paper);
+        QFETCH(bool, backs);
+        QFETCH(QString, file);
+        usePrinterWithManyPapers();
+        TForm1 f;
+        fillFiles(f, 30);
+        build(f);
+        f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText(paper));
+        f.bNext->click();
+        QCOMPARE(f.Nb->currentIndex(), 4);
+        const ppDocument doc = previewedPages(f, backs ? f.bPreviewBack : f.bPreviewFront);
+        QCOMPARE(int(doc.pages.size()), 1);
+        const QString text = ppArchiveText(doc);
+        const QString golden =
+            qEnvironmentVariable("LYRANDEL_SOURCE_DIR") + "/tests/app/fixtures/" + file;
+        if (qEnvironmentVariableIsSet("LYRANDEL_UPDATE_FIXTURES")) {
+            QFile out(golden);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text.toUtf8());
+        }
+        const QStringList actual = text.split('\n');
+        const QStringList expected = readFile(golden).split('\n');
+        for (qsizetype i = 0; i < std::max(actual.size(), expected.size()); ++i)
+            QVERIFY2(i < actual.size() && i < expected.size() && actual[i] == expected[i],
+                     qPrintable(QString("%1, line %2:\n  expected: %3\n  actual:   %4")
+                                    .arg(golden)
+                                    .arg(i + 1)
+                                    .arg(expected.value(i, "<none>"), actual.value(i, "<none>"))));
     }
 
     // A paper too small for two booklet pages is refused on leaving the printer page; the
