@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 
 #include "engine/devices/ppDevices.h"
+#include "report/BookletMarks.h"
 #include "report/BookletPlan.h"
 #include "report/BookletText.h"
 #include "report/DataSources.h"
@@ -63,6 +64,20 @@ public:
     ~ColumnEndHandler() { m_report.OnEndColumn = nullptr; }
     ColumnEndHandler(const ColumnEndHandler&) = delete;
     ColumnEndHandler& operator=(const ColumnEndHandler&) = delete;
+
+private:
+    TppReport& m_report;
+};
+
+// Gives every page of one run the marks of a booklet sheet, taken away again on every path.
+class SheetMarks {
+public:
+    explicit SheetMarks(TppReport& report) : m_report(report) {
+        m_report.PageMarks = BookletMarks(report);
+    }
+    ~SheetMarks() { m_report.PageMarks.clear(); }
+    SheetMarks(const SheetMarks&) = delete;
+    SheetMarks& operator=(const SheetMarks&) = delete;
 
 private:
     TppReport& m_report;
@@ -178,6 +193,8 @@ void TForm1::RunTrackReport() {
     Report.DocumentTitle = ProductTitle(PrintingBacks ? QStringLiteral("Booklet backs")
                                                       : QStringLiteral("Booklet fronts"));
     CheckLayoutFonts(Report);
+    // Where to cut each sheet to its strip and where to fold it, outside the strip.
+    const SheetMarks marks(Report);
     ppShowRefusal(Report.Print());
     Report.Reset();
 }

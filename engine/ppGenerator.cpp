@@ -222,6 +222,14 @@ void ppGenerator::startPage() {
     p.height = m_paperHeight;
     p.orientation = m_report.PrinterSetup.Orientation();
     m_doc.pages.push_back(std::move(p));
+    // The sheet's own marks come first; they count as drawn objects like any other.
+    if (!m_report.PageMarks.empty()) {
+        m_drawItems += static_cast<long long>(m_report.PageMarks.size());
+        if (m_drawItems > ppMaxDrawItems)
+            refuseTooLarge(m_report);
+        if (m_mode != Mode::Count)
+            page().items = m_report.PageMarks;
+    }
     // The page style lies behind everything else on the page.
     if (m_report.PageStyle)
         placeBand(*m_report.PageStyle, m_left, m_top);

@@ -10,8 +10,9 @@ set -euo pipefail
 run_packages=(
   # the compiler, the build and Qt
   cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-  # fonts the layouts and the window measure their text with
-  fonts-liberation2 fontconfig
+  # fonts the layouts and the window measure their text with, and the face that prints
+  # emoji in outlines (a colour emoji face prints them as blank gaps)
+  fonts-liberation2 fontconfig fonts-symbola
   # the help viewer the Help button starts (any viewer registered for
   # application/vnd.ms-htmlhelp or application/x-chm does as well)
   xchm
@@ -23,6 +24,8 @@ test_packages=(
   fp-utils libchm-dev libchm-bin
   # the help file in the real viewers, read back from the screen with OCR
   tesseract-ocr kchmviewer
+  # the colour emoji face of many desktops, which the emoji test prefers as they do
+  fonts-noto-color-emoji
   # a private print server, PDF checks, screens
   cups cups-client cups-bsd cups-filters poppler-utils qpdf xvfb xauth imagemagick
   # tests: screens at 125 to 200 per cent (xrdb, xwininfo, reading captions back) and a

@@ -54,6 +54,7 @@ private slots:
     void linePositions_data();
     void linePositions();
     void titleSummaryAndPageStyle();
+    void pageMarksOnEveryPage();
     void noPipelinePrintsOnce();
     void zeroRowsStillPrintsAPage();
     void nothingFitsRaises();
@@ -332,6 +333,56 @@ void TestGenerator::titleSummaryAndPageStyle() {
     // Page 1's columns start below the title, page 2's at the top margin.
     QCOMPARE(std::get<ppDrawLine>(doc.pages[0].items[2]).y1, 45000 + 10000 + 2381);
     QCOMPARE(std::get<ppDrawLine>(doc.pages[1].items[1]).y1, 45000 + 2381);
+}
+
+// The sheet's marks come first on every page, as given, before the page style; the rest of
+// each page is what it is without them. They belong to no layout and count as drawn objects.
+void TestGenerator::pageMarksOnEveryPage() {
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.PageStyle = std::make_unique<TppPageStyle>();
+    r.PageStyle->add<TppShape>(QStringLiteral("Frame"))->mmWidth = 1000;
+    tracks.pipe.SetRecordCount(200); // four pages
+    const ppDocument plain = r.Generate();
+    ppDrawLine cut;
+    cut.x1 = 28500, cut.y1 = 37000, cut.x2 = 28500, cut.y2 = 43000;
+    ppDrawRect box;
+    box.box = QRect(1000, 2000, 3000, 4000);
+    r.PageMarks = {cut, box};
+    const ppDocument marked = r.Generate();
+    QCOMPARE(marked.pages.size(), plain.pages.size());
+    QCOMPARE(int(marked.pages.size()), 4);
+    for (std::size_t i = 0; i < marked.pages.size(); ++i) {
+        ppPage page = marked.pages[i];
+        QCOMPARE(int(page.items.size()), int(plain.pages[i].items.size()) + 2);
+        const auto* line = std::get_if<ppDrawLine>(&page.items[0]);
+        QVERIFY(line);
+        QCOMPARE(QList<int>({line->x1, line->y1, line->x2, line->y2}),
+                 QList<int>({28500, 37000, 28500, 43000}));
+        QCOMPARE(std::get<ppDrawRect>(page.items[1]).box, box.box);
+        page.items.erase(page.items.begin(), page.items.begin() + 2);
+        ppDocument rest;
+        rest.pages.push_back(page);
+        ppDocument same;
+        same.pages.push_back(plain.pages[i]);
+        QCOMPARE(ppArchiveText(rest), ppArchiveText(same));
+    }
+    // A template written and read again has none; the report keeps its own.
+    TppReport copy;
+    copy.RegisterPipeline(&tracks.pipe);
+    ppReadTemplate(ppTemplateText(r), QStringLiteral("Index.rtm"), copy);
+    QVERIFY(copy.PageMarks.empty());
+    QVERIFY(!ppTemplateText(r).contains("37000"));
+    // A quarter of the bound on each of the four pages: the rows tip it over.
+    r.PageMarks.assign(static_cast<std::size_t>(ppMaxDrawItems / 4), cut);
+    try {
+        r.Generate();
+        QFAIL("no error raised");
+    } catch (const EppError& e) {
+        QVERIFY2(e.text().contains("too large to lay out"), qPrintable(e.text()));
+    }
 }
 
 void TestGenerator::noPipelinePrintsOnce() {

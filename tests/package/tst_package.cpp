@@ -147,6 +147,8 @@ private slots:
                                    << "libc6";
         QTest::newRow("fonts") << "Depends"
                                << "fonts-liberation2";
+        QTest::newRow("emoji font") << "Depends"
+                                    << "fonts-symbola";
         QTest::newRow("help viewer") << "Recommends"
                                      << "xchm";
     }
