@@ -4,6 +4,8 @@
 #include "app/TForm1.h"
 #include "scan/general.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/InputBlocker.h"
+#include "widgets/ResponsiveWait.h"
 #include "widgets/TDirectoryListBox.h"
 
 #include <QByteArray>
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStringList>
 
@@ -109,7 +112,13 @@ void TForm1::ListFolders(const QByteArray& startFolder, const QString& mask) {
     LineList files;
     LineList folderLines;
     ScanResultsFill fill(m_cd, files, folderLines);
-    ScanFolderTree(startFolder.toStdString(), QFile::encodeName(mask).toStdString(), files,
-                   folderLines);
+    const std::string start = startFolder.toStdString();
+    const std::string maskBytes = QFile::encodeName(mask).toStdString();
+    // The search runs beside the window, which goes on painting and answering the desktop
+    // but takes no input until it is done; no second action starts meanwhile, whoever
+    // called. The two lists are the search's alone until it has ended.
+    const QScopedValueRollback busy(m_busy, true);
+    const InputBlocker blocker(this);
+    RunWhileResponsive([&] { ScanFolderTree(start, maskBytes, files, folderLines); });
     fill.Flush();
 }

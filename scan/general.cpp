@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scan/general.h"
 
+#include "scan/cpus.h"
 #include "scan/pathutil.h"
 
 #include <algorithm>
@@ -294,11 +295,11 @@ private:
     std::atomic<bool> m_stop{false};
 };
 
-// How many threads read a level side by side: more than eight gain little, the kernel's
-// folder reads contending, and each costs memory of its own.
+// How many threads read a level side by side: one for each CPU the process may use, but
+// more than eight gain little, the kernel's folder reads contending, and each costs memory
+// of its own.
 unsigned ReaderThreads() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp(cores, 1U, 8U);
+    return std::clamp(UsableCpus(), 1U, 8U);
 }
 
 // A level this narrow is read here, without the workers.
@@ -393,7 +394,8 @@ void FileSearch::WalkTree(bool keepBack) {
     levels.push_back(std::make_unique<Level>());
     levels.back()->folders.push_back({0, 0});
     std::vector<const Level*> chain;
-    std::size_t entry = 0; // the folder list's entry of the folder taken next
+    std::size_t entry = 0;      // the folder list's entry of the folder taken next
+    unsigned readerThreads = 0; // told once the first wide level comes
     while (!levels.back()->folders.empty()) {
         const Level& level = *levels.back();
         chain.push_back(&level);
@@ -455,9 +457,12 @@ void FileSearch::WalkTree(bool keepBack) {
         };
 
         const std::size_t count = level.folders.size();
-        if (!FileSearchBeforeFolderHook && count >= kNarrowLevel && ReaderThreads() > 1) {
+        if (!FileSearchBeforeFolderHook && count >= kNarrowLevel && readerThreads == 0) {
+            readerThreads = ReaderThreads();
+        }
+        if (!FileSearchBeforeFolderHook && count >= kNarrowLevel && readerThreads > 1) {
             if (!walk.readers) {
-                walk.readers = std::make_unique<ParallelReads>(ReaderThreads());
+                walk.readers = std::make_unique<ParallelReads>(readerThreads);
             }
         }
         if (FileSearchBeforeFolderHook || count < kNarrowLevel || !walk.readers ||
