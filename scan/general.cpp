@@ -330,11 +330,22 @@ FileSearch::FileSearch(const std::string& pattern, int attributes, LineList& out
     m_folders.push_back(SplitPattern(pattern).first);
 }
 
+FileSearch::FileSearch(const std::string& pattern, int attributes, LineList& output,
+                       FileSearchOptions options, FolderList& folders)
+    : m_maskText(SplitPattern(pattern).second), m_mask(m_maskText),
+      m_selection(attributes == faAnyFile ? kAnyFileSelection : attributes), m_options(options),
+      m_output(output), m_folders(m_noLines), m_compact(&folders) {
+    folders.m_root = SplitPattern(pattern).first;
+    folders.m_entries.push_back({0, 0, true});
+}
+
 FileSearch::~FileSearch() = default;
 
 void FileSearch::Run() {
     if (m_options.testFlag(FileSearchOption::IncludeSubfolders)) {
         WalkTree(false);
+    } else if (m_compact) {
+        m_compact->m_entries.front().matched = MatchFolder(m_compact->m_root) != 0;
     } else {
         for (std::size_t k = 0; k < m_folders.size(); ++k) {
             FindInFolder(k);
@@ -383,7 +394,7 @@ void FileSearch::MarkWalkedWithAncestors(const std::string& path) {
 void FileSearch::WalkTree(bool keepBack) {
     m_walk = std::make_unique<Walk>();
     Walk& walk = *m_walk;
-    const std::string root = m_folders.front();
+    const std::string root = m_compact ? m_compact->m_root : m_folders.front();
     MarkWalkedWithAncestors(root);
     const bool prefix = m_options.testFlag(FileSearchOption::PrefixFolderPath);
 
@@ -395,6 +406,7 @@ void FileSearch::WalkTree(bool keepBack) {
     levels.back()->folders.push_back({0, 0});
     std::vector<const Level*> chain;
     std::size_t entry = 0;      // the folder list's entry of the folder taken next
+    std::size_t parentBase = 0; // the entry of the first folder of the level above
     unsigned readerThreads = 0; // told once the first wide level comes
     while (!levels.back()->folders.empty()) {
         const Level& level = *levels.back();
@@ -430,7 +442,15 @@ void FileSearch::WalkTree(bool keepBack) {
                 }
             }
             const bool marked = found == 0 && !keepBack;
-            if (entry == 0) {
+            if (m_compact) {
+                if (entry == 0) {
+                    m_compact->m_entries.front().matched = !marked;
+                } else {
+                    m_compact->Append(
+                        static_cast<std::uint32_t>(parentBase + level.folders[i].parent),
+                        level.Name(i), !marked);
+                }
+            } else if (entry == 0) {
                 if (marked) {
                     m_folders.front() = kNoMatchMarker;
                 }
@@ -457,6 +477,7 @@ void FileSearch::WalkTree(bool keepBack) {
         };
 
         const std::size_t count = level.folders.size();
+        const std::size_t levelBase = entry;
         if (!FileSearchBeforeFolderHook && count >= kNarrowLevel && readerThreads == 0) {
             readerThreads = ReaderThreads();
         }
@@ -480,6 +501,7 @@ void FileSearch::WalkTree(bool keepBack) {
         } else {
             walk.readers->Run(count, readOne, take);
         }
+        parentBase = levelBase;
         levels.push_back(std::move(next));
     }
     walk.readers.reset();
@@ -504,25 +526,75 @@ void FileSearch::FindInFolder(std::size_t k) {
             ++found;
         }
     } else {
-        if (FileSearchBeforeFolderHook) {
-            FileSearchBeforeFolderHook(m_folders[k]);
-        }
-        FolderEnumerator enumerator;
-        FolderRead read;
-        enumerator.Read(m_folders[k], false, &m_mask, m_selection, read);
-        found = read.matchEnds.size();
-        for (std::size_t m = 0; m < found; ++m) {
-            const std::string name(read.MatchName(m));
-            m_output.push_back(prefix ? m_folders[k] + name : name);
-        }
+        found = MatchFolder(m_folders[k]);
     }
     if (found == 0) {
         m_folders[k] = kNoMatchMarker;
     }
 }
 
+std::size_t FileSearch::MatchFolder(const std::string& folder) {
+    if (FileSearchBeforeFolderHook) {
+        FileSearchBeforeFolderHook(folder);
+    }
+    const bool prefix = m_options.testFlag(FileSearchOption::PrefixFolderPath);
+    FolderEnumerator enumerator;
+    FolderRead read;
+    enumerator.Read(folder, false, &m_mask, m_selection, read);
+    const std::size_t found = read.matchEnds.size();
+    for (std::size_t m = 0; m < found; ++m) {
+        const std::string name(read.MatchName(m));
+        m_output.push_back(prefix ? folder + name : name);
+    }
+    return found;
+}
+
+void FolderList::Append(std::uint32_t parent, std::string_view name, bool matched) {
+    m_names += name;
+    m_entries.push_back({m_names.size(), parent, matched});
+}
+
+void FolderList::SpellPath(std::size_t k, std::string& path) const {
+    std::vector<std::size_t> chain;
+    for (std::size_t at = k; at != 0; at = m_entries[at].parent) {
+        chain.push_back(at);
+    }
+    path = m_root;
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        const std::uint64_t begin = *at == 0 ? 0 : m_entries[*at - 1].nameEnd;
+        path.append(m_names, static_cast<std::size_t>(begin),
+                    static_cast<std::size_t>(m_entries[*at].nameEnd - begin));
+        path += '/';
+    }
+}
+
+std::string FolderList::Path(std::size_t k) const {
+    std::string path;
+    SpellPath(k, path);
+    return path;
+}
+
+std::string FolderList::Line(std::size_t k) const {
+    return Matched(k) ? Path(k) : kNoMatchMarker;
+}
+
+LineList FolderList::ToLines() const {
+    LineList lines;
+    lines.reserve(size());
+    for (std::size_t k = 0; k < size(); ++k) {
+        lines.push_back(Line(k));
+    }
+    return lines;
+}
+
 void FindFiles(const std::string& pattern, int attributes, LineList& output,
                FileSearchOptions options, LineList& folders) {
+    FileSearch search(pattern, attributes, output, options, folders);
+    search.Run();
+}
+
+void FindFiles(const std::string& pattern, int attributes, LineList& output,
+               FileSearchOptions options, FolderList& folders) {
     FileSearch search(pattern, attributes, output, options, folders);
     search.Run();
 }
@@ -541,11 +613,16 @@ std::string FolderLine(const std::string& folderEntry, std::size_t base) {
 void ScanFolderTree(const std::string& startFolder, const std::string& mask, LineList& files,
                     LineList& folderLines) {
     const std::string folder = AddTrailingSeparator(startFolder);
-    LineList folders;
+    FolderList folders;
     FindFiles(folder + mask, faAnyFile, files, FileSearchOption::IncludeSubfolders, folders);
     const std::size_t base = folder.size();
-    for (const std::string& entry : folders) {
-        std::string line = FolderLine(entry, base);
+    std::string path;
+    for (std::size_t k = 0; k < folders.size(); ++k) {
+        if (!folders.Matched(k)) {
+            continue;
+        }
+        folders.SpellPath(k, path);
+        std::string line = FolderLine(path, base);
         if (!line.empty()) {
             folderLines.push_back(std::move(line));
         }

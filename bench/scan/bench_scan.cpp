@@ -130,9 +130,10 @@ struct ScanRun {
     std::size_t folders = 0;
 };
 
+// The search as the program runs it: the folders held compactly.
 ScanRun RunFindFiles(const std::string& root) {
     LineList output;
-    LineList folders;
+    FolderList folders;
     FindFiles(root + "/*.mp3", faAnyFile, output, FileSearchOption::IncludeSubfolders, folders);
     return {output.size(), folders.size()};
 }
@@ -162,6 +163,15 @@ bool SameAsFormer(const std::string& root, const std::string& mask, unsigned opt
     LineList output;
     LineList folders;
     FindFiles(root + '/' + mask, faAnyFile, output, FileSearchOptions::fromInt(options), folders);
+    // The compact form spells the same lines.
+    LineList compactOutput;
+    FolderList compact;
+    FindFiles(root + '/' + mask, faAnyFile, compactOutput, FileSearchOptions::fromInt(options),
+              compact);
+    if (compactOutput != output || compact.ToLines() != folders) {
+        std::printf("  %-44s DIFFER: the compact folder list does not spell the lines\n", label);
+        return false;
+    }
     LineList formerOutput;
     LineList formerFolders;
     reference::FindFiles(root + '/' + mask, faAnyFile, formerOutput, options, formerFolders);
