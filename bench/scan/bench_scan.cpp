@@ -130,9 +130,9 @@ struct ScanRun {
     std::size_t folders = 0;
 };
 
-// The search as the program runs it: the folders held compactly.
+// The search with both lists held compactly.
 ScanRun RunFindFiles(const std::string& root) {
-    LineList output;
+    PackedLines output;
     FolderList folders;
     FindFiles(root + "/*.mp3", faAnyFile, output, FileSearchOption::IncludeSubfolders, folders);
     return {output.size(), folders.size()};
