@@ -167,4 +167,9 @@ void TForm1::ListFolders(const QByteArray& startFolder, const QString& mask) {
         text = displayLinesOfBoth(files, folderLines);
     });
     fill.Flush(std::move(text.first), std::move(text.second));
+    // The close box pressed meanwhile closes the window once this action has ended, as it
+    // would have had the window done the search itself, the request waiting its turn.
+    if (InputBlocker::TakeHeldBackClose(this))
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
 }

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWindow>
 #include <stdexcept>
 
 namespace {
@@ -235,11 +237,18 @@ private slots:
     // is asked of it from outside (as the desktop's pings and the accessibility bus do),
     // but takes no input: the hourglass shows, the wizard stays on its page, Close and the
     // keyboard do nothing and a second press of Next starts no second scan. Once the
-    // search goes on, the lists are those of an undisturbed scan and the wizard moves on.
+    // search goes on, the lists are those of an undisturbed scan and the wizard moves on;
+    // the close box pressed meanwhile then closes the window, as it did when the window
+    // waited for the search without painting.
     void windowAliveWhileScanning() {
         TempTree tree;
         QVERIFY(tree.isValid());
         QCOMPARE(tree.build({"f a.mp3", "d A", "f A/b.mp3", "d B", "f B/c.mp3"}), QByteArray());
+        // The window closes at the end; the test's application goes on.
+        struct KeepRunning {
+            KeepRunning() { QGuiApplication::setQuitOnLastWindowClosed(false); }
+            ~KeepRunning() { QGuiApplication::setQuitOnLastWindowClosed(true); }
+        } keepRunning;
         TForm1 form;
         form.DirectoryListBox1->setDirectory(Text(tree.root()));
         form.ebFileMask->setText("*.mp3");
@@ -254,6 +263,7 @@ private slots:
             Qt::CursorShape shape = Qt::ArrowCursor;
             int page = -1;
             int waits = 0;
+            bool closedMeanwhile = true;
         } seen;
         std::atomic<int> reads{0};
         std::atomic<bool> painted{false};
@@ -281,7 +291,11 @@ private slots:
                                      : Qt::ArrowCursor;
                     seen.page = form.Nb->currentIndex();
                     seen.waits = ResponsiveWaitsRunning();
-                    // Input the user gives meanwhile goes nowhere.
+                    // Input the user gives meanwhile goes nowhere; the close box waits
+                    // until the search is done.
+                    QCloseEvent closeBox; // as the window system hands it on
+                    QCoreApplication::sendEvent(form.windowHandle(), &closeBox);
+                    seen.closedMeanwhile = closeBox.isAccepted() || !form.isVisible();
                     QTest::mouseClick(form.bClose, Qt::LeftButton);
                     QTest::keyClicks(form.ebFileMask, "x");
                     // A press that bypasses the input (as a screen reader's action does)
@@ -306,6 +320,7 @@ private slots:
         QCOMPARE(seen.page, 0);
         QCOMPARE(seen.waits, 1);
         QCOMPARE(reads.load(), 1);
+        QVERIFY(!seen.closedMeanwhile);
         QVERIFY(form.isVisible());
         QCOMPARE(form.ebFileMask->text(), QStringLiteral("*.mp3"));
         QCOMPARE(Items(form.FileList), QStringList({"a.mp3", "b.mp3", "c.mp3"}));
@@ -313,6 +328,8 @@ private slots:
         QCOMPARE(form.Nb->currentIndex(), 1);
         QCOMPARE(Screen.Cursor(), int(crDefault));
         QVERIFY(!form.busy());
+        // Then the close box pressed meanwhile closes the window.
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 20000);
     }
 
     void filledInBatchesUnderTheBusyCursor() {
