@@ -8,6 +8,9 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
+#include <algorithm>
+#include <vector>
 
 namespace {
 struct Scale {
@@ -143,6 +146,21 @@ int alignmentFlags(TppTextAlignment alignment) {
     return flags;
 }
 
+// Whether the font itself has every character of `line` (no fallback font draws any).
+bool allInFont(const QString& line, const QFontMetricsF& fm) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        char32_t c = line.at(i).unicode();
+        if (line.at(i).isHighSurrogate() && i + 1 < line.size() &&
+            line.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(line.at(i), line.at(i + 1));
+            ++i;
+        }
+        if (c >= 0x20 && !fm.inFontUcs4(uint(c)))
+            return false;
+    }
+    return true;
+}
+
 // The text on one line: line breaks become spaces.
 QString oneLine(const QString& text) {
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
@@ -152,11 +170,107 @@ QString oneLine(const QString& text) {
     return line;
 }
 
+// Lines shorter than this are drawn as they are; a longer one only as far as its box can
+// show it, so that drawing it takes time by its box rather than by its length.
+constexpr qsizetype kLongLine = 2048;
+
+// A part of a line too long for its box, drawn where the whole line would have been.
+struct LinePart {
+    QString text;
+    double left = 0; // where it starts; its box's left edge for a line aligned left
+    bool placed = false; // false: the whole line, drawn by the alignment
+};
+
+// The characters of `line` a box `width` pixels wide can show with `font`: a beginning for a
+// line aligned left (or one that is elided), an end for one aligned right, a middle for one
+// centred, each with a margin that no kerning or shaping at the cut can close. A line that
+// is not far wider than the box stays whole.
+LinePart visiblePart(const QString& line, const QFont& font, const QRectF& box, int flags,
+                     bool fromStart, QPaintDevice* device) {
+    LinePart part;
+    part.text = line;
+    if (line.size() <= kLongLine || box.width() <= 0)
+        return part;
+    const QFontMetricsF fm(font, device);
+    const double margin = box.width() / 4 + 16 * fm.averageCharWidth();
+    const double enough = box.width() + margin;
+    const auto cutAt = [&](qsizetype at) {
+        // Never inside a surrogate pair.
+        if (at > 0 && at < line.size() && line.at(at).isLowSurrogate())
+            --at;
+        return at;
+    };
+    if (fromStart || (flags & Qt::AlignLeft)) {
+        double sum = 0;
+        qsizetype i = 0;
+        while (i < line.size() && sum <= enough)
+            sum += fm.horizontalAdvance(line.at(i++));
+        part.text = line.left(cutAt(i));
+        return part;
+    }
+    if (flags & Qt::AlignRight) {
+        double sum = 0;
+        qsizetype i = line.size();
+        while (i > 0 && sum <= enough)
+            sum += fm.horizontalAdvance(line.at(--i));
+        part.text = line.mid(cutAt(i));
+        return part;
+    }
+    // Centred: the middle of the line's width, placed where the whole line would put it.
+    std::vector<double> upTo(std::size_t(line.size()) + 1, 0);
+    for (qsizetype i = 0; i < line.size(); ++i)
+        upTo[std::size_t(i) + 1] = upTo[std::size_t(i)] + fm.horizontalAdvance(line.at(i));
+    const double total = upTo.back();
+    if (total <= 2 * enough)
+        return part;
+    const double start = box.center().x() - total / 2;
+    const auto indexAt = [&](double x) {
+        return qsizetype(std::lower_bound(upTo.begin(), upTo.end(), x - start) - upTo.begin());
+    };
+    const qsizetype from = cutAt(std::max<qsizetype>(0, indexAt(box.left() - margin) - 1));
+    const qsizetype to = cutAt(std::min(line.size(), indexAt(box.right() + margin) + 1));
+    part.text = line.mid(from, to - from);
+    part.left = start + upTo[std::size_t(from)];
+    part.placed = true;
+    return part;
+}
+
+// Draws one line in `rect` by `flags`, only as far as the rect can show it.
+void drawLine(QPainter& painter, const QRectF& rect, int flags, const QString& line,
+              bool fromStart) {
+    const LinePart part =
+        visiblePart(line, painter.font(), rect, flags, fromStart, painter.device());
+    if (!part.placed) {
+        painter.drawText(rect, flags, part.text);
+        return;
+    }
+    // The rect still clips the line as drawText would have.
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    const int left = (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft | Qt::TextDontClip;
+    painter.drawText(QRectF(part.left, rect.top(), rect.right() - part.left, rect.height()), left,
+                     part.text);
+    painter.restore();
+}
+
 // The font at which the line is drawn, narrowed for a text that shrinks to fit; `pt` is
 // the size it ends at.
 QFont fittedFont(const ppDrawText& text, const QString& line, const QRectF& box, const QFont& start,
                  double& pt, const Scale& s, QPainter& painter) {
     QFont font = start;
+    if (text.shrinkToFit && box.width() > 0 && line.size() > kLongLine) {
+        // A line far wider than its box even at the smallest size ends there at once.
+        const QFont smallest = makeFont(text.font, 0.5, s, painter);
+        const QFontMetricsF fm(smallest, painter.device());
+        const double enough = box.width() * 1.25 + 16 * fm.averageCharWidth();
+        double sum = 0;
+        for (qsizetype i = 0; i < line.size() && sum <= enough; ++i)
+            sum += fm.horizontalAdvance(line.at(i));
+        if (sum > enough) {
+            pt = 0.5;
+            return smallest;
+        }
+    }
     if (text.shrinkToFit && box.width() > 0 && !line.isEmpty()) {
         // Metrics are not quite linear in the size, so narrow in a few steps.
         for (int i = 0; i < 8; ++i) {
@@ -192,7 +306,30 @@ void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& paint
         font = makeFont(text.font, pt, s, painter);
         widest = widestLine();
     }
-    const double lineHeight = QFontMetricsF(font, painter.device()).lineSpacing();
+    // Lines as tall as the fonts that draw them: a fallback font (CJK, for a Latin font)
+    // may reach higher or lower than the font itself, and its line then takes room for it,
+    // every baseline as far below the line's top.
+    const QFontMetricsF fm(font, painter.device());
+    double ascent = fm.ascent(), descent = fm.descent();
+    std::vector<double> ascents;
+    ascents.reserve(std::size_t(text.lines.size()));
+    for (const QString& line : text.lines) {
+        double lineAscent = fm.ascent();
+        if (!allInFont(line, fm)) {
+            QTextLayout layout(line, font, painter.device());
+            layout.beginLayout();
+            QTextLine l = layout.createLine();
+            if (l.isValid()) {
+                l.setNumColumns(int(line.size()));
+                lineAscent = std::max(lineAscent, double(l.ascent()));
+                descent = std::max(descent, double(l.descent()));
+            }
+            layout.endLayout();
+        }
+        ascents.push_back(lineAscent);
+        ascent = std::max(ascent, lineAscent);
+    }
+    const double lineHeight = fm.lineSpacing() + (ascent - fm.ascent()) + (descent - fm.descent());
     const double total = lineHeight * text.lines.size();
     double y = box.top();
     if (text.verticalAlignment == vaCenter)
@@ -202,8 +339,10 @@ void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& paint
     painter.setFont(font);
     painter.setPen(text.font.color);
     const int flags = alignmentFlags(text.alignment);
-    for (const QString& line : text.lines) {
-        painter.drawText(QRectF(box.left(), y, box.width(), lineHeight), flags, line);
+    for (qsizetype i = 0; i < text.lines.size(); ++i) {
+        const double below = ascent - ascents[std::size_t(i)];
+        drawLine(painter, QRectF(box.left(), y + below, box.width(), lineHeight - below), flags,
+                 text.lines[i], false);
         y += lineHeight;
     }
 }
@@ -237,10 +376,12 @@ void paintTextApart(const ppDrawText& text, QPainter& painter, const Scale& s) {
     QString line = oneLine(text.text);
     QFont font = fittedFont(text, line, box, makeFont(text.font, pt, s, painter), pt, s, painter);
     if (text.ellipsis && box.width() > 0)
-        line = QFontMetricsF(font, painter.device()).elidedText(line, Qt::ElideRight, box.width());
+        line = QFontMetricsF(font, painter.device())
+                   .elidedText(visiblePart(line, font, box, 0, true, painter.device()).text,
+                               Qt::ElideRight, box.width());
     painter.setFont(font);
     painter.setPen(text.font.color);
-    painter.drawText(box, alignmentFlags(text.alignment), line);
+    drawLine(painter, box, alignmentFlags(text.alignment), line, false);
     painter.restore();
 }
 
@@ -269,7 +410,9 @@ void paintText(const ppDrawText& text, QPainter& painter, const Scale& s, PaintS
     const QFont font =
         fitting ? fittedFont(text, line, box, state.font, pt, s, painter) : state.font;
     if (text.ellipsis && box.width() > 0)
-        line = QFontMetricsF(font, painter.device()).elidedText(line, Qt::ElideRight, box.width());
+        line = QFontMetricsF(font, painter.device())
+                   .elidedText(visiblePart(line, font, box, 0, true, painter.device()).text,
+                               Qt::ElideRight, box.width());
     if (fitting) {
         painter.setFont(font);
         state.fontSet = false; // the painter holds the narrowed font now
@@ -282,7 +425,7 @@ void paintText(const ppDrawText& text, QPainter& painter, const Scale& s, PaintS
         state.textPen = text.font.color;
         state.textPenSet = true;
     }
-    painter.drawText(box, alignmentFlags(text.alignment), line);
+    drawLine(painter, box, alignmentFlags(text.alignment), line, false);
 }
 
 void paintRect(const ppDrawRect& rect, QPainter& painter, const Scale& s) {
