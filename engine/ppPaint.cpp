@@ -2,14 +2,15 @@
 // The one paint function every device replays a page through.
 #include "engine/ppPage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 #include <QTextLayout>
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -147,7 +148,7 @@ int alignmentFlags(TppTextAlignment alignment) {
 }
 
 // Whether the font itself has every character of `line` (no fallback font draws any).
-bool allInFont(const QString& line, const QFontMetricsF& fm) {
+bool allInFont(const QString& line, const QRawFont& font) {
     for (qsizetype i = 0; i < line.size(); ++i) {
         char32_t c = line.at(i).unicode();
         if (line.at(i).isHighSurrogate() && i + 1 < line.size() &&
@@ -155,7 +156,7 @@ bool allInFont(const QString& line, const QFontMetricsF& fm) {
             c = QChar::surrogateToUcs4(line.at(i), line.at(i + 1));
             ++i;
         }
-        if (c >= 0x20 && !fm.inFontUcs4(uint(c)))
+        if (c >= 0x20 && !font.supportsCharacter(uint(c)))
             return false;
     }
     return true;
@@ -177,7 +178,7 @@ constexpr qsizetype kLongLine = 2048;
 // A part of a line too long for its box, drawn where the whole line would have been.
 struct LinePart {
     QString text;
-    double left = 0; // where it starts; its box's left edge for a line aligned left
+    double left = 0;     // where it starts; its box's left edge for a line aligned left
     bool placed = false; // false: the whole line, drawn by the alignment
 };
 
@@ -313,9 +314,10 @@ void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& paint
     double ascent = fm.ascent(), descent = fm.descent();
     std::vector<double> ascents;
     ascents.reserve(std::size_t(text.lines.size()));
+    const QRawFont own = QRawFont::fromFont(font);
     for (const QString& line : text.lines) {
         double lineAscent = fm.ascent();
-        if (!allInFont(line, fm)) {
+        if (!allInFont(line, own)) {
             QTextLayout layout(line, font, painter.device());
             layout.beginLayout();
             QTextLine l = layout.createLine();

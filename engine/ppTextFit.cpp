@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QTextLayout>
 #include <vector>
 
@@ -129,10 +130,9 @@ QStringList wrap(const ppTextMeasure& m, double pt, const Words& words, double w
         QString word = words.words[i];
         if (!line.isEmpty()) {
             const qsizetype length = line.size() + 1 + word.size();
-            const double candidate =
-                length <= ppTextMeasure::ppMeasuredWhole
-                    ? m.referenceWidth(line + QLatin1Char(' ') + word)
-                    : lineWidth + words.joined[std::size_t(i)];
+            const double candidate = length <= ppTextMeasure::ppMeasuredWhole
+                                         ? m.referenceWidth(line + QLatin1Char(' ') + word)
+                                         : lineWidth + words.joined[std::size_t(i)];
             if (fits(candidate)) {
                 line += QLatin1Char(' ');
                 line += word;
@@ -221,6 +221,7 @@ QFont referenceFont(const ppFontSpec& spec) {
 ppTextMeasure::ppTextMeasure(const ppFontSpec& font)
     : m_font(font), m_qfont(referenceFont(font)), m_metrics(std::in_place, m_qfont) {
     m_lineSpacing = m_metrics->lineSpacing();
+    m_raw = QRawFont::fromFont(m_qfont);
 }
 
 double ppTextMeasure::measuredWidth(const QString& text) const {
@@ -281,11 +282,12 @@ double ppTextMeasure::referenceLineSpacing(const QString& text) const {
     bool own = true;
     for (qsizetype i = 0; i < text.size() && own; ++i) {
         char32_t c = text.at(i).unicode();
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+            text.at(i + 1).isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
             ++i;
         }
-        own = c < 0x20 || m_metrics->inFontUcs4(uint(c));
+        own = c < 0x20 || m_raw.supportsCharacter(uint(c));
     }
     if (own)
         return m_lineSpacing;
@@ -322,8 +324,8 @@ QString ppElide(const ppTextMeasure& m, double points, const QString& text, doub
         const Pieces p(m, text);
         const double ellipsis = m.referenceWidth(kEllipsis);
         const int k = largestFitting(int(p.count()), [&](int n) {
-            return n == 0 || ppTextMeasure::scaled(p.width(0, std::size_t(n)) + ellipsis,
-                                                   points) <= width;
+            return n == 0 ||
+                   ppTextMeasure::scaled(p.width(0, std::size_t(n)) + ellipsis, points) <= width;
         });
         return text.left(p.at[std::size_t(k)]).trimmed() + kEllipsis;
     }

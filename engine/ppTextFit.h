@@ -8,11 +8,12 @@
 #include "engine/ppPage.h"
 
 #include <climits>
+#include <optional>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
 #include <QStringList>
-#include <optional>
 
 // Most characters one fitted box lays out: a longer text is cut there and ends in "…".
 // No box of the layouts can show as many (a line 10 m long at 1 point holds about 60,000),
@@ -48,6 +49,7 @@ private:
     ppFontSpec m_font;
     QFont m_qfont;
     std::optional<QFontMetricsF> m_metrics;
+    QRawFont m_raw;           // the font alone, without the fallbacks the metrics reach
     double m_lineSpacing = 0; // at the reference size, in pixels
     mutable QHash<QString, double> m_widths; // short texts only
     mutable QHash<char32_t, double> m_charWidths;
