@@ -18,6 +18,14 @@ ppLength add(long long a, long long b) {
     return static_cast<ppLength>(std::clamp<long long>(s, INT_MIN, INT_MAX));
 }
 
+[[noreturn]] void refuseTooManyBytes(const TppReport& report) {
+    throw EppError(QStringLiteral("The report \"%1\" is too large to lay out: its pages would "
+                                  "hold more than %2 MiB of drawn objects and text. Use fewer "
+                                  "tracks, shorter names or a layout with fewer objects.")
+                       .arg(report.UserName)
+                       .arg(ppMaxPageBytes >> 20));
+}
+
 [[noreturn]] void refuseTooLarge(const TppReport& report) {
     throw EppError(QStringLiteral("The report \"%1\" is too large to lay out: its pages would "
                                   "hold more than %2 drawn objects. Use fewer tracks or a "
@@ -94,6 +102,7 @@ void ppGenerator::beginPass(Mode mode) {
     m_mode = mode;
     m_doc = ppDocument{};
     m_drawItems = 0;
+    m_pageBytes = 0;
     m_stopChecks = 0;
     if (mode != Mode::Replay) {
         m_toldValues.clear();
@@ -217,6 +226,12 @@ void ppGenerator::columnEnded() {
 
 void ppGenerator::startPage() {
     ppPage p;
+    if (!m_doc.pages.empty()) {
+        // A full page keeps no spare room, and the next one takes as much at once.
+        std::vector<ppDrawItem>& full = m_doc.pages.back().items;
+        full.shrink_to_fit();
+        p.items.reserve(full.size());
+    }
     p.pageNo = static_cast<int>(m_doc.pages.size()) + 1;
     p.width = m_paperWidth;
     p.height = m_paperHeight;
@@ -326,18 +341,35 @@ void ppGenerator::placeBand(const TppBand& band, ppLength x, ppLength y) {
     m_drawItems += static_cast<long long>(band.objects.size());
     if (m_drawItems > ppMaxDrawItems)
         refuseTooLarge(m_report);
+    m_pageBytes += static_cast<long long>(band.objects.size() * sizeof(ppDrawItem));
     const std::vector<Placed>& objects = objectsOf(band);
     if (m_mode == Mode::Count) {
-        // Counting keeps no objects, but asks for every value a full pass asks for.
-        for (const Placed& p : objects)
-            if (p.field && p.object->Visible)
+        // Counting keeps no objects, but asks for every value a full pass asks for, and
+        // counts what the full pass will keep of them: a run too large is refused before
+        // that pass begins.
+        for (const Placed& p : objects) {
+            if (!p.text || !p.object->Visible)
+                continue;
+            if (p.label) {
+                countText(*p.text, p.label->Caption);
+            } else if (p.field) {
                 if (TppJITPipeline* pipeline = m_report.findPipeline(p.field->DataPipeline))
-                    fieldValue(*pipeline, p.field->DataField);
-        return;
+                    countText(*p.text, fieldValue(*pipeline, p.field->DataField));
+            }
+        }
+    } else {
+        for (const Placed& p : objects)
+            if (p.object && p.object->Visible)
+                placeObject(p, x, y);
     }
-    for (const Placed& p : objects)
-        if (p.object && p.object->Visible)
-            placeObject(p, x, y);
+    if (m_pageBytes > ppMaxPageBytes)
+        refuseTooManyBytes(m_report);
+}
+
+void ppGenerator::countText(const TppTextComponent& box, const QString& text) {
+    // A fitted text keeps its lines besides, at most as long as the text.
+    const long long n = std::min<long long>(text.size(), ppMaxFittedChars);
+    m_pageBytes += ppTextBytes(text.size()) + (box.isFitted() ? ppTextBytes(n) + 24 : 0);
 }
 
 void ppGenerator::fitText(const TppTextComponent& box, ppDrawText& d) {
@@ -412,6 +444,9 @@ void ppGenerator::placeObject(const Placed& placed, ppLength x, ppLength y) {
         }
         if (text->isFitted())
             fitText(*text, d);
+        m_pageBytes += ppTextBytes(d.text.size());
+        for (const QString& line : d.lines)
+            m_pageBytes += ppTextBytes(line.size());
         items.emplace_back(std::move(d));
         return;
     }

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <malloc.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -286,7 +287,29 @@ int longCaptions() {
     return layOutAndPaint(labels);
 }
 
+// The first Print() of `rows` rows in a fresh process, and the bytes a row its document
+// holds (the heap in use with the document, less without it).
+int firstPrint(int rows) {
+    QTemporaryDir dir;
+    Bench bench(dir.filePath(QStringLiteral("first.archive")));
+    const double s = bench.print(rows);
+    const std::size_t before = mallinfo2().uordblks;
+    const ppDocument doc = bench.generate(rows);
+    const std::size_t after = mallinfo2().uordblks;
+    const double perRow = double(after - before) / rows;
+    const double rate = rows / s;
+    std::printf("engine, first Print() of %d rows in a fresh process: %.3f s, %.0f rows/s (goal "
+                "at least 500000): %s; document %.0f bytes a row (goal at most 300): %s\n",
+                rows, s, rate, rate >= 500000 ? "met" : "MISSED", perRow,
+                perRow <= 300 ? "met" : "MISSED");
+    return rate >= 500000 && perRow <= 300 ? 0 : 3;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 2 && std::strcmp(argv[1], "--first-print") == 0) {
+        QCoreApplication app(argc, argv);
+        return firstPrint(std::atoi(argv[2]));
+    }
     if (argc > 2 && std::strcmp(argv[1], "--fit") == 0) {
         QGuiApplication gui(argc, argv);
         return fitOne(std::atoi(argv[2]), argc > 3);

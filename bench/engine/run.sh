@@ -17,6 +17,12 @@ status=0
 
 export QT_QPA_PLATFORM=offscreen
 before="${BENCH_ENGINE_BEFORE:-}"
+# The engine's first run in a process, with the page faults of its pages.
+for bin in "$build/bench_engine" ${before:+"$before"}; do
+  side=after
+  [ "$bin" = "$before" ] && side=before
+  echo "$side: $("$bin" --first-print 100000)" || true
+done
 echo "fitted text, whole processes (cores: $(nproc)); seconds are the median of 3 (before: 1)"
 # Seconds and peak memory (KiB) of one whole process; its output must be the same on both
 # sides.
