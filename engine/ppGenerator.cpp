@@ -34,6 +34,11 @@ ppLength add(long long a, long long b) {
                        .arg(ppMaxDrawItems));
 }
 
+bool sameFont(const ppFontSpec& a, const ppFontSpec& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.color == b.color &&
+           a.name == b.name;
+}
+
 int normalizedRotation(int r) {
     const int turned = ((r % 360) + 360) % 360;
     return turned == 90 || turned == 180 || turned == 270 ? turned : 0;
@@ -324,6 +329,8 @@ const std::vector<ppGenerator::Placed>& ppGenerator::objectsOf(const TppBand& ba
             p.label = dynamic_cast<const TppLabel*>(obj.get());
             p.field = dynamic_cast<const TppDBText*>(obj.get());
             p.shape = dynamic_cast<const TppShape*>(obj.get());
+            if (p.text)
+                p.font = p.text->Font;
         }
         placed.push_back(p);
     }
@@ -388,7 +395,7 @@ void ppGenerator::fitText(const TppTextComponent& box, ppDrawText& d) {
     r.maxLines = box.MaxLines;
     r.elide = !box.Ellipsis ? ppElideNone : box.EllipsisInMiddle ? ppElideMiddle : ppElideEnd;
     const ppFittedText fit = ppFitText(ppTextMeasure(box.Font), d.text, r);
-    d.font.size = fit.size;
+    d.font->size = fit.size;
     d.lines = fit.lines;
     d.verticalAlignment = box.VerticalAlignment;
     // The lines fit as laid out; the paint function draws them as they are.
@@ -429,7 +436,9 @@ void ppGenerator::placeObject(const Placed& placed, ppLength x, ppLength y) {
     if (const TppTextComponent* text = placed.text) {
         ppDrawText d;
         d.box = QRect(left, top, std::max(0, obj.mmWidth), std::max(0, obj.mmHeight));
-        d.font = text->Font;
+        if (!sameFont(*placed.font, text->Font))
+            placed.font = text->Font;
+        d.font = placed.font;
         d.alignment = text->Alignment;
         d.rotation = normalizedRotation(text->Rotation);
         d.shrinkToFit = text->ShrinkToFit;

@@ -25,8 +25,8 @@ constexpr long long ppMaxDrawItems = 3500000;
 // at its size in the page model and every text (a fitted one's lines too) at two bytes a
 // character and its header. Pages hold no spare room (each is trimmed when it is full), so
 // the document stays below this and a run well below 1 GB. A million tracks of the index
-// layout with 100-character names count about 700 MB; 3.5 million objects with
-// 255-character texts would count 2.5 GB and are refused.
+// layout with 100-character names count about 500 MB (a drawn object is 88 bytes); 3.5
+// million objects with 255-character texts would count 2 GB and are refused.
 constexpr long long ppMaxPageBytes = 768LL << 20;
 // What a text takes in the pages of a run, as the bound above counts it.
 constexpr long long ppTextBytes(long long characters) {
@@ -102,6 +102,9 @@ private:
         const TppLabel* label = nullptr;
         const TppDBText* field = nullptr;
         const TppShape* shape = nullptr;
+        // The text's font, shared by every item drawn from it (made again should a handler
+        // change the box's font during the run).
+        mutable ppFontRef font;
     };
     const std::vector<Placed>& objectsOf(const TppBand& band);
     void placeBand(const TppBand& band, ppLength x, ppLength y);

@@ -292,7 +292,7 @@ QFont fittedFont(const ppDrawText& text, const QString& line, const QRectF& box,
 // it narrows until the lines fit.
 void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& painter,
                       const Scale& s) {
-    double pt = text.font.size;
+    double pt = text.font->size;
     QFont font = makeFont(text.font, pt, s, painter);
     const auto widestLine = [&] {
         double widest = 0;
@@ -339,7 +339,7 @@ void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& paint
     else if (text.verticalAlignment == vaBottom)
         y += box.height() - total;
     painter.setFont(font);
-    painter.setPen(text.font.color);
+    painter.setPen(text.font->color);
     const int flags = alignmentFlags(text.alignment);
     for (qsizetype i = 0; i < text.lines.size(); ++i) {
         const double below = ascent - ascents[std::size_t(i)];
@@ -374,7 +374,7 @@ void paintTextApart(const ppDrawText& text, QPainter& painter, const Scale& s) {
         painter.restore();
         return;
     }
-    double pt = text.font.size;
+    double pt = text.font->size;
     QString line = oneLine(text.text);
     QFont font = fittedFont(text, line, box, makeFont(text.font, pt, s, painter), pt, s, painter);
     if (text.ellipsis && box.width() > 0)
@@ -382,7 +382,7 @@ void paintTextApart(const ppDrawText& text, QPainter& painter, const Scale& s) {
                    .elidedText(visiblePart(line, font, box, 0, true, painter.device()).text,
                                Qt::ElideRight, box.width());
     painter.setFont(font);
-    painter.setPen(text.font.color);
+    painter.setPen(text.font->color);
     drawLine(painter, box, alignmentFlags(text.alignment), line, false);
     painter.restore();
 }
@@ -405,7 +405,7 @@ void paintText(const ppDrawText& text, QPainter& painter, const Scale& s, PaintS
     } else {
         state.endText(painter);
     }
-    double pt = text.font.size;
+    double pt = text.font->size;
     QString line = oneLine(text.text);
     state.fontFor(text.font, pt, s, painter);
     const bool fitting = text.shrinkToFit && box.width() > 0 && !line.isEmpty();
@@ -422,9 +422,9 @@ void paintText(const ppDrawText& text, QPainter& painter, const Scale& s, PaintS
         painter.setFont(font);
         state.fontSet = true;
     }
-    if (!state.textPenSet || state.textPen != text.font.color) {
-        painter.setPen(text.font.color);
-        state.textPen = text.font.color;
+    if (!state.textPenSet || state.textPen != text.font->color) {
+        painter.setPen(text.font->color);
+        state.textPen = text.font->color;
         state.textPenSet = true;
     }
     drawLine(painter, box, alignmentFlags(text.alignment), line, false);

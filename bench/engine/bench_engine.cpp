@@ -134,11 +134,11 @@ double bareFormatWrite(const ppDocument& doc, const QString& path) {
                 static const char* const aligns[] = {"left", "right", "center"};
                 std::fprintf(f, "text box=%d,%d,%d,%d font=", t->box.x(), t->box.y(),
                              t->box.width(), t->box.height());
-                bareText(f, t->font.name);
+                bareText(f, t->font->name);
                 std::fprintf(
-                    f, ",%g,%s,%s,#%02x%02x%02x align=%s rotation=%d %s%s %s text=", t->font.size,
-                    t->font.bold ? "bold" : "regular", t->font.italic ? "italic" : "upright",
-                    t->font.color.red(), t->font.color.green(), t->font.color.blue(),
+                    f, ",%g,%s,%s,#%02x%02x%02x align=%s rotation=%d %s%s %s text=", t->font->size,
+                    t->font->bold ? "bold" : "regular", t->font->italic ? "italic" : "upright",
+                    t->font->color.red(), t->font->color.green(), t->font->color.blue(),
                     aligns[t->alignment], t->rotation, t->shrinkToFit ? "shrink" : "noshrink",
                     t->ellipsis ? " ellipsis" : "", t->transparent ? "transparent" : "opaque");
                 bareText(f, t->text);
@@ -192,11 +192,11 @@ ppDocument hostileDocument() {
         ppDrawText t;
         t.box = QRect(n * 1000, -n * 37, 50000 + n, 3704);
         t.text = text;
-        t.font.name = n % 2 ? QStringLiteral("Arial") : QStringLiteral("Caf\u00e9 \"Sans\"");
-        t.font.size = 8 + 0.1 * n;
-        t.font.bold = n % 3 == 0;
-        t.font.italic = n % 2 == 0;
-        t.font.color = QColor::fromHsv(n * 40, 200, 100);
+        t.font->name = n % 2 ? QStringLiteral("Arial") : QStringLiteral("Caf\u00e9 \"Sans\"");
+        t.font->size = 8 + 0.1 * n;
+        t.font->bold = n % 3 == 0;
+        t.font->italic = n % 2 == 0;
+        t.font->color = QColor::fromHsv(n * 40, 200, 100);
         t.alignment = static_cast<TppTextAlignment>(n % 3);
         t.rotation = 90 * (n % 4);
         t.shrinkToFit = n % 2;
@@ -251,7 +251,7 @@ int layOutAndPaint(const QString& labels) {
             for (const QString& l : t->lines)
                 chars += l.size();
             lines += int(t->lines.size());
-            size = t->font.size;
+            size = t->font->size;
         }
     std::printf("laid out: %lld items, %d fitted lines, %lld characters on them, %g pt\n",
                 static_cast<long long>(doc.pages.at(0).items.size()), lines, chars, size);

@@ -135,12 +135,13 @@ private slots:
         const ppDrawText d = layOut(text, box);
         QCOMPARE(d.text, text); // the whole value stays with the item
         QCOMPARE(d.lines.size(), lines);
-        QCOMPARE(d.font.size == box.size, fullSize);
-        QVERIFY(d.font.size >= box.smallest);
+        QCOMPARE(d.font->size == box.size, fullSize);
+        QVERIFY(d.font->size >= box.smallest);
         if (elided)
-            QCOMPARE(d.font.size, box.smallest);
+            QCOMPARE(d.font->size, box.smallest);
         for (const QString& line : d.lines)
-            QVERIFY2(printedWidth(line, d.font, d.font.size) <= box.width * 1.01, qPrintable(line));
+            QVERIFY2(printedWidth(line, d.font, d.font->size) <= box.width * 1.01,
+                     qPrintable(line));
         QCOMPARE(d.lines.last().endsWith(kEllipsis), elided);
         if (!elided)
             QCOMPARE(d.lines.join(' '), text.simplified());
@@ -150,7 +151,7 @@ private slots:
             ppTextFitRequest bigger;
             bigger.width = box.width;
             bigger.height = box.height;
-            bigger.largest = bigger.smallest = d.font.size + 0.1;
+            bigger.largest = bigger.smallest = d.font->size + 0.1;
             bigger.maxLines = 2;
             bigger.elide = ppElideEnd;
             QVERIFY(ppFitText(m, text, bigger).elided);
@@ -163,7 +164,7 @@ private slots:
         box.height = 9000; // one line of 20 pt needs about 8.1 mm, two need 16.2
         const ppDrawText d = layOut("The Shape of Jazz to Come, Remastered", box);
         QCOMPARE(d.lines.size(), 1);
-        QVERIFY(d.font.size < box.size);
+        QVERIFY(d.font->size < box.size);
     }
 
     // Without ShrinkToFit the size stays and the rest of the text ends in the ellipsis.
@@ -172,7 +173,7 @@ private slots:
         box.shrink = false;
         box.lines = 1;
         const ppDrawText d = layOut("The Shape of Jazz to Come, Remastered", box);
-        QCOMPARE(d.font.size, box.size);
+        QCOMPARE(d.font->size, box.size);
         QCOMPARE(d.lines.size(), 1);
         QVERIFY(d.lines[0].endsWith(kEllipsis));
     }
@@ -232,7 +233,7 @@ private slots:
         const ppDocument doc = r.Generate();
         QList<double> sizes;
         for (const ppDrawItem& item : doc.pages.at(0).items)
-            sizes << std::get<ppDrawText>(item).font.size;
+            sizes << std::get<ppDrawText>(item).font->size;
         QCOMPARE(sizes.size(), 2);
         QVERIFY(sizes[0] < 26); // the name had to get smaller
         QCOMPARE(sizes[1], std::floor(sizes[0] * 0.75 * 10 + 1e-9) / 10);
@@ -257,17 +258,17 @@ private slots:
         const int width = 10000000;
         const ppDrawText d = layOutTemplate(text, width, 20000, 10);
         QCOMPARE(d.lines.size(), 2);
-        QCOMPARE(d.font.size, size);
+        QCOMPARE(d.font->size, size);
         QCOMPARE(d.lines.join(' '), text);
         for (const QString& line : d.lines)
-            QVERIFY(printedWidth(line, d.font, d.font.size) <= width * 1.01);
+            QVERIFY(printedWidth(line, d.font, d.font->size) <= width * 1.01);
         // The two lines are full: a tenth of a point more does not hold the text.
         if (size == 10)
             return;
         ppTextFitRequest bigger;
         bigger.width = width;
         bigger.height = 20000;
-        bigger.largest = bigger.smallest = d.font.size + 0.1;
+        bigger.largest = bigger.smallest = d.font->size + 0.1;
         bigger.maxLines = 2;
         bigger.elide = ppElideEnd;
         QVERIFY(ppFitText(ppTextMeasure(d.font), text, bigger).elided);
@@ -399,9 +400,9 @@ private slots:
         QImage free = blankPicture(width / 1000 + 10, 3 * height / 1000 + 10);
         {
             QPainter painter(&free);
-            QFont f(d.font.name);
+            QFont f(d.font->name);
             f.setBold(true);
-            f.setPointSizeF(d.font.size * kPxPerMm * 25.4 / 72.0 * 72.0 / free.logicalDpiY());
+            f.setPointSizeF(d.font->size * kPxPerMm * 25.4 / 72.0 * 72.0 / free.logicalDpiY());
             painter.setFont(f);
             painter.setPen(Qt::black);
             painter.drawText(QPointF(box.left(), box.top() + box.height()), d.lines[0]);

@@ -532,10 +532,11 @@ void TestGenerator::tooManyDrawnObjectsAreRefused() {
 }
 
 // The pages' bytes are bounded as well as their objects: each detail row of the index layout
-// keeps three objects (456 bytes in the page model) and its name (2 bytes a character and a
-// 40-byte header). A million 100-character names count 696 MB, below the 768 MiB
-// (805 MB) bound; 100,000 names of 4,000 characters count 850 MB and are refused, in a
-// two-pass run by its counting pass, before anything is laid out.
+// keeps three objects (88 bytes each in the page model) and its name (2 bytes a character
+// and a 40-byte header). A million 100-character names count 504 MB, below the 768 MiB
+// (805 MB) bound; 100,000 names of 4,000 characters count 830 MB and are refused, in a
+// two-pass run by its counting pass, before anything is laid out; 3,000 characters count
+// 630 MB and pass.
 void TestGenerator::longTextsAreBounded_data() {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("length");

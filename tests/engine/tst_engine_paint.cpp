@@ -45,8 +45,8 @@ ppDrawText text(const QRect& box, const QString& s, double pt = 10) {
     ppDrawText t;
     t.box = box;
     t.text = s;
-    t.font.name = QStringLiteral("Arial");
-    t.font.size = pt;
+    t.font->name = QStringLiteral("Arial");
+    t.font->size = pt;
     return t;
 }
 } // namespace
@@ -218,7 +218,7 @@ void TestPaint::fittedLineStaysWholeAtSmallScales() {
     const auto inkIn = [](const QRect& b, double pxPerMm) {
         ppPage page = blankPage();
         ppDrawText t = text(b, QString(), 6);
-        t.font.bold = true;
+        t.font->bold = true;
         t.alignment = taCentered;
         t.lines = QStringList{QStringLiteral("Symphonies Nos 1-9 and the Complete Overture\u2026")};
         page.items.emplace_back(t);
