@@ -6,7 +6,8 @@
 //   bench_engine [--strict]   (--strict: exit 1 when a goal is missed)
 //   bench_engine --fit WORDS [LETTERS]   one fitted label of WORDS words ("word", or "a"
 //                                        with LETTERS) laid out and painted; prints its lines
-//   bench_engine --long-captions         80 unfitted labels of 65,535 characters painted
+//   bench_engine --long-captions [--no-paint]   80 unfitted labels of 65,535 characters
+//                                        laid out and painted (or only laid out)
 // (the last two are timed as whole processes by run.sh)
 #include "engine/ppReport.h"
 #include "reference/reference_archive.h"
@@ -227,6 +228,9 @@ ppDocument hostileDocument() {
 }
 } // namespace
 
+// Set by --no-paint: the same work without painting, the anchor of the painting's cost.
+bool g_paint = true;
+
 // Lays out and paints one report of a template whose title holds `labels`; prints a line of
 // what was laid out, so that both sides of a comparison show the same work.
 int layOutAndPaint(const QString& labels) {
@@ -239,7 +243,7 @@ int layOutAndPaint(const QString& labels) {
     const ppDocument doc = r.Generate();
     QImage image(2100, 2970, QImage::Format_RGB32);
     image.fill(Qt::white);
-    {
+    if (g_paint) {
         QPainter painter(&image);
         ppPaintPage(doc.pages.at(0), painter, 10);
     }
@@ -316,6 +320,7 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::strcmp(argv[1], "--long-captions") == 0) {
         QGuiApplication gui(argc, argv);
+        g_paint = !(argc > 2 && std::strcmp(argv[2], "--no-paint") == 0);
         return longCaptions();
     }
     QCoreApplication app(argc, argv);

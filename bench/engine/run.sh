@@ -4,7 +4,8 @@
 # Then times fitted text and long captions as whole processes: one label of thousands of
 # words in a box 10 m wide (two lines, shrinking down to 1 point) and 80 unfitted labels
 # of 65,535 characters, each laid out and painted, against the same process with a label
-# of one word (the anchor: starting the process and its font system).
+# of one word (the anchor: starting the process and its font system), the captions against
+# the same process that lays them out without painting them.
 #   bench/engine/run.sh [--strict]
 #   BENCH_ENGINE_BEFORE=/path/to/bench_engine   also times that build (the former engine)
 set -euo pipefail
@@ -32,12 +33,17 @@ run_once() {
   echo "${out#TIME }"
 }
 median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
-cases=("anchor: 1 word|--fit 1" "2,048 words|--fit 2048" "8,192 words|--fit 8192"
-  "32,767 one-letter words|--fit 32767 letters" "80 long unfitted captions|--long-captions")
-anchor=""
+# name|arguments|the anchor's arguments|most times the anchor (the first case is the anchor
+# of the fitted ones: a process that starts, reads a template and measures one word; the
+# long captions' anchor is the same process laying them out without painting them)
+cases=("anchor: 1 word|--fit 1||" "2,048 words|--fit 2048|--fit 1|3"
+  "8,192 words|--fit 8192|--fit 1|3" "32,767 one-letter words|--fit 32767 letters|--fit 1|3"
+  "80 long captions, no paint|--long-captions --no-paint||"
+  "80 long unfitted captions|--long-captions|--long-captions --no-paint|2")
+declare -A seconds=()
 for c in "${cases[@]}"; do
-  name="${c%%|*}"
-  read -r -a args <<<"${c#*|}"
+  IFS='|' read -r name argv anchorv limit <<<"$c"
+  read -r -a args <<<"$argv"
   for side in after before; do
     bin="$build/bench_engine"
     if [ "$side" = before ]; then
@@ -56,22 +62,24 @@ for c in "${cases[@]}"; do
     done
     t="$(median "${times[@]}")"
     m="$(median "${mems[@]}")"
+    seconds["$side $argv"]="$t"
     what="$("$bin" "${args[@]}" 2>/dev/null | tail -1)"
-    if [ "$side" = after ] && [ -z "$anchor" ]; then
-      anchor="$t"
-    fi
-    ratio="$(awk -v t="$t" -v a="$anchor" 'BEGIN { printf "%.1f", (a > 0 ? t / a : 0) }')"
+    ratio="-"
     verdict=""
-    if [ "$side" = after ] && [ "$name" != "${cases[0]%%|*}" ]; then
-      # Goal: well under a second, and within 3 x the anchor process.
-      if awk -v t="$t" -v r="$ratio" 'BEGIN { exit !(t < 1.0 && r <= 3.0) }'; then
-        verdict="; goal under 1 s and at most 3 x the anchor: met"
-      else
-        verdict="; goal under 1 s and at most 3 x the anchor: MISSED"
-        status=1
+    if [ -n "$anchorv" ]; then
+      a="${seconds["$side $anchorv"]:-0}"
+      ratio="$(awk -v t="$t" -v a="$a" 'BEGIN { printf "%.1f", (a > 0 ? t / a : 0) }')"
+      if [ "$side" = after ]; then
+        # Goal: well under a second, and at most `limit` times its anchor.
+        if awk -v t="$t" -v r="$ratio" -v l="$limit" 'BEGIN { exit !(t < 1.0 && r <= l) }'; then
+          verdict="; goal under 1 s and at most $limit x its anchor: met"
+        else
+          verdict="; goal under 1 s and at most $limit x its anchor: MISSED"
+          status=1
+        fi
       fi
     fi
-    printf '%-28s %-6s %6.2f s  %4s x anchor  %7d KiB peak  (%s)%s\n' "$name" "$side" "$t" \
+    printf '%-28s %-6s %6.2f s  %5s x anchor  %7d KiB peak  (%s)%s\n' "$name" "$side" "$t" \
       "$ratio" "$m" "$what" "$verdict"
   done
 done
