@@ -295,10 +295,20 @@ void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& paint
     double pt = text.font->size;
     QFont font = makeFont(text.font, pt, s, painter);
     const auto widestLine = [&] {
+        const QFontMetricsF fm(font, painter.device());
         double widest = 0;
-        for (const QString& line : text.lines)
-            widest =
-                std::max(widest, QFontMetricsF(font, painter.device()).horizontalAdvance(line));
+        for (const QString& line : text.lines) {
+            if (line.size() <= kLongLine) {
+                widest = std::max(widest, fm.horizontalAdvance(line));
+                continue;
+            }
+            // A line left too long (a text cut without an ellipsis): its characters'
+            // advances, without shaping the whole of it.
+            double w = 0;
+            for (const QChar c : line)
+                w += fm.horizontalAdvance(c);
+            widest = std::max(widest, w);
+        }
         return widest;
     };
     double widest = widestLine();
