@@ -379,6 +379,17 @@ void ppGenerator::countText(const TppTextComponent& box, const QString& text) {
     m_pageBytes += ppTextBytes(text.size()) + (box.isFitted() ? ppTextBytes(n) + 24 : 0);
 }
 
+const ppTextMeasure& ppGenerator::measureFor(const ppFontSpec& font) {
+    for (const auto& [spec, measure] : m_measures)
+        if (spec.name == font.name && spec.bold == font.bold && spec.italic == font.italic)
+            return *measure;
+    // A run draws in a few fonts; should a layout name ever so many, start again.
+    if (m_measures.size() >= 64)
+        m_measures.clear();
+    m_measures.emplace_back(font, std::make_unique<ppTextMeasure>(font));
+    return *m_measures.back().second;
+}
+
 void ppGenerator::fitText(const TppTextComponent& box, ppDrawText& d) {
     const bool across = d.rotation == 90 || d.rotation == 270;
     ppTextFitRequest r;
@@ -394,7 +405,7 @@ void ppGenerator::fitText(const TppTextComponent& box, ppDrawText& d) {
     r.largest = std::max(r.largest, r.smallest);
     r.maxLines = box.MaxLines;
     r.elide = !box.Ellipsis ? ppElideNone : box.EllipsisInMiddle ? ppElideMiddle : ppElideEnd;
-    const ppFittedText fit = ppFitText(ppTextMeasure(box.Font), d.text, r);
+    const ppFittedText fit = ppFitText(measureFor(box.Font), d.text, r);
     d.font->size = fit.size;
     d.lines = fit.lines;
     d.verticalAlignment = box.VerticalAlignment;

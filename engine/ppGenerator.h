@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/ppPage.h"
+#include "engine/ppTextFit.h"
 
+#include <memory>
 #include <QHash>
 #include <utility>
 #include <vector>
@@ -111,6 +113,8 @@ private:
     void placeObject(const Placed& placed, ppLength x, ppLength y);
     void countText(const TppTextComponent& box, const QString& text);
     void fitText(const TppTextComponent& box, ppDrawText& d);
+    // The measure of a font, made once a run.
+    const ppTextMeasure& measureFor(const ppFontSpec& font);
     ppLength columnLeft(int column) const;
     ppPage& page() { return m_doc.pages.back(); }
 
@@ -152,4 +156,5 @@ private:
     long long m_drawItems = 0; // drawn objects of this pass so far
     long long m_pageBytes = 0; // what they take, as ppMaxPageBytes counts it
     std::vector<std::pair<const TppBand*, std::vector<Placed>>> m_bands;
+    std::vector<std::pair<ppFontSpec, std::unique_ptr<ppTextMeasure>>> m_measures;
 };
