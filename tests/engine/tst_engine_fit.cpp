@@ -313,17 +313,18 @@ private slots:
         QTest::addColumn<double>("smallest");
         QTest::addColumn<int>("maxLines");
         QTest::addColumn<int>("valign");
+        QTest::addColumn<int>("rotation");
         const struct {
             const char* box;
             int width, height;
             double size, smallest;
-            int lines, valign;
+            int lines, valign, rotation;
         } boxes[] = {
-            {"spine", 55000, 4500, 9, 6.5, 1, vaCenter},
-            {"cover back", 108000, 6000, 11, 8, 1, vaTop},
-            {"cover front", 104000, 25000, 26, 10, 2, vaBottom},
-            {"card panel", 126000, 30000, 24, 10, 2, vaBottom},
-            {"folder list", 106000, 4000, 8, 8, 1, vaTop},
+            {"spine", 55000, 4500, 9, 6.5, 1, vaCenter, 0},
+            {"cover back", 108000, 6000, 11, 8, 1, vaTop, 0},
+            {"cover front", 104000, 25000, 26, 10, 2, vaBottom, 0},
+            {"card panel", 30000, 126000, 24, 10, 2, vaBottom, 270},
+            {"folder list", 106000, 4000, 8, 8, 1, vaTop, 0},
         };
         const struct {
             const char* script;
@@ -339,7 +340,7 @@ private slots:
             for (const auto& n : names)
                 QTest::addRow("%s, %s", b.box, n.script)
                     << QString::fromUtf8(n.text) << b.width << b.height << b.size << b.smallest
-                    << b.lines << b.valign;
+                    << b.lines << b.valign << b.rotation;
     }
     void everyScriptWhole() {
         QFETCH(QString, text);
@@ -349,6 +350,7 @@ private slots:
         QFETCH(double, smallest);
         QFETCH(int, maxLines);
         QFETCH(int, valign);
+        QFETCH(int, rotation);
         QVERIFY2(QFontDatabase::families().contains("Noto Sans CJK JP"),
                  "the CJK fonts (fonts-noto-cjk) are needed");
         TppReport r;
@@ -368,6 +370,7 @@ private slots:
         label->Ellipsis = true;
         label->EllipsisInMiddle = smallest == size;
         label->VerticalAlignment = TppVerticalAlignment(valign);
+        label->Rotation = rotation;
         const ppDocument doc = r.Generate();
         const ppDrawText d = std::get<ppDrawText>(doc.pages.at(0).items.at(0));
         QCOMPARE(d.lines.size(), 1);
@@ -396,8 +399,9 @@ private slots:
                                 .arg(box.width())
                                 .arg(box.height())));
 
-        // The same line drawn at a point, where nothing clips it.
-        QImage free = blankPicture(width / 1000 + 10, 3 * height / 1000 + 10);
+        // The same line drawn at a point, where nothing clips it, across the picture.
+        const int side = std::max(width, height) / 1000 + 10;
+        QImage free = blankPicture(side, side);
         {
             QPainter painter(&free);
             QFont f(d.font->name);
@@ -405,9 +409,11 @@ private slots:
             f.setPointSizeF(d.font->size * kPxPerMm * 25.4 / 72.0 * 72.0 / free.logicalDpiY());
             painter.setFont(f);
             painter.setPen(Qt::black);
-            painter.drawText(QPointF(box.left(), box.top() + box.height()), d.lines[0]);
+            painter.drawText(QPointF(box.left(), free.height() / 2.0), d.lines[0]);
         }
-        const QRect whole = inkBounds(free);
+        QRect whole = inkBounds(free);
+        if (rotation == 90 || rotation == 270)
+            whole = whole.transposed();
         QVERIFY2(std::abs(ink.height() - whole.height()) <= 2,
                  qPrintable(QStringLiteral("ink %1 px high, unclipped %2")
                                 .arg(ink.height())
