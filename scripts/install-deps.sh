@@ -36,6 +36,9 @@ test_packages=(
   fd-find
   # the sanitizer build, the fuzzers and the static checks
   clang libclang-rt-14-dev clang-tidy clang-format cppcheck
+  # fonts a Latin font falls back to for Japanese, Chinese and Korean, which the fitting
+  # tests draw
+  fonts-noto-cjk
   # the Debian package (scripts/package.sh) and its test: Debian's build tools, the icon
   # renderer, lintian and the checkers of the desktop entry and the software-centre data
   dpkg-dev debhelper librsvg2-bin lintian desktop-file-utils appstream

@@ -346,14 +346,14 @@ private slots:
         QVERIFY(front && artist);
         QCOMPARE(front->lines.size(), frontLines);
         if (frontSize > 0)
-            QCOMPARE(front->font.size, frontSize);
+            QCOMPARE(front->font->size, frontSize);
         else
-            QVERIFY2(front->font.size >= 14 && front->font.size < 26,
-                     qPrintable(QString::number(front->font.size)));
+            QVERIFY2(front->font->size >= 14 && front->font->size < 26,
+                     qPrintable(QString::number(front->font->size)));
         QCOMPARE(front->lines.last().endsWith(kEllipsis), frontElided);
         QVERIFY(artist->lines.size() <= 2);
-        QVERIFY(artist->font.size >= 9);
-        QVERIFY(front->font.size > artist->font.size);
+        QVERIFY(artist->font->size >= 9);
+        QVERIFY(front->font->size > artist->font->size);
 
         preview(f.bPreviewSpine);
         const ppDocument& card = f.Report.LastDocument();
@@ -368,19 +368,19 @@ private slots:
             if (n->rotation == 270) { // the panel
                 QCOMPARE(n->lines.size(), frontLines);
                 QCOMPARE(n->lines.last().endsWith(kEllipsis), frontElided);
-                QVERIFY(n->font.size >= 10 && a->font.size >= 9);
-                QVERIFY(n->font.size > a->font.size);
+                QVERIFY(n->font->size >= 10 && a->font->size >= 9);
+                QVERIFY(n->font->size > a->font->size);
                 continue;
             }
             ++spines;
             QCOMPARE(n->lines.size(), 1);
             QCOMPARE(n->lines[0].endsWith(kEllipsis), spineElided);
-            QVERIFY(n->font.size >= 6.5 && a->font.size >= 6);
-            QVERIFY(n->font.size > a->font.size);
+            QVERIFY(n->font->size >= 6.5 && a->font->size >= 6);
+            QVERIFY(n->font->size > a->font->size);
             if (spineElided)
-                QCOMPARE(n->font.size, 6.5); // the ellipsis only at the smallest size
+                QCOMPARE(n->font->size, 6.5); // the ellipsis only at the smallest size
             else
-                QCOMPARE(n->font.size, 9.0);
+                QCOMPARE(n->font->size, 9.0);
         }
         QCOMPARE(spines, 2);
     }

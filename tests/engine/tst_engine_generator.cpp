@@ -64,6 +64,8 @@ private slots:
     void noSecondRunInsideARun();
     void tooManyDrawnObjectsAreRefused_data();
     void tooManyDrawnObjectsAreRefused();
+    void longTextsAreBounded_data();
+    void longTextsAreBounded();
     void stopRunEndsItEarly_data();
     void stopRunEndsItEarly();
     void stopRunWritesOnlyWhatWasLaidOut();
@@ -578,6 +580,58 @@ void TestGenerator::tooManyDrawnObjectsAreRefused() {
     if (!kSanitized)
         QVERIFY2(peakMiB() - before < 1024, qPrintable(QString::number(peakMiB() - before)));
     QVERIFY(r.LastDocument().pages.empty());
+}
+
+// The pages' bytes are bounded as well as their objects: each detail row of the index layout
+// keeps three objects (88 bytes each in the page model) and its name (2 bytes a character
+// and a 40-byte header). A million 100-character names count 504 MB, below the 768 MiB
+// (805 MB) bound; 100,000 names of 4,000 characters count 830 MB and are refused, in a
+// two-pass run by its counting pass, before anything is laid out; 3,000 characters count
+// 630 MB and pass.
+void TestGenerator::longTextsAreBounded_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("twoPass");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a million 100-character names") << 1000000 << 100 << true << false;
+    QTest::newRow("4,000 characters, two passes") << 100000 << 4000 << true << true;
+    QTest::newRow("4,000 characters, one pass") << 100000 << 4000 << false << true;
+    QTest::newRow("3,000 characters, one pass") << 100000 << 3000 << false << false;
+}
+
+void TestGenerator::longTextsAreBounded() {
+    QFETCH(int, rows);
+    QFETCH(int, length);
+    QFETCH(bool, twoPass);
+    QFETCH(bool, refused);
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    const QString name(length, QLatin1Char('n')); // one text shared by every row
+    tracks.pipe.OnGetFieldAsString = [&](const QString&) { return name; };
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.PassSetting = twoPass ? psTwoPass : psOnePass;
+    tracks.pipe.SetRecordCount(rows);
+    ppRunGuard running(r);
+    ppGenerator generator(r);
+    try {
+        generator.start();
+        // A counting pass that passes is enough: the full pass lays out what it counted.
+        while (!(twoPass && generator.inLastPass()) && generator.layOutMore(10000)) {
+        }
+        QVERIFY(!refused);
+    } catch (const EppError& e) {
+        QVERIFY(refused);
+        QCOMPARE(e.text(), QStringLiteral("The report \"Report\" is too large to lay out: its "
+                                          "pages would hold more than 768 MiB of drawn objects "
+                                          "and text. Use fewer tracks, shorter names or a "
+                                          "layout with fewer objects."));
+        if (twoPass) {
+            QVERIFY(!generator.inLastPass());
+            for (const ppPage& page : generator.document().pages)
+                QVERIFY(page.items.empty());
+        }
+    }
 }
 
 void TestGenerator::stopRunEndsItEarly_data() {

@@ -151,6 +151,9 @@ private slots:
                                     << "fonts-symbola";
         QTest::newRow("help viewer") << "Recommends"
                                      << "xchm";
+        // Names in Japanese, Chinese and Korean are drawn in these, and fitted to them.
+        QTest::newRow("CJK fonts") << "Recommends"
+                                   << "fonts-noto-cjk";
     }
     void control() {
         QFETCH(QString, field);
