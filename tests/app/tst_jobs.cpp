@@ -287,7 +287,7 @@ private slots:
                 const ppDrawText* t = findText(f.Report.LastDocument(), folder);
                 QVERIFY2(t, qPrintable(paper + ": " + folder));
                 QVERIFY2(area.contains(t->box), qPrintable(paper + ": " + folder));
-                lines << qMakePair(t->box.translated(-area.topLeft()), t->font.size);
+                lines << qMakePair(t->box.translated(-area.topLeft()), t->font->size);
             }
             if (a4.isEmpty())
                 a4 = lines;
