@@ -328,6 +328,70 @@ private slots:
         }
     }
 
+    void setUpWithoutSudo_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("list"); // the install-deps.sh list it needs
+        QTest::newRow("install-deps.sh") << "scripts/install-deps.sh" << QStringList() << "test";
+        QTest::newRow("install-deps.sh run")
+            << "scripts/install-deps.sh" << QStringList{"run"} << "run";
+        QTest::newRow("install-deps.sh package")
+            << "scripts/install-deps.sh" << QStringList{"package"} << "package";
+        QTest::newRow("run.sh") << "scripts/run.sh" << QStringList() << "run";
+        QTest::newRow("package.sh") << "scripts/package.sh" << QStringList() << "package";
+    }
+    // Not root, without sudo and with every package missing, a set-up script installs
+    // nothing and says in one line what to run as root.
+    void setUpWithoutSudo() {
+        QFETCH(QString, script);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, list);
+        const Run listed =
+            runTool(QStringLiteral("bash"), {source(QStringLiteral("scripts/install-deps.sh")),
+                                             QStringLiteral("--print"), list});
+        QCOMPARE(listed.exitCode, 0);
+        const QStringList packages = listed.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!packages.isEmpty());
+
+        // A PATH of the few tools the scripts use; `id` says a user, dpkg-query knows no
+        // package, and there is no sudo, apt-get or dpkg-buildpackage.
+        const QDir bin(m_work.filePath(QStringLiteral("bin-no-sudo")));
+        QVERIFY(QDir().mkpath(bin.path()));
+        for (const char* tool : {"bash", "env", "grep", "dirname", "nproc"}) {
+            const QString real = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+            QVERIFY2(!real.isEmpty(), tool);
+            QFile::link(real, bin.filePath(QString::fromLatin1(tool)));
+        }
+        for (const auto& [name, body] : {std::pair{"id", "#!/bin/sh\necho 1000\n"},
+                                         std::pair{"dpkg-query", "#!/bin/sh\nexit 1\n"}}) {
+            QFile fake(bin.filePath(QString::fromLatin1(name)));
+            QVERIFY(fake.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            fake.write(body);
+            fake.close();
+            fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                QFileDevice::ExeOwner);
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), bin.path());
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(bin.filePath(QStringLiteral("bash")), QStringList{source(script)} + arguments);
+        QVERIFY(p.waitForFinished(60000));
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(out, QString());
+        const QString expected =
+            script == QLatin1String("scripts/package.sh")
+                ? QStringLiteral(
+                      "package.sh: dpkg-buildpackage not found; as root, run: %1 package\n")
+                      .arg(source(QStringLiteral("scripts/install-deps.sh")))
+                : QStringLiteral("install-deps.sh: missing packages; as root, run: apt-get install "
+                                 "--no-install-recommends %1\n")
+                      .arg(packages.join(QLatin1Char(' ')));
+        QCOMPARE(err, expected);
+    }
+
     void nothingInAFreshHome_data() {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("translations"); // Qt's file for it, or none
