@@ -6,15 +6,30 @@
 #include <QSettings>
 #include <QTranslator>
 
-bool installQtTranslations(const QLocale& locale) {
-    auto* qt = new QTranslator(QCoreApplication::instance());
-    // qtbase_de.qm, qtbase_pt_BR.qm, …: the first of the locale's languages Qt has.
-    if (!qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete qt;
+namespace {
+
+// <name>_de.qm, <name>_pt_BR.qm, …: the first of the locale's languages found in `folder`.
+bool installTranslator(const QLocale& locale, const QString& name, const QString& folder) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(locale, name, QStringLiteral("_"), folder) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
         return false;
     }
-    return QCoreApplication::installTranslator(qt);
+    return true;
+}
+
+} // namespace
+
+int installTranslations(const QLocale& locale) {
+    int installed = 0;
+    if (installTranslator(locale, QStringLiteral("qtbase"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        ++installed;
+    if (installTranslator(locale, QStringLiteral("lyrandel"),
+                          QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
+        ++installed;
+    return installed;
 }
 
 QIcon lyrandelIcon() {

@@ -8,11 +8,12 @@
 #include <QLocale>
 #include <QString>
 
-// Loads Qt's own translations (qtbase) for `locale` from Qt's translations folder and
-// installs them on the application, so that Qt's dialogs (Save as PDF, the message box
-// buttons) speak the desktop's language. Returns false where Qt has none for it (English,
-// C, or qt6-translations-l10n not installed); the dialogs then stay English.
-bool installQtTranslations(const QLocale& locale = QLocale());
+// Installs on the application, for `locale`, Qt's own translations (qtbase_<language>.qm
+// of Qt's translations folder, from qt6-translations-l10n), so that Qt's dialogs (Save as
+// PDF, the message box buttons) speak the desktop's language, and the program's own
+// (translations/lyrandel_<language>.qm beside the program). Where either has no file for
+// the language (English, C) its texts stay English. Returns how many it installed.
+int installTranslations(const QLocale& locale = QLocale());
 
 // The icon of every window: "lyrandel" of the desktop's icon theme, as installed with the
 // program, or the pictures built into the program where the theme has none.

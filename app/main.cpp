@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     // The desktop entry the window belongs to (its icon, the end of the start notice).
     QGuiApplication::setDesktopFileName(QStringLiteral("lyrandel"));
     keepSettingsOutOfHome();
-    installQtTranslations();
+    installTranslations();
     // Every window's icon, the preview's and the dialogs' included.
     QApplication::setWindowIcon(lyrandelIcon());
     LoadHelpViewer();

@@ -15,6 +15,8 @@ set -euo pipefail
 run_packages=(
   # the compiler, the build and Qt
   cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt Linguist's tools, which compile the program's translations
+  qt6-tools-dev qt6-l10n-tools
   # fonts the layouts and the window measure their text with
   fonts-liberation2 fontconfig
   # Qt's own translations: its dialogs (Save as PDF) in the desktop's language
@@ -50,7 +52,7 @@ test_packages=(
 # debian/control's Build-Depends, the compiler and Debian's build tools, and lintian.
 package_packages=(
   build-essential dpkg-dev debhelper
-  cmake ninja-build qt6-base-dev libgl-dev fp-utils
+  cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fp-utils
   lintian
 )
 

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -326,6 +327,27 @@ private slots:
                                     .arg(above)
                                     .arg(below)));
         }
+    }
+
+    void translationsBesideTheProgram_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "fr", "es", "it", "pt_BR", "ja", "zh_CN"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    // The program's translations are built from translations/*.ts into translations/ beside
+    // the program, where it looks for them, and are valid for Qt to load.
+    void translationsBesideTheProgram() {
+        QFETCH(QString, language);
+        QVERIFY(
+            QFileInfo::exists(source(QStringLiteral("translations/lyrandel_%1.ts").arg(language))));
+        const QString qm = built(QStringLiteral("translations/lyrandel_%1.qm").arg(language));
+        QTranslator translator;
+        QVERIFY2(translator.load(qm), qPrintable(qm));
+        // What the program loads for that language's desktop.
+        QTranslator byLocale;
+        QVERIFY(byLocale.load(QLocale(language), QStringLiteral("lyrandel"), QStringLiteral("_"),
+                              built(QStringLiteral("translations"))));
+        QCOMPARE(byLocale.filePath(), QFileInfo(qm).absoluteFilePath());
     }
 
     void setUpWithoutSudo_data() {
