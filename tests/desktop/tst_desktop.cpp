@@ -522,6 +522,8 @@ private slots:
         Run run;
         const QStringList lines = drive(extra, home.path(), &pdf, &run);
         checkRunSaved(lines, run, pdf);
+        // On X as well, nothing lands in the home folder.
+        QCOMPARE(everythingBelow(home.path()), QStringList());
 
         const QImage builtIn = QImage(source(QStringLiteral("resources/icons/16x16/lyrandel.png")));
         for (const char* window : {"Form1", "ppPreviewWindow"}) {
