@@ -350,6 +350,37 @@ private slots:
         QCOMPARE(byLocale.filePath(), QFileInfo(qm).absoluteFilePath());
     }
 
+    // `install-deps.sh package` installs every build dependency of debian/control, and the
+    // run list everything the build of the program itself needs of them.
+    void packageListHoldsTheBuildDependencies() {
+        const QString control = readText(source(QStringLiteral("debian/control")));
+        const QRegularExpression field(QStringLiteral("^Build-Depends:((?:.*\\n)(?:[ \\t].*\\n)*)"),
+                                       QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = field.match(control);
+        QVERIFY2(m.hasMatch(), "no Build-Depends in debian/control");
+        QStringList needed;
+        for (const QString& entry : m.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            needed << entry.trimmed().section(QLatin1Char(' '), 0, 0);
+        QVERIFY(needed.contains(QStringLiteral("cmake")));
+        const auto list = [](const QString& name) {
+            return runTool(QStringLiteral("bash"),
+                           {source(QStringLiteral("scripts/install-deps.sh")),
+                            QStringLiteral("--print"), name})
+                .output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        const QStringList package = list(QStringLiteral("package"));
+        const QStringList run = list(QStringLiteral("run"));
+        for (const QString& name : needed) {
+            // debhelper-compat is debhelper's.
+            const QString debian =
+                name == QLatin1String("debhelper-compat") ? QStringLiteral("debhelper") : name;
+            QVERIFY2(package.contains(debian), qPrintable(debian + " not in the package list"));
+        }
+        for (const char* name : {"cmake", "ninja-build", "qt6-base-dev", "qt6-tools-dev",
+                                 "qt6-l10n-tools", "libgl-dev"})
+            QVERIFY2(run.contains(QString::fromLatin1(name)), name);
+    }
+
     void setUpWithoutSudo_data() {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QStringList>("arguments");
