@@ -40,12 +40,9 @@ QIcon lyrandelIcon() {
     return QIcon::fromTheme(QStringLiteral("lyrandel"), builtIn);
 }
 
-QString unreachableSettingsFolder() {
-    // A folder below a character device: no one, root included, can make it.
-    return QStringLiteral("/dev/null/lyrandel-stores-no-settings");
-}
-
 void keepSettingsOutOfHome() {
+    // A folder below a character device: no one, root included, can make it.
+    const QString nowhere = QStringLiteral("/dev/null/lyrandel-stores-no-settings");
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, unreachableSettingsFolder());
+        QSettings::setPath(format, QSettings::UserScope, nowhere);
 }

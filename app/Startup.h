@@ -6,7 +6,6 @@
 
 #include <QIcon>
 #include <QLocale>
-#include <QString>
 
 // Installs on the application, for `locale`, Qt's own translations (qtbase_<language>.qm
 // of Qt's translations folder, from qt6-translations-l10n), so that Qt's dialogs (Save as
@@ -24,6 +23,3 @@ QIcon lyrandelIcon();
 // user-scope settings at a folder that cannot exist, so that they read empty and every
 // write fails. Call it before the first dialog.
 void keepSettingsOutOfHome();
-
-// Where keepSettingsOutOfHome points the user-scope settings.
-QString unreachableSettingsFolder();
