@@ -32,7 +32,14 @@ constexpr int kNextPresses = 4; // Directory, TrackList, SequenceReport, SelectP
 class Driver : public QObject {
 public:
     Driver() : QObject(qApp), m_deadline(120000) {
-        connect(&m_poll, &QTimer::timeout, this, &Driver::step);
+        // The report is written after every step, so that a run that hangs shows how far
+        // it got.
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            const qsizetype before = m_lines.size();
+            step();
+            if (m_lines.size() != before)
+                write();
+        });
         connect(qApp, &QCoreApplication::aboutToQuit, this, &Driver::write);
         m_poll.start(kPollMs);
     }
