@@ -97,9 +97,11 @@ private:
             return;
         }
         if (!modal) {
-            if (m_saved || m_previewClosed) {
-                m_poll.stop();
-                write();
+            // Close is pressed once the preview's run has returned (the window lived on its
+            // stack); pressed before, while the run still holds the window, it is ignored.
+            // The poll goes on, so that a program that does not end runs into the deadline.
+            if (m_previewGone && !m_closePressed) {
+                m_closePressed = true;
                 if (auto* close = main->findChild<QPushButton*>(QStringLiteral("bClose")))
                     close->click();
             }
@@ -107,6 +109,7 @@ private:
         }
         if (modal->objectName() == QLatin1String("ppPreviewWindow") && modal->isVisible()) {
             if (!m_askedToSave) {
+                connect(modal, &QObject::destroyed, this, [this] { m_previewGone = true; });
                 if (qEnvironmentVariableIsSet("LYRANDEL_DRIVE_XPROP")) {
                     m_lines << QStringLiteral("icon Form1 ") + netWmIcon(main);
                     m_lines << QStringLiteral("icon ppPreviewWindow ") + netWmIcon(modal);
@@ -114,7 +117,7 @@ private:
                 m_askedToSave = true;
                 if (auto* save = modal->findChild<QPushButton*>(QStringLiteral("saveButton")))
                     QTimer::singleShot(0, save, &QPushButton::click);
-            } else if (m_dialogGone) {
+            } else if (m_dialogGone && !m_previewClosed) {
                 // Save as PDF has returned: its dialog lived on its stack.
                 m_saved = QFile::exists(qEnvironmentVariable("LYRANDEL_DRIVE_PDF"));
                 if (m_saved)
@@ -160,6 +163,8 @@ private:
     bool m_dialogGone = false;
     bool m_saved = false;
     bool m_previewClosed = false;
+    bool m_previewGone = false;
+    bool m_closePressed = false;
 };
 
 void startDriver() {
