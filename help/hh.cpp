@@ -16,6 +16,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -611,8 +612,16 @@ void LocateHelpViewer(QString& path) {
 
 void KeepStartEnvironment() {
     g_startEnvironment.clear();
-    for (char** entry = environ; entry && *entry; ++entry)
+    for (char** entry = environ; entry && *entry; ++entry) {
+        // The desktop's start notice (X11's startup notification, Wayland's activation
+        // token) belongs to Lyrandel's own start and ends with its window: a viewer that got
+        // it would claim that start, with its old time stamp, and could be kept from the
+        // front for it.
+        const std::string_view e(*entry);
+        if (e.starts_with("DESKTOP_STARTUP_ID=") || e.starts_with("XDG_ACTIVATION_TOKEN="))
+            continue;
         g_startEnvironment.emplace_back(*entry);
+    }
     g_startEnvironmentKept = true;
 }
 

@@ -441,11 +441,16 @@ private slots:
     }
 
     // Lyrandel's own settings (the display scale it turns off) stay out of the viewer's
-    // environment: the viewer gets the environment Lyrandel was started with.
+    // environment: the viewer gets the environment Lyrandel was started with, but for the
+    // desktop's start notice of Lyrandel itself.
     void viewerGetsTheStartEnvironment() {
         registerViewerA();
         qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+        qputenv("DESKTOP_STARTUP_ID", "lyrandel-1-host_TIME1234");
+        qputenv("XDG_ACTIVATION_TOKEN", "lyrandel-token");
         KeepStartEnvironment();
+        qunsetenv("DESKTOP_STARTUP_ID");
+        qunsetenv("XDG_ACTIVATION_TOKEN");
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
         LoadHelpViewer();
         const qint64 pid = HelpDisplayTopic(QStringLiteral("/opt/lyrandel/lyrandel.chm"));
@@ -458,7 +463,10 @@ private slots:
         QVERIFY(entries.contains(QByteArray("LYRANDEL_FAKE_VIEWER_DIR=") +
                                  QFile::encodeName(records())));
         for (const QByteArray& entry : entries)
-            QVERIFY2(!entry.startsWith("QT_ENABLE_HIGHDPI_SCALING="), entry.constData());
+            QVERIFY2(!entry.startsWith("QT_ENABLE_HIGHDPI_SCALING=") &&
+                         !entry.startsWith("DESKTOP_STARTUP_ID=") &&
+                         !entry.startsWith("XDG_ACTIVATION_TOKEN="),
+                     entry.constData());
     }
 
     void displayStartsTheViewerWithTheFullPath_data() {
