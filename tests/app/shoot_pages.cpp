@@ -2,6 +2,7 @@
 // Saves a picture of the main window on each of its ten pages as page-N.png in the
 // folder given as the only argument. Run it on a real display (Xvfb) or offscreen.
 #include "app/TForm1.h"
+#include "TestDeadline.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -25,14 +26,15 @@ int main(int argc, char** argv) {
     TForm1 form;
     Form1 = &form;
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    if (!QTest::qWaitForWindowExposed(&form, testWaitMs())) {
         std::fprintf(stderr, "shoot_pages: the window was not shown\n");
         return 1;
     }
     for (int page = 0; page < form.Nb->count(); ++page) {
         form.Nb->setCurrentIndex(page);
         form.UpdateButtons();
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(); // the new page's layout
+        QCoreApplication::processEvents();
         const QString file = out.filePath(QStringLiteral("page-%1.png").arg(page));
         if (!form.grab().save(file)) {
             std::fprintf(stderr, "shoot_pages: cannot write %s\n", qPrintable(file));

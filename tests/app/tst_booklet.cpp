@@ -190,8 +190,8 @@ private slots:
         f.bNext->click(); // applies the printer and the paper
         int pages = -1;
         apptest::ModalSeen seen;
-        apptest::closeNextModal(&seen,
-                                [&](QWidget* w) { pages = w->property("pageCount").toInt(); });
+        const auto closer = apptest::closeNextModal(
+            &seen, [&](QWidget* w) { pages = w->property("pageCount").toInt(); });
         (backs ? f.bPreviewBack : f.bPreviewFront)->click();
         QVERIFY(seen.seen);
         QCOMPARE(seen.className, QString("ppPreviewWindow"));
@@ -258,9 +258,9 @@ private slots:
         // The fronts: pages 8 and 1, then 6 and 3, 28 rows in each column.
         ppDocument doc;
         apptest::ModalSeen seen;
-        apptest::closeNextModal(&seen, [&](QWidget* w) {
+        const auto closer = apptest::closeNextModal(&seen, [&](QWidget* w) {
             // The later pages may still be coming while the first one is shown.
-            QVERIFY(QTest::qWaitFor([w] { return w->property("laidOut").toBool(); }, 20000));
+            QVERIFY(QTest::qWaitFor([w] { return w->property("laidOut").toBool(); }, testWaitMs()));
             doc = f.Report.LastDocument();
         });
         f.bPreviewFront->click();
@@ -335,7 +335,7 @@ private slots:
         f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText(paper));
         QCOMPARE(f.ddPaperNames->currentText(), paper);
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         f.bNext->click();
         QVERIFY(box.seen);
         QCOMPARE(box.title, QString("Lyrandel"));
@@ -376,10 +376,10 @@ private slots:
             return f.TracksGetFieldAsString(name);
         };
         apptest::ModalSeen box;
-        if (fail)
-            apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         build(f);
         QVERIFY(!f.Report.OnEndColumn);
+        QCOMPARE(box.seen, fail);
         if (fail) {
             QVERIFY(box.seen);
             QCOMPARE(box.text, QString("the disc is full."));
@@ -399,7 +399,7 @@ private slots:
         const QStringList front = f.frontLines(), back = f.backLines();
         apptest::removeTemplate("Index.rtm");
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         fillFiles(f, 3);
         build(f);
         apptest::installTemplates();
@@ -421,7 +421,7 @@ private slots:
         apptest::removeTemplate("Index.rtm");
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         build(f);
         apptest::installTemplates();
         QVERIFY(box.seen);
@@ -437,7 +437,7 @@ private slots:
         TForm1 f;
         fillFiles(f, 3);
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         build(f);
         qputenv("TMPDIR", old);
         QVERIFY(box.seen);
@@ -456,7 +456,7 @@ private slots:
         TForm1 f;
         fillFiles(f, 3);
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         build(f);
         qputenv("TMPDIR", old);
         QVERIFY(box.seen);

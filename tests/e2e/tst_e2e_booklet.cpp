@@ -190,7 +190,7 @@ private slots:
 
         // Every job went out one-sided.
         QString why;
-        QVERIFY2(cups.waitForPageLog(kQueue, jobs, 30000, &why), qPrintable(why));
+        QVERIFY2(cups.waitForPageLog(kQueue, jobs, testWaitMs(), &why), qPrintable(why));
         for (const PageLogEntry& e : cups.pageLog())
             QVERIFY2(e.sides == "one-sided" || e.sides == "-", qPrintable(e.sides));
     }
@@ -220,7 +220,7 @@ private slots:
         apptest::ModalSeen box;
         if (card) {
             walkToFronts(f, paper);
-            apptest::closeNextModal(&box);
+            const auto closer = apptest::closeNextModal(&box);
             f.bPrintSpine->click();
         } else {
             walkToFronts(f, "A4");
@@ -229,7 +229,7 @@ private slots:
             const int i = f.ddPaperNames->findText(paper, Qt::MatchFixedString);
             QVERIFY(i >= 0);
             f.ddPaperNames->setCurrentIndex(i);
-            apptest::closeNextModal(&box);
+            const auto closer = apptest::closeNextModal(&box);
             f.bNext->click();
             QCOMPARE(f.Nb->currentIndex(), 3);
         }
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(box.title, QString("Lyrandel"));
         QCOMPARE(box.text, text);
         QString why;
-        QVERIFY(!cups.waitForJobs(kQueue, jobs + 1, 2000, &why));
+        QVERIFY(!cups.waitForJobs(kQueue, jobs + 1, testWaitMs(), &why));
         QString queued;
         QVERIFY2(cups.runTool("lpstat", {"-o", kQueue}, &queued, &why), qPrintable(why));
         QVERIFY2(queued.trimmed().isEmpty(), qPrintable(queued));

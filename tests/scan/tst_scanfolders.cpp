@@ -165,7 +165,7 @@ private slots:
                 throw std::runtime_error("Out of memory");
         };
         ModalSeen box;
-        closeNextModal(&box);
+        const auto closer = closeNextModal(&box);
         form.bNext->click();
         QVERIFY(box.seen);
         QCOMPARE(box.title, QStringLiteral("Lyrandel"));
