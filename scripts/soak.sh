@@ -8,7 +8,8 @@
 # BUILD_DIR (default build) is reused as it is when it was configured before, and only
 # brought up to date; otherwise scripts/build.sh configures it with the tests. Both builds
 # are brought up to date before the load starts. SOAK_SANITIZE=0 leaves the sanitizer stage
-# out; SANITIZE_TESTS narrows it as in scripts/quality.sh. The logs are kept in SOAK_DIR
+# out; SANITIZE_TESTS narrows it as in scripts/quality.sh; SOAK_EXCLUDE (a ctest -E
+# pattern) leaves tests out of the suite's runs. The logs are kept in SOAK_DIR
 # (default: a new folder under $TMPDIR). Exits non-zero when any test failed.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -82,7 +83,7 @@ for ((i = 1; i <= runs; i++)); do
   start=$SECONDS
   echo "==== suite, run $i of $runs"
   (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" \
-    --timeout 300) >"$logs/suite-$i.log" 2>&1
+    --timeout 300 ${SOAK_EXCLUDE:+-E "$SOAK_EXCLUDE"}) >"$logs/suite-$i.log" 2>&1
   status=$?
   [ "$status" -eq 0 ] || stage_failed=1
   summary+=("$(printf 'suite %2d/%d  %5ds  exit %d  load %s' "$i" "$runs" $((SECONDS - start)) \

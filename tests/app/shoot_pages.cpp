@@ -2,7 +2,6 @@
 // Saves a picture of the main window on each of its ten pages as page-N.png in the
 // folder given as the only argument. Run it on a real display (Xvfb) or offscreen.
 #include "app/TForm1.h"
-#include "TestDeadline.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -26,7 +25,7 @@ int main(int argc, char** argv) {
     TForm1 form;
     Form1 = &form;
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form, testWaitMs())) {
+    if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "shoot_pages: the window was not shown\n");
         return 1;
     }

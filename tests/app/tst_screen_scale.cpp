@@ -121,7 +121,8 @@ Shot shoot(int dpi, const QString& folder) {
     if (placed.isEmpty()) {
         shot.why = "the window did not show: " + QString::fromLocal8Bit(program.readAll());
     } else {
-        // Painted once two screenshots in a row show the same window, and not a blank one.
+        // Painted once two screenshots in a row show the same window, but for a text
+        // cursor's blink, and not a blank one.
         QImage last;
         while (shot.window.isNull()) {
             QByteArray png;
@@ -130,7 +131,7 @@ Shot shoot(int dpi, const QString& folder) {
                 break;
             }
             const QImage now = QImage::fromData(png, "PNG").copy(placed);
-            if (!oneColour(now) && now == last)
+            if (!oneColour(now) && now.size() == last.size() && meanDifference(now, last) < 0.5)
                 shot.window = now;
             else if (testDeadline().hasExpired())
                 shot.why = "the window was not painted to its end";

@@ -236,8 +236,10 @@ private slots:
         QVERIFY(box.seen);
         QCOMPARE(box.title, QString("Lyrandel"));
         QCOMPARE(box.text, text);
+        // The box came before any page was laid out: nothing was handed to CUPS, so none
+        // reached the printer and none waits in the queue.
         QString why;
-        QVERIFY(!cups.waitForJobs(kQueue, jobs + 1, testWaitMs(), &why));
+        QCOMPARE(cups.capturedCount(kQueue), jobs);
         QString queued;
         QVERIFY2(cups.runTool("lpstat", {"-o", kQueue}, &queued, &why), qPrintable(why));
         QVERIFY2(queued.trimmed().isEmpty(), qPrintable(queued));

@@ -30,8 +30,13 @@ public:
         }
     }
 
-    // Waits for the program to end, at most until the test's deadline.
-    bool finish() { return state() == QProcess::NotRunning || waitForFinished(testWaitMs()); }
+    // Waits for the program to end, at most until the test's deadline; false when it did
+    // not end by then or could not be started.
+    bool finish() {
+        if (state() != QProcess::NotRunning && !waitForFinished(testWaitMs()))
+            return false;
+        return error() != QProcess::FailedToStart;
+    }
 };
 
 // The environment tesseract gets: one OpenMP thread. Its threads spin against each other
