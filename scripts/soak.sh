@@ -59,7 +59,28 @@ stop_load() {
     stress_pid=""
   fi
 }
-trap stop_load EXIT
+# A stage runs in a process group of its own, waited for so that a signal reaches this
+# script at once; the stage's whole group (ctest, the tests and the tools they started) is
+# then ended with SIGTERM. (SIGINT would not do: a script started in the background ignores
+# it, and so does all it starts.)
+stage_pid=""
+run_stage() {
+  setsid "$@" &
+  stage_pid=$!
+  wait "$stage_pid"
+  local status=$?
+  stage_pid=""
+  return "$status"
+}
+# shellcheck disable=SC2317  # called from the traps
+stop_stage() {
+  if [ -n "$stage_pid" ]; then
+    kill -TERM -- "-$stage_pid" 2>/dev/null
+    wait "$stage_pid" 2>/dev/null
+    stage_pid=""
+  fi
+}
+trap 'stop_stage; stop_load' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 setsid stress-ng --cpu "$workers" --quiet >"$logs/stress-ng.log" 2>&1 &
@@ -82,8 +103,9 @@ stage_failed=0
 for ((i = 1; i <= runs; i++)); do
   start=$SECONDS
   echo "==== suite, run $i of $runs"
-  (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" \
-    --timeout 300 ${SOAK_EXCLUDE:+-E "$SOAK_EXCLUDE"}) >"$logs/suite-$i.log" 2>&1
+  run_stage env -C "$build" QT_QPA_PLATFORM=offscreen ctest --output-on-failure \
+    --parallel "$jobs" --timeout 300 ${SOAK_EXCLUDE:+-E "$SOAK_EXCLUDE"} \
+    >"$logs/suite-$i.log" 2>&1
   status=$?
   [ "$status" -eq 0 ] || stage_failed=1
   summary+=("$(printf 'suite %2d/%d  %5ds  exit %d  load %s' "$i" "$runs" $((SECONDS - start)) \
@@ -94,7 +116,8 @@ done
 if [ "${SOAK_SANITIZE:-1}" != 0 ]; then
   start=$SECONDS
   echo "==== sanitizer stage"
-  SANITIZE_BUILD_DIR="$asan" bash "$here/scripts/quality.sh" sanitize >"$logs/sanitize.log" 2>&1
+  run_stage env SANITIZE_BUILD_DIR="$asan" bash "$here/scripts/quality.sh" sanitize \
+    >"$logs/sanitize.log" 2>&1
   status=$?
   [ "$status" -eq 0 ] || stage_failed=1
   summary+=("$(printf 'sanitize    %5ds  exit %d  load %s' $((SECONDS - start)) "$status" \
