@@ -43,6 +43,8 @@ test_packages=(
   at-spi2-core python3-pyatspi dbus-daemon
   # benchmarks: the parallel finder the scan is measured against
   fd-find
+  # scripts/soak.sh: the suite under a CPU load of twice the core count
+  stress-ng
   # the sanitizer build, the fuzzers and the static checks
   clang libclang-rt-14-dev clang-tidy clang-format cppcheck
   # fonts a Latin font falls back to for Japanese, Chinese and Korean, which the fitting

@@ -57,9 +57,9 @@ void usePrinterWithManyPapers() {
 ppDocument previewedPages(TForm1& f, QPushButton* button) {
     ppDocument doc;
     apptest::ModalSeen seen;
-    apptest::closeNextModal(&seen, [&](QWidget* w) {
+    const auto closer = apptest::closeNextModal(&seen, [&](QWidget* w) {
         // The later pages may still be coming while the first one is shown.
-        QVERIFY(QTest::qWaitFor([w] { return w->property("laidOut").toBool(); }, 20000));
+        QVERIFY(QTest::qWaitFor([w] { return w->property("laidOut").toBool(); }, testWaitMs()));
         doc = f.Report.LastDocument();
     });
     button->click();
@@ -212,8 +212,8 @@ private slots:
         f.bNext->click(); // applies the printer and the paper
         int pages = -1;
         apptest::ModalSeen seen;
-        apptest::closeNextModal(&seen,
-                                [&](QWidget* w) { pages = w->property("pageCount").toInt(); });
+        const auto closer = apptest::closeNextModal(
+            &seen, [&](QWidget* w) { pages = w->property("pageCount").toInt(); });
         (backs ? f.bPreviewBack : f.bPreviewFront)->click();
         QVERIFY(seen.seen);
         QCOMPARE(seen.className, QString("ppPreviewWindow"));
@@ -280,9 +280,9 @@ private slots:
         // The fronts: pages 8 and 1, then 6 and 3, 28 rows in each column.
         ppDocument doc;
         apptest::ModalSeen seen;
-        apptest::closeNextModal(&seen, [&](QWidget* w) {
+        const auto closer = apptest::closeNextModal(&seen, [&](QWidget* w) {
             // The later pages may still be coming while the first one is shown.
-            QVERIFY(QTest::qWaitFor([w] { return w->property("laidOut").toBool(); }, 20000));
+            QVERIFY(QTest::qWaitFor([w] { return w->property("laidOut").toBool(); }, testWaitMs()));
             doc = f.Report.LastDocument();
         });
         f.bPreviewFront->click();
@@ -485,7 +485,7 @@ private slots:
         QCOMPARE(f.Report.PrinterSetup.PaperName(), paper);
         for (QPushButton* b : {f.bPrintFront, f.bPreviewFront, f.bPrintBack, f.bPreviewBack}) {
             apptest::ModalSeen box;
-            apptest::closeNextModal(&box);
+            const auto closer = apptest::closeNextModal(&box);
             b->click();
             QVERIFY(box.seen);
             QCOMPARE(box.className, QString("QMessageBox"));
@@ -500,7 +500,7 @@ private slots:
         QCOMPARE(f.Nb->currentIndex(), 4);
         QCOMPARE(f.Report.PrinterSetup.mmMarginTop, 31000);
         apptest::ModalSeen shown;
-        apptest::closeNextModal(&shown);
+        const auto closer = apptest::closeNextModal(&shown);
         f.bPreviewFront->click();
         QCOMPARE(shown.className, QString("ppPreviewWindow"));
     }
@@ -527,10 +527,10 @@ private slots:
             return f.TracksGetFieldAsString(name);
         };
         apptest::ModalSeen box;
-        if (fail)
-            apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         build(f);
         QVERIFY(!f.Report.OnEndColumn);
+        QCOMPARE(box.seen, fail);
         if (fail) {
             QVERIFY(box.seen);
             QCOMPARE(box.text, QString("the disc is full."));
@@ -550,7 +550,7 @@ private slots:
         const QStringList front = f.frontLines(), back = f.backLines();
         apptest::removeTemplate("Index.rtm");
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         fillFiles(f, 3);
         build(f);
         apptest::installTemplates();
@@ -572,7 +572,7 @@ private slots:
         apptest::removeTemplate("Index.rtm");
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         build(f);
         apptest::installTemplates();
         QVERIFY(box.seen);
@@ -588,7 +588,7 @@ private slots:
         TForm1 f;
         fillFiles(f, 3);
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         build(f);
         qputenv("TMPDIR", old);
         QVERIFY(box.seen);
@@ -607,7 +607,7 @@ private slots:
         TForm1 f;
         fillFiles(f, 3);
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         build(f);
         qputenv("TMPDIR", old);
         QVERIFY(box.seen);

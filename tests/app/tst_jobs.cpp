@@ -41,7 +41,7 @@ void prepare(TForm1& f, const QString& paper) {
 // Presses a preview button and closes the preview; returns what a box said, if any.
 apptest::ModalSeen preview(QPushButton* button) {
     apptest::ModalSeen seen;
-    apptest::closeNextModal(&seen);
+    const auto closer = apptest::closeNextModal(&seen);
     button->click();
     return seen;
 }
@@ -456,7 +456,7 @@ private slots:
         f.ebVolName->setText(cdName);
         QString offered, jobName, title;
         apptest::ModalSeen seen;
-        apptest::closeNextModal(&seen, [&](QWidget* w) {
+        const auto closer = apptest::closeNextModal(&seen, [&](QWidget* w) {
             if (auto* p = qobject_cast<ppPreviewWindow*>(w))
                 offered = QFileInfo(p->suggestedPdfPath()).fileName();
             if (qEnvironmentVariableIsSet("LYRANDEL_SHOTS"))
@@ -538,9 +538,8 @@ private slots:
         f.UpdateButtons();
         f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText("Letter"));
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box, {}, 300);
-        f.bNext->click();
-        QTest::qWait(400); // let the watcher run out, so that it closes nothing of later tests
+        const auto closer = apptest::closeNextModal(&box);
+        f.bNext->click(); // an error box would show and close inside the click
         QVERIFY2(!box.seen, qPrintable(box.text));
         QCOMPARE(f.Nb->currentIndex(), 4);
         QCOMPARE(f.Report.ColumnPositions().value(0).trimmed(), QString("19700.00"));
@@ -556,7 +555,7 @@ private slots:
         size_t pages = 0;
         bool found = false;
         apptest::ModalSeen seen;
-        apptest::closeNextModal(&seen, [&](QWidget*) {
+        const auto closer = apptest::closeNextModal(&seen, [&](QWidget*) {
             // The run resets the report when the preview closes: look while it is open.
             const ppDocument& doc = f.Report.LastDocument();
             pages = doc.pages.size();

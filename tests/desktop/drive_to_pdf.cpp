@@ -10,6 +10,7 @@
 //   saved                                        (the PDF LYRANDEL_DRIVE_PDF exists)
 //   error <text of a message box>                (closed)
 //   timeout                                      (the run did not get that far in time)
+#include <algorithm>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -31,7 +32,10 @@ constexpr int kNextPresses = 4; // Directory, TrackList, SequenceReport, SelectP
 
 class Driver : public QObject {
 public:
-    Driver() : QObject(qApp), m_deadline(120000) {
+    Driver()
+        : QObject(qApp), m_deadline(qEnvironmentVariableIntValue("LYRANDEL_DRIVE_MS") > 0
+                                        ? qEnvironmentVariableIntValue("LYRANDEL_DRIVE_MS")
+                                        : 120000) {
         // The report is written after every step, so that a run that hangs shows how far
         // it got.
         connect(&m_poll, &QTimer::timeout, this, [this] {
@@ -53,14 +57,14 @@ private:
     }
 
     // _NET_WM_ICON of a shown window, every size's width, height and ARGB words.
-    static QString netWmIcon(QWidget* w) {
+    QString netWmIcon(QWidget* w) const {
         QProcess xprop;
         xprop.start(QStringLiteral("xprop"),
                     {QStringLiteral("-notype"), QStringLiteral("-len"), QStringLiteral("100000000"),
                      QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("-f"),
                      QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"), QStringLiteral(" $0+"),
                      QStringLiteral("_NET_WM_ICON")});
-        if (!xprop.waitForFinished(30000))
+        if (!xprop.waitForFinished(int(std::max<qint64>(1, m_deadline.remainingTime()))))
             return QStringLiteral("[xprop did not finish]");
         return QString::fromLocal8Bit(xprop.readAll()).trimmed();
     }

@@ -18,6 +18,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "TestDeadline.h"
+
 namespace {
 
 struct Run {
@@ -25,7 +27,7 @@ struct Run {
     QString output; // standard output and error together
 };
 
-Run runTool(const QString& program, const QStringList& arguments, int timeoutMs = 120000,
+Run runTool(const QString& program, const QStringList& arguments, int timeoutMs = -1,
             const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
             const QString& folder = {}) {
     QProcess p;
@@ -39,7 +41,7 @@ Run runTool(const QString& program, const QStringList& arguments, int timeoutMs 
         run.output = program + QStringLiteral(" did not start");
         return run;
     }
-    if (!p.waitForFinished(timeoutMs)) {
+    if (!p.waitForFinished(timeoutMs < 0 ? testWaitMs() : timeoutMs)) {
         p.kill();
         p.waitForFinished();
         run.output = QString::fromLocal8Bit(p.readAll()) + QStringLiteral("\n[timed out]");
@@ -187,7 +189,11 @@ class TestDesktop : public QObject {
         env.insert(QStringLiteral("LYRANDEL_DRIVE_PDF"), *pdf);
         for (const QString& key : extra.keys())
             env.insert(key, extra.value(key));
-        *run = runTool(built(QStringLiteral("lyrandel_driven")), {}, 150000, env,
+        // The driver gives up a little before this test would, so that its report shows
+        // how far it got.
+        const int waitMs = testWaitMs();
+        env.insert(QStringLiteral("LYRANDEL_DRIVE_MS"), QString::number(waitMs * 9 / 10));
+        *run = runTool(built(QStringLiteral("lyrandel_driven")), {}, waitMs, env,
                        work.filePath(QStringLiteral("music")));
         return readText(report).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
@@ -429,7 +435,7 @@ private slots:
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(bin.filePath(QStringLiteral("bash")), QStringList{source(script)} + arguments);
-        QVERIFY(p.waitForFinished(60000));
+        QVERIFY(p.waitForFinished(testWaitMs()));
         const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         QCOMPARE(p.exitCode(), 1);
@@ -527,13 +533,13 @@ private slots:
                       QStringLiteral("0"), QStringLiteral("1280x1024x24"),
                       QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
                       QStringLiteral("tcp")});
-        QVERIFY(server.waitForStarted(10000));
+        QVERIFY(server.waitForStarted(testWaitMs()));
         const auto stop = qScopeGuard([&] {
             server.terminate();
-            server.waitForFinished(10000);
+            server.waitForFinished(testWaitMs());
         });
         QByteArray number;
-        QDeadlineTimer deadline(30000);
+        const QDeadlineTimer deadline = testDeadline();
         while (!number.contains('\n') && !deadline.hasExpired() &&
                server.state() == QProcess::Running) {
             server.waitForReadyRead(200);

@@ -240,7 +240,7 @@ private slots:
 
         // Every job went out one-sided.
         QString why;
-        QVERIFY2(cups.waitForPageLog(kQueue, jobs, 30000, &why), qPrintable(why));
+        QVERIFY2(cups.waitForPageLog(kQueue, jobs, testWaitMs(), &why), qPrintable(why));
         for (const PageLogEntry& e : cups.pageLog())
             QVERIFY2(e.sides == "one-sided" || e.sides == "-", qPrintable(e.sides));
     }
@@ -268,13 +268,15 @@ private slots:
         TForm1 f;
         walkToFronts(f, paper);
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         (card ? f.bPrintSpine : f.bPrintFront)->click();
         QVERIFY(box.seen);
         QCOMPARE(box.title, QString("Lyrandel"));
         QCOMPARE(box.text, text);
+        // The box came before any page was laid out: nothing was handed to CUPS, so none
+        // reached the printer and none waits in the queue.
         QString why;
-        QVERIFY(!cups.waitForJobs(kQueue, jobs + 1, 2000, &why));
+        QCOMPARE(cups.capturedCount(kQueue), jobs);
         QString queued;
         QVERIFY2(cups.runTool("lpstat", {"-o", kQueue}, &queued, &why), qPrintable(why));
         QVERIFY2(queued.trimmed().isEmpty(), qPrintable(queued));

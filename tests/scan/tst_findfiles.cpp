@@ -6,6 +6,7 @@
 #include "scan/general.h"
 #include "scan/pathutil.h"
 #include "scanfixture.h"
+#include "TestDeadline.h"
 
 #include <algorithm>
 #include <climits>
@@ -114,9 +115,9 @@ bool Take(std::string_view& in, LineList& list) {
 // Runs `work` in a child process and returns what it wrote. The child's text begins with
 // "OK\n", or with "SKIP " or "FAIL " and a reason.
 std::string RunInChild(const std::function<std::string()>& work) {
-    constexpr int kLimitMs = 60000;
-    const ChildRun run = RunInChildWithLimit(work, kLimitMs);
-    return run.ok() ? run.output : "FAIL " + run.describe(kLimitMs);
+    const int limitMs = testWaitMs(); // the test's time
+    const ChildRun run = RunInChildWithLimit(work, limitMs);
+    return run.ok() ? run.output : "FAIL " + run.describe(limitMs);
 }
 
 std::string Repeat(char c, int n) {

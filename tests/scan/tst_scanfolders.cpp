@@ -217,7 +217,7 @@ private slots:
                 throw std::runtime_error("Out of memory");
         };
         ModalSeen box;
-        closeNextModal(&box);
+        const auto closer = closeNextModal(&box);
         form.bNext->click();
         QVERIFY(box.seen);
         QCOMPARE(box.title, QStringLiteral("Lyrandel"));
@@ -308,7 +308,7 @@ private slots:
                     form.EffectsPanel1->update();
                 },
                 Qt::QueuedConnection);
-            gate.waitOpen(QDeadlineTimer(30000));
+            gate.waitOpen(testDeadline());
         };
         form.bNext->click();
         paints.onPaint = nullptr;
