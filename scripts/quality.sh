@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The checks beyond the test suite. Each stage ends non-zero on a finding and on a missing
-# tool; the stage times are printed at the end.
+# tool; each stage's time is printed as it ends, and all of them at the end.
 #   scripts/quality.sh [STAGE...]   (sanitize fuzz format tidy cppcheck when none is named)
 #
 #   sanitize   a clang build with AddressSanitizer, UndefinedBehaviorSanitizer and
@@ -29,6 +29,8 @@ clang_format="${CLANG_FORMAT:-clang-format}"
 clang_tidy="${CLANG_TIDY:-clang-tidy}"
 cppcheck="${CPPCHECK:-cppcheck}"
 clangxx="${CLANGXX:-clang++}"
+# shellcheck source=scripts/ccache.sh
+. "$here/scripts/ccache.sh"
 declare -a report=()
 # The test suite's times (the default and the Release build), when the caller ran it first.
 if [ -n "${LYRANDEL_TEST_SECONDS:-}" ]; then
@@ -50,6 +52,7 @@ run_stage() {
     report+=("$(printf '%-10s %5ds  FAILED' "$name" $((SECONDS - start)))")
     failed=1
   fi
+  echo "==== ${report[-1]}"
 }
 
 need() {
@@ -73,6 +76,7 @@ sanitize() {
   need "$clangxx" clang || return 1
   local build="${SANITIZE_BUILD_DIR:-$here/build-asan}"
   CXX="$clangxx" cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$(ccache_launcher "$here")" \
     -DLYRANDEL_SANITIZE=ON -DLYRANDEL_WERROR=ON >/dev/null || return 1
   local select=()
   if [ -n "${SANITIZE_TESTS:-}" ]; then
