@@ -55,6 +55,11 @@ lyrandel ($version) unstable; urgency=medium
  -- $maintainer  $(LC_ALL=C date -u -R -d "$released")
 CHANGES
 
+# Through ccache where it is installed (scripts/ccache.sh): the copy's place changes from one
+# build to the next, its paths are taken relative to it.
+launcher="$(. "$here/scripts/ccache.sh" && ccache_launcher "$src")"
+[ -z "$launcher" ] || export CMAKE_CXX_COMPILER_LAUNCHER="$launcher"
+
 echo "Building $name with $jobs jobs"
 if ! (cd "$src" && DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" \
   dpkg-buildpackage -b -us -uc) >"$work/build.log" 2>&1; then
