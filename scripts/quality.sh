@@ -11,7 +11,9 @@
 #              FUZZ_SECONDS each (default 60)
 #   format     clang-format --dry-run over the sources
 #   tidy       clang-tidy with the checks in .clang-tidy, over the compile commands of
-#              BUILD_DIR (default build, configured by scripts/test.sh)
+#              BUILD_DIR (default build, configured by scripts/test.sh; .ci/run gives
+#              it the sanitizer build's, build-asan), as many files at once as there
+#              are jobs
 #   cppcheck   cppcheck over the program's sources
 #   static     format, tidy and cppcheck
 #   selfcheck  scripts/quality-selfcheck.sh: plants a fault for each stage in a copy of
@@ -126,9 +128,10 @@ tidy() {
     [[ $s == *.cpp ]] && cpp+=("$here/$s")
   done < <(sources)
   # Every finding is an error; the output is kept whole, so that a finding is seen
-  # however xargs ends.
+  # however xargs ends. One file per run, the largest first, so that no job is left with a
+  # long file at the end while the others wait.
   local out status=0
-  out="$(printf '%s\n' "${cpp[@]}" | xargs -P "$jobs" -n 4 "$clang_tidy" -p "$build" --quiet \
+  out="$(ls -S -- "${cpp[@]}" | xargs -d '\n' -P "$jobs" -n 1 "$clang_tidy" -p "$build" --quiet \
     --warnings-as-errors='*' 2>&1)" || status=$?
   local findings
   findings="$(grep -E '(warning|error):' <<<"$out")"
