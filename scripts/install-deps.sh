@@ -33,6 +33,8 @@ test_packages=(
   fd-find
   # the sanitizer build, the fuzzers and the static checks
   clang libclang-rt-14-dev clang-tidy clang-format cppcheck
+  # the compiler cache every build goes through where it is installed (scripts/ccache.sh)
+  ccache
   # the Debian package (scripts/package.sh) and its test: Debian's build tools, the icon
   # renderer, lintian and the checkers of the desktop entry and the software-centre data
   dpkg-dev debhelper librsvg2-bin lintian desktop-file-utils appstream
