@@ -176,6 +176,9 @@ for s in "${stages[@]}"; do
   esac
 done
 
-echo "==== stage times"
-printf '%s\n' "${report[@]}"
+# The table, where there is more than the one line printed already.
+if [ ${#report[@]} -gt 1 ]; then
+  echo "==== stage times"
+  printf '%s\n' "${report[@]}"
+fi
 exit $failed
