@@ -131,8 +131,9 @@ tidy() {
   # however xargs ends. One file per run, the largest first, so that no job is left with a
   # long file at the end while the others wait.
   local out status=0
-  out="$(ls -S -- "${cpp[@]}" | xargs -d '\n' -P "$jobs" -n 1 "$clang_tidy" -p "$build" --quiet \
-    --warnings-as-errors='*' 2>&1)" || status=$?
+  out="$(stat -c '%s %n' -- "${cpp[@]}" | sort -rn | cut -d ' ' -f 2- |
+    xargs -d '\n' -P "$jobs" -n 1 "$clang_tidy" -p "$build" --quiet --warnings-as-errors='*' 2>&1)" ||
+    status=$?
   local findings
   findings="$(grep -E '(warning|error):' <<<"$out")"
   if [ -n "$findings" ] || [ "$status" -ne 0 ]; then
