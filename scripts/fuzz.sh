@@ -9,7 +9,8 @@
 #
 #   scripts/fuzz.sh [TARGET...]            (both when none is named)
 #
-# FUZZ_SECONDS (default 60) bounds each target's run; the build goes to FUZZ_BUILD_DIR
+# FUZZ_SECONDS (default 60) bounds each target's run, and the targets run side by side, up
+# to LYRANDEL_JOBS (default: every core) at once; the build goes to FUZZ_BUILD_DIR
 # (default build-fuzz). An input that makes a target fail (a crash, a sanitizer finding,
 # a leak, a hang) is kept in FUZZ_ARTIFACTS (default build-fuzz/artifacts) and named on
 # the last line of the output; the script then ends non-zero.
@@ -34,15 +35,20 @@ if ! command -v "$clangxx" >/dev/null 2>&1; then
   exit 1
 fi
 
+# shellcheck source=scripts/ccache.sh
+. "$root/scripts/ccache.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" \
+  -DCMAKE_CXX_COMPILER_LAUNCHER="$(ccache_launcher "$root")" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLYRANDEL_FUZZ=ON -DLYRANDEL_SANITIZE=ON \
   -DLYRANDEL_WERROR=ON >/dev/null
 cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
 
 mkdir -p "$artifacts"
-failed=0
-for t in "${targets[@]}"; do
-  options=()
+
+# fuzz_one TARGET: one target's bounded run; its output goes to build-fuzz/TARGET.log and
+# its exit status to TARGET.status.
+fuzz_one() {
+  local t="$1" options=() seeds=() corpus status=0
   case "$t" in
     fuzz_template)
       options=(-dict="$root/tests/fuzz/template.dict" -max_len=65536)
@@ -54,18 +60,38 @@ for t in "${targets[@]}"; do
       ;;
   esac
   corpus="$(mktemp -d)"
-  log="$build/$t.log"
-  echo "-- $t, ${seconds}s"
-  status=0
   # intercept_tls_get_addr=0: see sanitize() in quality.sh.
   ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \
     "$build/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts/$t-" "${options[@]}" \
-    "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
+    "$corpus" "${seeds[@]}" >"$build/$t.log" 2>&1 || status=$?
   rm -rf "$corpus"
-  if [ "$status" -eq 0 ]; then
+  echo "$status" >"$build/$t.status"
+}
+
+# Each target is one process: up to LYRANDEL_JOBS of them run at once, each for its
+# FUZZ_SECONDS.
+running=0
+for t in "${targets[@]}"; do
+  echo "-- $t, ${seconds}s"
+  rm -f "$build/$t.status"
+  fuzz_one "$t" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait
+
+failed=0
+for t in "${targets[@]}"; do
+  log="$build/$t.log"
+  status="$(cat "$build/$t.status" 2>/dev/null || echo "no status")"
+  if [ "$status" = 0 ]; then
+    echo "-- $t"
     grep -E '^(Done|stat::number_of_executed_units)' "$log" || tail -n 3 "$log"
     continue
   fi

@@ -50,6 +50,8 @@ test_packages=(
   # fonts a Latin font falls back to for Japanese, Chinese and Korean, which the fitting
   # tests draw
   fonts-noto-cjk
+  # the compiler cache every build goes through where it is installed (scripts/ccache.sh)
+  ccache
   # the Debian package (scripts/package.sh) and its test: Debian's build tools, lintian,
   # the icon renderer (the icons target and its test) and the checkers of the desktop entry
   # and the software-centre data

@@ -56,6 +56,11 @@ else
     tar -xf - -C "$src"
 fi
 
+# Through ccache where it is installed (scripts/ccache.sh): the copy's place changes from one
+# build to the next, its paths are taken relative to it.
+launcher="$(. "$here/scripts/ccache.sh" && ccache_launcher "$src")"
+[ -z "$launcher" ] || export CMAKE_CXX_COMPILER_LAUNCHER="$launcher"
+
 # The source package first (debian/source/options leaves the compiled help out of it: the
 # build compiles it from help/source), then the binary one.
 dsc="lyrandel_${version}.dsc"

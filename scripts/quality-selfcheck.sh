@@ -12,7 +12,9 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/lyrandel-selfcheck.XXXXXX")"
 [ -n "${SELFCHECK_KEEP:-}" ] && echo "keeping $work" || trap 'rm -rf "$work"' EXIT
 tree="$work/tree"
 mkdir -p "$tree"
-# The tree as committed and as edited, without build folders.
+# The tree as committed and as edited, without build folders. The copy's builds go into
+# folders inside it, placed as CI places them in the tree, so that ccache finds the objects
+# of the files left as they are (scripts/ccache.sh) and only the planted fault is compiled.
 (cd "$here" && git ls-files -z --cached --others --exclude-standard |
   tar -cf - --null --files-from=- --ignore-failed-read 2>/dev/null) | tar -xf - -C "$tree"
 
@@ -109,7 +111,7 @@ EOF
 echo 'lyrandel_add_test(tst_planted_overflow SOURCES tst_planted_overflow.cpp LIBS Qt6::Core)' \
   >>"$tree/tests/scan/CMakeLists.txt"
 expect_failure sanitize 'heap-buffer-overflow' SANITIZE_TESTS='^tst_planted_overflow$' \
-  SANITIZE_BUILD_DIR="$work/build-asan" -- sanitize
+  SANITIZE_BUILD_DIR="$tree/build-asan" -- sanitize
 expect_failure sanitize-tool "$missing not found" CLANGXX="$missing" \
   SANITIZE_BUILD_DIR="$work/build-asan-none" -- sanitize
 
@@ -133,7 +135,7 @@ open(path, "w").write(text)
 EOF
 printf 'PLANTED' >"$tree/tests/fuzz/seeds/fuzz_scan/planted"
 expect_failure fuzz 'fuzz_scan failed; the input that made it fail is kept in' \
-  FUZZ_TARGETS=fuzz_scan FUZZ_SECONDS=5 FUZZ_BUILD_DIR="$work/build-fuzz" \
+  FUZZ_TARGETS=fuzz_scan FUZZ_SECONDS=5 FUZZ_BUILD_DIR="$tree/build-fuzz" \
   FUZZ_ARTIFACTS="$work/artifacts" -- fuzz
 if ! grep -q -s 'heap-buffer-overflow' "$work/fuzz.log" || ! ls "$work/artifacts"/fuzz_scan-crash-* >/dev/null 2>&1; then
   echo "FAILED fuzz: no sanitizer report or no kept input"

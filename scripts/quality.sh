@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The checks beyond the test suite. Each stage ends non-zero on a finding and on a missing
-# tool; the stage times are printed at the end.
+# tool; each stage's time is printed as it ends, and all of them at the end.
 #   scripts/quality.sh [STAGE...]   (sanitize fuzz format tidy cppcheck when none is named)
 #
 #   sanitize   a clang build with AddressSanitizer, UndefinedBehaviorSanitizer and
@@ -11,7 +11,9 @@
 #              FUZZ_SECONDS each (default 60)
 #   format     clang-format --dry-run over the sources
 #   tidy       clang-tidy with the checks in .clang-tidy, over the compile commands of
-#              BUILD_DIR (default build, configured by scripts/test.sh)
+#              BUILD_DIR (default build, configured by scripts/test.sh; .ci/run gives
+#              it the sanitizer build's, build-asan), as many files at once as there
+#              are jobs
 #   cppcheck   cppcheck over the program's sources
 #   static     format, tidy and cppcheck
 #   selfcheck  scripts/quality-selfcheck.sh: plants a fault for each stage in a copy of
@@ -29,6 +31,8 @@ clang_format="${CLANG_FORMAT:-clang-format}"
 clang_tidy="${CLANG_TIDY:-clang-tidy}"
 cppcheck="${CPPCHECK:-cppcheck}"
 clangxx="${CLANGXX:-clang++}"
+# shellcheck source=scripts/ccache.sh
+. "$here/scripts/ccache.sh"
 declare -a report=()
 # The test suite's times (the default and the Release build), when the caller ran it first.
 if [ -n "${LYRANDEL_TEST_SECONDS:-}" ]; then
@@ -50,6 +54,7 @@ run_stage() {
     report+=("$(printf '%-10s %5ds  FAILED' "$name" $((SECONDS - start)))")
     failed=1
   fi
+  echo "==== ${report[-1]}"
 }
 
 need() {
@@ -73,6 +78,7 @@ sanitize() {
   need "$clangxx" clang || return 1
   local build="${SANITIZE_BUILD_DIR:-$here/build-asan}"
   CXX="$clangxx" cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$(ccache_launcher "$here")" \
     -DLYRANDEL_SANITIZE=ON -DLYRANDEL_WERROR=ON >/dev/null || return 1
   local select=()
   if [ -n "${SANITIZE_TESTS:-}" ]; then
@@ -122,10 +128,12 @@ tidy() {
     [[ $s == *.cpp ]] && cpp+=("$here/$s")
   done < <(sources)
   # Every finding is an error; the output is kept whole, so that a finding is seen
-  # however xargs ends.
+  # however xargs ends. One file per run, the largest first, so that no job is left with a
+  # long file at the end while the others wait.
   local out status=0
-  out="$(printf '%s\n' "${cpp[@]}" | xargs -P "$jobs" -n 4 "$clang_tidy" -p "$build" --quiet \
-    --warnings-as-errors='*' 2>&1)" || status=$?
+  out="$(stat -c '%s %n' -- "${cpp[@]}" | sort -rn | cut -d ' ' -f 2- |
+    xargs -d '\n' -P "$jobs" -n 1 "$clang_tidy" -p "$build" --quiet --warnings-as-errors='*' 2>&1)" ||
+    status=$?
   local findings
   findings="$(grep -E '(warning|error):' <<<"$out")"
   if [ -n "$findings" ] || [ "$status" -ne 0 ]; then
@@ -169,6 +177,9 @@ for s in "${stages[@]}"; do
   esac
 done
 
-echo "==== stage times"
-printf '%s\n' "${report[@]}"
+# The table, where there is more than the one line printed already.
+if [ ${#report[@]} -gt 1 ]; then
+  echo "==== stage times"
+  printf '%s\n' "${report[@]}"
+fi
 exit $failed

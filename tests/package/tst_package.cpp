@@ -116,6 +116,9 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DIST_DIR"), m_work.filePath(QStringLiteral("dist")));
         env.insert(QStringLiteral("LINTIAN"), QStringLiteral("no")); // lintian is a test below
+        // As many compile jobs as the suite was given, not every core of a shared machine.
+        if (!env.contains(QStringLiteral("JOBS")) && env.contains(QStringLiteral("LYRANDEL_JOBS")))
+            env.insert(QStringLiteral("JOBS"), env.value(QStringLiteral("LYRANDEL_JOBS")));
         const Run build =
             RunTool(QStringLiteral("bash"), {source + QStringLiteral("/scripts/package.sh")},
                     1100000, source, env);
