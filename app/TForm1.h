@@ -9,6 +9,7 @@
 #include "report/CdModel.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <QByteArray>
 #include <QString>
@@ -157,6 +158,9 @@ public:
     std::uint8_t printJob() const { return PrintJob; }
     // True while a leave action or a print run is in progress.
     bool busy() const { return m_busy; }
+    // The device the measuring run writes to: "ArchiveFile", which nobody sees. A test may
+    // send it to an output of its own.
+    void setMeasuringDevice(const QString& deviceType) { m_measuringDevice = deviceType; }
 
     // The CD's data: the scan's results, the CD name, the artist and the numbering. The
     // lists, the edit boxes and the check box show it; the booklet and the cover read it.
@@ -205,6 +209,29 @@ private:
     // Loads the index layout again after a cover or card job replaced it.
     void EnsureIndexLayout();
 
+    // What one run of the report is made of: the measuring run, the booklet's fronts or
+    // backs, the cover and the card differ only in these.
+    struct ReportJob {
+        std::uint8_t printJob = BookletJob;
+        // Loads the job's layout; null keeps the one the report holds.
+        void (TForm1::*layout)() = nullptr;
+        // Sets the chosen printer on the loaded layout.
+        bool applyPrinter = false;
+        // Puts the layout on the chosen paper, or refuses the paper; null keeps the
+        // layout's own.
+        void (*paper)(TppReport& report, const QString& paperName) = nullptr;
+        TppJITPipeline* source = nullptr;
+        // The rows the run serves, counted once the layout is on its paper.
+        std::function<int()> rows;
+        QString deviceType;
+        // The product the pages are titled with; empty for the measuring run, which draws
+        // nothing anyone sees and so needs no font check.
+        QString product;
+    };
+    // Runs one job: its layout on the chosen printer and paper, its rows, the font check,
+    // and a refusal of the output shown to the user. A fault is raised to the action.
+    void RunJob(const ReportJob& job);
+
     // Cover and card.
     void RunCoverReport(const QString& deviceType);
     void RunSpineReport(const QString& deviceType);
@@ -232,6 +259,7 @@ private:
     QStringList CoverFolders;
 
     bool m_busy = false;
+    QString m_measuringDevice = QStringLiteral("ArchiveFile");
     // False once a cover or card job has replaced the index layout.
     bool m_indexLayoutLoaded = true;
 };

@@ -6,7 +6,6 @@
 #include "report/BookletPlan.h"
 #include "report/BookletText.h"
 #include "report/DataSources.h"
-#include "report/FontCheck.h"
 #include "report/PageGeometry.h"
 #include "widgets/BusyCursor.h"
 
@@ -81,7 +80,6 @@ void TForm1::BuildTrackLines() {
 void TForm1::MeasurePages() {
     Measuring = true;
     Report.ShowPrintDialog = false;
-    Report.DeviceType = QStringLiteral("ArchiveFile");
     Report.ShowCancelDialog = false;
     // Without a file the run could only fail later with a vaguer message.
     const TempFileHandle file = OpenTempFile(QStringLiteral("cpm"));
@@ -89,18 +87,16 @@ void TForm1::MeasurePages() {
         throw EppError(file.error);
     TempFile archive(file, Report.ArchiveFileHandle);
     Report.ArchiveFileName = file.name;
-    PrintJob = BookletJob;
     const ColumnEndHandler handler(Report, [this] { ReportEndColumn(nullptr); });
     FirstColumnPending = true;
     RowsFetched = 0;
-    Report.SetDataPipeline(&Tracks);
     // The run is told of one batch of spare rows beyond the last row it has asked for (up
     // to the tracks and the spare rows, GetTrackField): it stops at its first column end,
     // so the engine's size bound before the run weighs what it lays out, not every track.
     // The printed runs are weighed by their own rows.
-    Tracks.SetRecordCount(kSpareRows);
     // The run ends at its first column end, where ReportEndColumn has its count.
-    ppShowRefusal(Report.Print());
+    RunJob({BookletJob, nullptr, false, nullptr, &Tracks, [] { return kSpareRows; },
+            m_measuringDevice, QString()});
     archive.remove();
     Report.Reset();
     Tracks.SetRecordIndex(0);
@@ -166,19 +162,17 @@ void TForm1::EnsureIndexLayout() {
 }
 
 void TForm1::RunTrackReport() {
-    EnsureIndexLayout();
+    Measuring = false;
+    Report.OnEndColumn = nullptr;
     // The printer page takes any paper, for the cover and the card may use one the
     // booklet cannot: the booklet's runs refuse it here, before anything is laid out.
-    CheckBookletPaper(Report);
-    Measuring = false;
-    PrintJob = BookletJob;
-    Report.OnEndColumn = nullptr;
-    Report.SetDataPipeline(&Tracks);
-    Tracks.SetRecordCount(static_cast<int>(PrintingBacks ? BackLines->size() : FrontLines->size()));
-    Report.DocumentTitle = ProductTitle(PrintingBacks ? QStringLiteral("Booklet backs")
-                                                      : QStringLiteral("Booklet fronts"));
-    CheckLayoutFonts(Report);
-    ppShowRefusal(Report.Print());
+    const auto bookletPaper = [](TppReport& report, const QString&) { CheckBookletPaper(report); };
+    const auto lines = [this] {
+        return static_cast<int>(PrintingBacks ? BackLines->size() : FrontLines->size());
+    };
+    RunJob({BookletJob, &TForm1::EnsureIndexLayout, false, bookletPaper, &Tracks, lines,
+            Report.DeviceType,
+            PrintingBacks ? QStringLiteral("Booklet backs") : QStringLiteral("Booklet fronts")});
     Report.Reset();
 }
 

@@ -10,32 +10,37 @@
 
 #include <QComboBox>
 
-void TForm1::RunCoverReport(const QString& deviceType) {
-    PrintJob = CoverJob;
-    LoadCoverTemplate();
-    ApplyPrinter();
-    Report.DeviceType = deviceType;
-    Report.SetDataPipeline(&Cover);
-    ApplyCoverPaper(Report, ddPaperNames->currentText());
-    // One cover holds every folder: the list takes its columns and size on this paper.
-    CoverFolders = FitCoverFolders(Report, m_cd.folders());
-    Cover.SetRecordCount(static_cast<int>(CoverFolders.size()));
-    Report.DocumentTitle = ProductTitle(QStringLiteral("Cover"));
-    CheckLayoutFonts(Report);
+void TForm1::RunJob(const ReportJob& job) {
+    PrintJob = job.printJob;
+    if (job.layout)
+        (this->*job.layout)();
+    if (job.applyPrinter)
+        ApplyPrinter();
+    Report.DeviceType = job.deviceType;
+    if (job.paper)
+        job.paper(Report, ddPaperNames->currentText());
+    Report.SetDataPipeline(job.source);
+    job.source->SetRecordCount(job.rows());
+    if (!job.product.isEmpty()) {
+        Report.DocumentTitle = ProductTitle(job.product);
+        CheckLayoutFonts(Report);
+    }
     ppShowRefusal(Report.Print());
 }
 
+void TForm1::RunCoverReport(const QString& deviceType) {
+    // One cover holds every folder: the list takes its columns and size on this paper.
+    const auto folders = [this] {
+        CoverFolders = FitCoverFolders(Report, m_cd.folders());
+        return static_cast<int>(CoverFolders.size());
+    };
+    RunJob({CoverJob, &TForm1::LoadCoverTemplate, true, ApplyCoverPaper, &Cover, folders,
+            deviceType, QStringLiteral("Cover")});
+}
+
 void TForm1::RunSpineReport(const QString& deviceType) {
-    PrintJob = SpineJob;
-    LoadSpineTemplate();
-    ApplyPrinter();
-    Report.DeviceType = deviceType;
-    Report.SetDataPipeline(&Spine);
-    Spine.SetRecordCount(1);
-    ApplySpinePaper(Report, ddPaperNames->currentText());
-    Report.DocumentTitle = ProductTitle(QStringLiteral("Tray card"));
-    CheckLayoutFonts(Report);
-    ppShowRefusal(Report.Print());
+    RunJob({SpineJob, &TForm1::LoadSpineTemplate, true, ApplySpinePaper, &Spine, [] { return 1; },
+            deviceType, QStringLiteral("Tray card")});
 }
 
 QVariant TForm1::GetCoverField(const QString& fieldName) {
