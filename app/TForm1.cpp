@@ -99,6 +99,7 @@ void TForm1::ConnectHandlers() {
     wire(bPreviewSpine, &TForm1::bPreviewSpineClick);
     ConnectFolderList();
     ConnectCdModel();
+    ConnectPrintChoice();
 }
 
 // ------------------------------------------------------------------ navigation

@@ -7,6 +7,7 @@
 
 #include "engine/ppReport.h"
 #include "report/CdModel.h"
+#include "report/PrintChoice.h"
 
 #include <cstdint>
 #include <functional>
@@ -166,6 +167,10 @@ public:
     // lists, the edit boxes and the check box show it; the booklet and the cover read it.
     CdModel& cdModel() { return m_cd; }
     const CdModel& cdModel() const { return m_cd; }
+    // The printer and the paper chosen on page SelectPrinter: the two drop-down lists show
+    // it, the jobs print with it.
+    PrintChoice& printChoice() { return m_print; }
+    const PrintChoice& printChoice() const { return m_print; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -179,6 +184,8 @@ private:
     void ConnectFolderList();
     // Lets the lists, the edit boxes and the check box show the CD model (TForm1_scan.cpp).
     void ConnectCdModel();
+    // Lets the printer page's drop-down lists show the print choice (TForm1_printer.cpp).
+    void ConnectPrintChoice();
     // Creates the report with the index layout and the three data sources.
     void CreateReport();
     // Runs one handler as one action: the error guard, and no second action meanwhile.
@@ -243,6 +250,7 @@ private:
 
     // ------------------------------------------------ shared state
     CdModel m_cd;
+    PrintChoice m_print;
     std::unique_ptr<QStringList> FrontLines;
     std::unique_ptr<QStringList> BackLines;
     std::unique_ptr<QStringList> TrackLines;

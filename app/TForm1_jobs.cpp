@@ -8,7 +8,6 @@
 #include "report/FontCheck.h"
 #include "report/PageGeometry.h"
 
-#include <QComboBox>
 
 void TForm1::RunJob(const ReportJob& job) {
     PrintJob = job.printJob;
@@ -18,7 +17,7 @@ void TForm1::RunJob(const ReportJob& job) {
         ApplyPrinter();
     Report.DeviceType = job.deviceType;
     if (job.paper)
-        job.paper(Report, ddPaperNames->currentText());
+        job.paper(Report, m_print.paper());
     Report.SetDataPipeline(job.source);
     job.source->SetRecordCount(job.rows());
     if (!job.product.isEmpty()) {
