@@ -40,16 +40,11 @@ void TForm1::FormCreate(QObject*) {
     HelpFilePath = QFile::decodeName(ExecutableFolder()) + QStringLiteral("/lyrandel.chm");
     FixWindowSize();
     Nb->setCurrentIndex(0);
-    FrontLines = std::make_unique<QStringList>();
-    BackLines = std::make_unique<QStringList>();
-    TrackLines = std::make_unique<QStringList>();
     UpdateButtons();
 }
 
 void TForm1::FormDestroy(QObject*) {
-    TrackLines.reset();
-    FrontLines.reset();
-    BackLines.reset();
+    Plan = BookletPlan();
 }
 
 void TForm1::FixWindowSize() {

@@ -6,12 +6,12 @@
 #pragma once
 
 #include "engine/ppReport.h"
+#include "report/BookletPlan.h"
 #include "report/CdModel.h"
 #include "report/PrintChoice.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -148,12 +148,13 @@ public:
     bool LeavePage(int pageIndex, bool forwards);
 
     // Read-only views of the private state, for the tests and the benchmarks.
-    const QStringList& frontLines() const { return *FrontLines; }
-    const QStringList& backLines() const { return *BackLines; }
-    const QStringList& trackLines() const { return *TrackLines; }
-    int linesPerPage() const { return LinesPerPage; }
-    int pageCount() const { return PageCount; }
-    int sheetCount() const { return SheetCount; }
+    const BookletPlan& plan() const { return Plan; }
+    const QStringList& frontLines() const { return Plan.FrontLines; }
+    const QStringList& backLines() const { return Plan.BackLines; }
+    const QStringList& trackLines() const { return Plan.TrackLines; }
+    int linesPerPage() const { return Plan.LinesPerPage; }
+    int pageCount() const { return Plan.PageCount; }
+    int sheetCount() const { return Plan.SheetCount; }
     bool measuring() const { return Measuring; }
     bool printingBacks() const { return PrintingBacks; }
     std::uint8_t printJob() const { return PrintJob; }
@@ -251,13 +252,10 @@ private:
     // ------------------------------------------------ shared state
     CdModel m_cd;
     PrintChoice m_print;
-    std::unique_ptr<QStringList> FrontLines;
-    std::unique_ptr<QStringList> BackLines;
-    std::unique_ptr<QStringList> TrackLines;
-    std::int32_t LinesPerPage = 0;
+    // The booklet: its track lines, the lines a page holds, the page and sheet counts and
+    // the imposed fronts and backs.
+    BookletPlan Plan;
     std::int32_t RowsFetched = 0;
-    std::int32_t PageCount = 0;
-    std::int32_t SheetCount = 0;
     bool FirstColumnPending = false;
     bool Measuring = false;
     std::uint8_t PrintJob = BookletJob;

@@ -72,7 +72,7 @@ private:
 void TForm1::BuildTrackLines() {
     BusyCursor busy;
     LoadIndexTemplate();
-    *TrackLines = BookletPlan::numberedLines(m_cd.files(), m_cd.numbered());
+    Plan.TrackLines = BookletPlan::numberedLines(m_cd.files(), m_cd.numbered());
     MeasurePages();
     ImposeSheets();
 }
@@ -106,25 +106,22 @@ void TForm1::ReportEndColumn(QObject*) {
     if (PrintJob != BookletJob || !FirstColumnPending)
         return;
     FirstColumnPending = false;
-    LinesPerPage = RowsFetched;
+    Plan.LinesPerPage = RowsFetched;
     // A copy: should the count be no count, the lines stay as the run found them.
-    BookletPlan plan = BookletPlan::padded(*TrackLines, LinesPerPage);
-    *TrackLines = std::move(plan.TrackLines);
-    PageCount = plan.PageCount;
-    SheetCount = plan.SheetCount;
+    BookletPlan padded = BookletPlan::padded(Plan.TrackLines, Plan.LinesPerPage);
+    Plan.TrackLines = std::move(padded.TrackLines);
+    Plan.PageCount = padded.PageCount;
+    Plan.SheetCount = padded.SheetCount;
     // Nothing the rest of the run would lay out changes the count: it ends here.
     Report.stopRun();
 }
 
 void TForm1::ImposeSheets() {
-    BookletPlan plan;
-    plan.LinesPerPage = LinesPerPage;
-    plan.PageCount = PageCount;
-    plan.SheetCount = SheetCount;
-    plan.TrackLines = *TrackLines;
-    plan.impose();
-    *FrontLines = std::move(plan.FrontLines);
-    *BackLines = std::move(plan.BackLines);
+    // On a copy: should the lines not fill the sheets, the fronts and backs stay as they were.
+    BookletPlan imposed = Plan;
+    imposed.impose();
+    Plan.FrontLines = std::move(imposed.FrontLines);
+    Plan.BackLines = std::move(imposed.BackLines);
 }
 
 QVariant TForm1::GetTrackField(const QString& fieldName) {
@@ -133,17 +130,18 @@ QVariant TForm1::GetTrackField(const QString& fieldName) {
         const int i = Tracks.RecordIndex();
         if (Measuring) {
             // The spare rows after the track lines are blank.
-            value = i < TrackLines->size() ? lineAt(*TrackLines, i) : BookletPlan::blankLine();
+            value =
+                i < Plan.TrackLines.size() ? lineAt(Plan.TrackLines, i) : BookletPlan::blankLine();
             RowsFetched = i + 1;
             // Keep the count one batch of spare rows ahead while the first column fills,
             // so that it ends because it is full and not because the rows ran out.
             if (FirstColumnPending) {
-                const qsizetype all = TrackLines->size() + kSpareRows;
+                const qsizetype all = Plan.TrackLines.size() + kSpareRows;
                 Tracks.SetRecordCount(
                     static_cast<int>(std::min<qsizetype>(all, i + 1 + kSpareRows)));
             }
         } else {
-            value = RemoveExtension(lineAt(PrintingBacks ? *BackLines : *FrontLines, i));
+            value = RemoveExtension(lineAt(PrintingBacks ? Plan.BackLines : Plan.FrontLines, i));
         }
     }
     return value;
@@ -168,7 +166,7 @@ void TForm1::RunTrackReport() {
     // booklet cannot: the booklet's runs refuse it here, before anything is laid out.
     const auto bookletPaper = [](TppReport& report, const QString&) { CheckBookletPaper(report); };
     const auto lines = [this] {
-        return static_cast<int>(PrintingBacks ? BackLines->size() : FrontLines->size());
+        return static_cast<int>(PrintingBacks ? Plan.BackLines.size() : Plan.FrontLines.size());
     };
     RunJob({BookletJob, &TForm1::EnsureIndexLayout, false, bookletPaper, &Tracks, lines,
             Report.DeviceType,
