@@ -6,7 +6,6 @@
 #include "report/TemplateFiles.h"
 #include "widgets/ErrorGuard.h"
 #include "widgets/InputBlocker.h"
-#include "widgets/TDirectoryListBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,7 +15,6 @@
 #include <QStackedWidget>
 
 QString HelpFilePath;
-TForm1* Form1 = nullptr;
 
 namespace {
 constexpr int kPageCount = 10;
@@ -92,7 +90,6 @@ void TForm1::ConnectHandlers() {
     wire(bCoverPreview, &TForm1::bCoverPreviewClick);
     wire(bPrintSpine, &TForm1::bPrintSpineClick);
     wire(bPreviewSpine, &TForm1::bPreviewSpineClick);
-    ConnectFolderList();
     ConnectCdModel();
     ConnectPrintChoice();
 }
@@ -149,15 +146,3 @@ void TForm1::bNewCDClick(QObject*) {
     Nb->setCurrentIndex(0);
     UpdateButtons();
 }
-
-// ------------------------------------------------------------------ folder chooser
-
-void TForm1::ConnectFolderList() {
-    DirectoryListBox1->OnClick = [this] {
-        RunAction(&TForm1::DirectoryListBox1Click, DirectoryListBox1);
-    };
-}
-
-// The folder list has already opened the row the user chose, by click or by keyboard:
-// its folder is now the list's Directory, from which the next scan starts.
-void TForm1::DirectoryListBox1Click(QObject*) {}

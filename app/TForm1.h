@@ -122,7 +122,6 @@ public:
     void bBackClick(QObject* Sender);
     void bNextClick(QObject* Sender);
     void bNewCDClick(QObject* Sender);
-    void DirectoryListBox1Click(QObject* Sender);
     void Button1Click(QObject* Sender);
     void bPrintFrontClick(QObject* Sender);
     void bPreviewFrontClick(QObject* Sender);
@@ -181,8 +180,6 @@ private:
     void CreateControls();
     // Wires every control's event to its handler through the error guard.
     void ConnectHandlers();
-    // Opens a folder row of DirectoryListBox1 through DirectoryListBox1Click.
-    void ConnectFolderList();
     // Lets the lists, the edit boxes and the check box show the CD model (TForm1_scan.cpp).
     void ConnectCdModel();
     // Lets the printer page's drop-down lists show the print choice (TForm1_printer.cpp).
@@ -269,6 +266,3 @@ private:
     // False once a cover or card job has replaced the index layout.
     bool m_indexLayoutLoaded = true;
 };
-
-// The single instance, the application's main window.
-extern TForm1* Form1;

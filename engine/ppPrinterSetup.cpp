@@ -115,12 +115,6 @@ double TppPrinterSetup::PaperWidth() const {
 double TppPrinterSetup::PaperHeight() const {
     return ppFromThousandths(mmPaperHeight, units());
 }
-void TppPrinterSetup::SetPaperWidth(double v) {
-    writeNonNegative(mmPaperWidth, v, units());
-}
-void TppPrinterSetup::SetPaperHeight(double v) {
-    writeNonNegative(mmPaperHeight, v, units());
-}
 
 double TppPrinterSetup::MarginTop() const {
     return ppFromThousandths(mmMarginTop, units());

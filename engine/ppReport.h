@@ -216,8 +216,6 @@ public:
     // In the report's unit, as the page lies.
     double PaperWidth() const;
     double PaperHeight() const;
-    void SetPaperWidth(double v);
-    void SetPaperHeight(double v);
     double MarginTop() const;
     double MarginBottom() const;
     double MarginLeft() const;
@@ -379,7 +377,8 @@ public:
     void stopRun();
     // True from stopRun until the next run starts.
     bool stopRequested() const { return m_stopRequested; }
-    // Lays out the whole report without output (the device run uses this).
+    // Lays out the whole report and keeps it as the last document, without handing it to
+    // any output (Print lays out through the device instead).
     ppDocument Generate();
     // Pages of the last run (empty after Reset); while a run hands its pages to an output,
     // the pages laid out so far.
@@ -391,8 +390,6 @@ public:
     // pipeline) into this report, leaving `source` cleared. OnEndColumn, Template.FileName,
     // ArchiveFileName and the registered pipelines of this report stay. Resets the report.
     void takeLayout(TppReport& source);
-    // The pipelines registered with RegisterPipeline, in order.
-    const std::vector<TppJITPipeline*>& registeredPipelines() const { return m_known; }
 
     // The settings of the layout, as one value.
     const TppReportLayout& layout() const { return *this; }

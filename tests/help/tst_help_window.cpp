@@ -67,7 +67,6 @@ private slots:
         const hh::CallCounts before = hh::Calls();
         {
             TForm1 form;
-            Form1 = &form;
             form.show();
             for (int press = 1; press <= 2; ++press) {
                 const ModalSeen seen = pressHelp(form);
@@ -86,7 +85,6 @@ private slots:
             QCOMPARE(hh::Calls().display, before.display);
             QCOMPARE(hh::Calls().closeAll, before.closeAll); // no call when unavailable
             UnloadHelpViewer();
-            Form1 = nullptr;
         }
         QVERIFY(m_env.recordedPids().isEmpty());
     }
@@ -113,7 +111,6 @@ private slots:
         const QString expected = QCoreApplication::applicationDirPath() + "/lyrandel.chm";
         {
             TForm1 form;
-            Form1 = &form;
             form.show();
             QCOMPARE(HelpFilePath, expected);
 
@@ -133,7 +130,6 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(m_env.ended(pid), 20000);
             QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, 20000);
             UnloadHelpViewer();
-            Form1 = nullptr;
         }
     }
 
@@ -145,7 +141,6 @@ private slots:
         LoadHelpViewer();
         QVERIFY(!HelpViewerModule.isNull());
         TForm1 form;
-        Form1 = &form;
         form.show();
         QCOMPARE(pressHelp(form).seen, false);
         // The parent reads the record; the viewer ends when the window closes.
@@ -159,7 +154,6 @@ private slots:
         form.close();
         QTRY_VERIFY_WITH_TIMEOUT(m_env.ended(pids.first()), 20000);
         UnloadHelpViewer();
-        Form1 = nullptr;
     }
 
     void executableFolderWithASpace() {
