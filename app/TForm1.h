@@ -178,6 +178,21 @@ protected:
 private:
     // Builds every control of the window and its pages (TForm1_layout.cpp).
     void CreateControls();
+    // The parts it builds: the frame with its pictures and buttons, each page, the names
+    // screen readers give the controls, and the order Tab moves in.
+    void CreateFrame();
+    void CreateDirectoryPage();
+    void CreateTrackListPage();
+    void CreateSequenceReportPage();
+    void CreateSelectPrinterPage();
+    void CreatePrintFrontsPage();
+    void CreatePrintBacksPage();
+    void CreateDirListPage();
+    void CreateCoverTemplatePage();
+    void CreatePrintCoverPage();
+    void CreatePrintBackPage();
+    void NameControls();
+    void SetTabOrder();
     // Wires every control's event to its handler through the error guard.
     void ConnectHandlers();
     // Lets the lists, the edit boxes and the check box show the CD model (TForm1_scan.cpp).
