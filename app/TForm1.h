@@ -277,7 +277,7 @@ private:
     QStringList CoverFolders;
 
     bool m_busy = false;
-    QString m_measuringDevice = QStringLiteral("ArchiveFile");
+    QString m_measuringDevice = ppDeviceTypeName(ppDeviceType::ArchiveFile);
     // False once a cover or card job has replaced the index layout.
     bool m_indexLayoutLoaded = true;
 };

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 
 #include "engine/devices/ppDevices.h"
+#include "engine/ppDeviceType.h"
 #include "report/BookletPlan.h"
 #include "report/BookletText.h"
 #include "report/DataSources.h"
@@ -176,24 +177,24 @@ void TForm1::RunTrackReport() {
 
 void TForm1::bPrintFrontClick(QObject*) {
     PrintingBacks = false;
-    Report.DeviceType = QStringLiteral("Printer");
+    Report.DeviceType = ppDeviceTypeName(ppDeviceType::Printer);
     RunTrackReport();
 }
 
 void TForm1::bPreviewFrontClick(QObject*) {
     PrintingBacks = false;
-    Report.DeviceType = QStringLiteral("Screen");
+    Report.DeviceType = ppDeviceTypeName(ppDeviceType::Screen);
     RunTrackReport();
 }
 
 void TForm1::bPrintBackClick(QObject*) {
     PrintingBacks = true;
-    Report.DeviceType = QStringLiteral("Printer");
+    Report.DeviceType = ppDeviceTypeName(ppDeviceType::Printer);
     RunTrackReport();
 }
 
 void TForm1::bPreviewBackClick(QObject*) {
     PrintingBacks = true;
-    Report.DeviceType = QStringLiteral("Screen");
+    Report.DeviceType = ppDeviceTypeName(ppDeviceType::Screen);
     RunTrackReport();
 }

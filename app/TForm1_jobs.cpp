@@ -3,11 +3,11 @@
 #include "app/TForm1.h"
 
 #include "engine/devices/ppDevices.h"
+#include "engine/ppDeviceType.h"
 #include "report/CoverFolders.h"
 #include "report/DataSources.h"
 #include "report/FontCheck.h"
 #include "report/PageGeometry.h"
-
 
 void TForm1::RunJob(const ReportJob& job) {
     PrintJob = job.printJob;
@@ -76,14 +76,14 @@ QVariant TForm1::GetSpineField(const QString& fieldName) {
 }
 
 void TForm1::bCoverPrintClick(QObject*) {
-    RunCoverReport(QStringLiteral("Printer"));
+    RunCoverReport(ppDeviceTypeName(ppDeviceType::Printer));
 }
 void TForm1::bCoverPreviewClick(QObject*) {
-    RunCoverReport(QStringLiteral("Screen"));
+    RunCoverReport(ppDeviceTypeName(ppDeviceType::Screen));
 }
 void TForm1::bPrintSpineClick(QObject*) {
-    RunSpineReport(QStringLiteral("Printer"));
+    RunSpineReport(ppDeviceTypeName(ppDeviceType::Printer));
 }
 void TForm1::bPreviewSpineClick(QObject*) {
-    RunSpineReport(QStringLiteral("Screen"));
+    RunSpineReport(ppDeviceTypeName(ppDeviceType::Screen));
 }

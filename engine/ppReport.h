@@ -2,6 +2,7 @@
 // The report model: report, printer setup, bands, objects, data pipelines, template.
 #pragma once
 
+#include "engine/ppDeviceType.h"
 #include "engine/ppOutput.h"
 #include "engine/ppPage.h"
 #include "engine/ppTypes.h"
@@ -285,7 +286,7 @@ public:
     ppLength mmColumnWidth = 0;
     TppPassSettingType PassSetting = psTwoPass;
     bool AutoStop = false;
-    QString DeviceType = QStringLiteral("Screen"); // "Screen", "Printer", "ArchiveFile"
+    QString DeviceType = ppDeviceTypeName(ppDeviceType::Screen); // as ppDeviceTypeNames spell it
     bool ShowPrintDialog = true;
     bool ShowCancelDialog = true;
     bool ModalPreview = true;
