@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printer setup's write rules: printer, paper, orientation and margins.
+#include "engine/ppPrinterSetup.h"
+
 #include "engine/ppPrinters.h"
 #include "engine/ppReport.h"
 

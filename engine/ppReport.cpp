@@ -2,6 +2,7 @@
 // The report object: settings, column positions, pipelines and the print run.
 #include "engine/ppReport.h"
 
+#include "engine/ppArchive.h"
 #include "engine/ppDeviceType.h"
 #include "engine/ppGenerator.h"
 #include "engine/ppOutput.h"

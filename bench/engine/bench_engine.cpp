@@ -4,6 +4,7 @@
 // writer against a bare writer of the same bytes, in one alternating run; and the bytes
 // against those of the former writer (kept in reference/).
 //   bench_engine [--strict]   (--strict: exit 1 when a goal is missed)
+#include "engine/ppArchive.h"
 #include "engine/ppReport.h"
 #include "reference/reference_archive.h"
 #include "report/IndexLayout.h"

@@ -5,6 +5,7 @@
 
 #include "engine/devices/ppPreviewWindow.h"
 #include "engine/ppDeviceType.h"
+#include "engine/ppPaint.h"
 
 #include <cmath>
 #include <dlfcn.h>
