@@ -247,6 +247,9 @@ private:
         // The product the pages are titled with; empty for the measuring run, which draws
         // nothing anyone sees and so needs no font check.
         QString product;
+        // The marks every page of the run carries besides the layout's own (the booklet
+        // sheet's cut and fold marks); null: none.
+        std::vector<ppDrawItem> (*marks)(const TppReport& report) = nullptr;
     };
     // Runs one job: its layout on the chosen printer and paper, its rows, the font check,
     // and a refusal of the output shown to the user. A fault is raised to the action.

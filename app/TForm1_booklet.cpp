@@ -4,6 +4,7 @@
 
 #include "engine/devices/ppDevices.h"
 #include "engine/ppDeviceType.h"
+#include "report/BookletMarks.h"
 #include "report/BookletPlan.h"
 #include "report/BookletText.h"
 #include "report/DataSources.h"
@@ -171,7 +172,9 @@ void TForm1::RunTrackReport() {
     };
     RunJob({BookletJob, &TForm1::EnsureIndexLayout, false, bookletPaper, &Tracks, lines,
             Report.DeviceType,
-            PrintingBacks ? QStringLiteral("Booklet backs") : QStringLiteral("Booklet fronts")});
+            PrintingBacks ? QStringLiteral("Booklet backs") : QStringLiteral("Booklet fronts"),
+            // Where to cut each sheet to its strip and where to fold it, outside the strip.
+            [](const TppReport& report) { return BookletMarks(report); }});
     Report.Reset();
 }
 

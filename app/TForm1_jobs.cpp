@@ -9,6 +9,22 @@
 #include "report/FontCheck.h"
 #include "report/PageGeometry.h"
 
+namespace {
+// Gives every page of one run its marks, taken away again on every path.
+class PageMarks {
+public:
+    PageMarks(TppReport& report, std::vector<ppDrawItem> marks) : m_report(report) {
+        m_report.PageMarks = std::move(marks);
+    }
+    ~PageMarks() { m_report.PageMarks.clear(); }
+    PageMarks(const PageMarks&) = delete;
+    PageMarks& operator=(const PageMarks&) = delete;
+
+private:
+    TppReport& m_report;
+};
+} // namespace
+
 void TForm1::RunJob(const ReportJob& job) {
     PrintJob = job.printJob;
     if (job.layout)
@@ -24,6 +40,7 @@ void TForm1::RunJob(const ReportJob& job) {
         Report.DocumentTitle = ProductTitle(job.product);
         CheckLayoutFonts(Report);
     }
+    const PageMarks marks(Report, job.marks ? job.marks(Report) : std::vector<ppDrawItem>());
     ppShowRefusal(Report.Print());
 }
 

@@ -4,15 +4,22 @@
 #include "app/TForm1.h"
 #include "scan/general.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/InputBlocker.h"
+#include "widgets/ResponsiveWait.h"
 #include "widgets/TDirectoryListBox.h"
 
+#include <exception>
 #include <QByteArray>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStringList>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -23,9 +30,42 @@ constexpr qsizetype kBatchLines = 4096;
 QStringList displayLines(const LineList& lines) {
     QStringList text;
     text.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& line : lines)
-        text << QFile::decodeName(QByteArray::fromStdString(line));
+    for (const std::string& line : lines) // as QFile::decodeName, without a copy first
+        text << QString::fromLocal8Bit(QByteArrayView(line.data(), qsizetype(line.size())));
     return text;
+}
+
+// The display text of both lists, the folders' made on a thread of its own beside the
+// files'.
+std::pair<QStringList, QStringList> displayLinesOfBoth(const LineList& files,
+                                                       const LineList& folders) {
+    QStringList folderText;
+    std::exception_ptr error;
+    std::thread beside;
+    try {
+        beside = std::thread([&] {
+            try {
+                folderText = displayLines(folders);
+            } catch (...) {
+                error = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        folderText = displayLines(folders); // no thread to spare: one after the other
+    }
+    struct Join {
+        std::thread& thread;
+        ~Join() {
+            if (thread.joinable())
+                thread.join();
+        }
+    } join{beside};
+    QStringList fileText = displayLines(files);
+    if (beside.joinable())
+        beside.join();
+    if (error)
+        std::rethrow_exception(error);
+    return {std::move(fileText), std::move(folderText)};
 }
 
 // Moves the lines a scan found into the CD model. If the scan ends with an error, the
@@ -51,6 +91,11 @@ public:
     void Flush() {
         m_done = true;
         m_model.setScanResults(displayLines(m_files), displayLines(m_folders));
+    }
+    // The whole results, their text made already.
+    void Flush(QStringList files, QStringList folders) {
+        m_done = true;
+        m_model.setScanResults(std::move(files), std::move(folders));
     }
 
 private:
@@ -109,7 +154,22 @@ void TForm1::ListFolders(const QByteArray& startFolder, const QString& mask) {
     LineList files;
     LineList folderLines;
     ScanResultsFill fill(m_cd, files, folderLines);
-    ScanFolderTree(startFolder.toStdString(), QFile::encodeName(mask).toStdString(), files,
-                   folderLines);
-    fill.Flush();
+    const std::string start = startFolder.toStdString();
+    const std::string maskBytes = QFile::encodeName(mask).toStdString();
+    // The search runs beside the window, which goes on painting and answering the desktop
+    // but takes no input until it is done; no second action starts meanwhile, whoever
+    // called. The two lists are the search's alone until it has ended.
+    const QScopedValueRollback busy(m_busy, true);
+    const InputBlocker blocker(this);
+    std::pair<QStringList, QStringList> text;
+    RunWhileResponsive([&] {
+        ScanFolderTree(start, maskBytes, files, folderLines);
+        text = displayLinesOfBoth(files, folderLines);
+    });
+    fill.Flush(std::move(text.first), std::move(text.second));
+    // The close box pressed meanwhile closes the window once this action has ended, as it
+    // would have had the window done the search itself, the request waiting its turn.
+    if (InputBlocker::TakeHeldBackClose(this))
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
 }

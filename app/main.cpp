@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the help viewer is looked for first, then the window runs.
+#include "app/Startup.h"
 #include "app/TForm1.h"
 #include "help/hh.h"
 
@@ -24,6 +25,12 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Lyrandel"));
+    // The desktop entry the window belongs to (its icon, the end of the start notice).
+    QGuiApplication::setDesktopFileName(QStringLiteral("lyrandel"));
+    keepSettingsOutOfHome();
+    installTranslations();
+    // Every window's icon, the preview's and the dialogs' included.
+    QApplication::setWindowIcon(lyrandelIcon());
     LoadHelpViewer();
     int rc = 0;
     {

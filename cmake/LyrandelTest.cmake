@@ -13,8 +13,10 @@ function(lyrandel_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${name})
   # Each test has a folder of its own, so that files it puts beside itself stay its own.
   add_test(NAME ${name} COMMAND ${name} ${T_ARGS} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${name})
+  # LYRANDEL_TEST_TIMEOUT: the test's waits last until shortly before ctest would stop it
+  # (tests/support/TestDeadline.h).
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LYRANDEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};LYRANDEL_BUILD_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LYRANDEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};LYRANDEL_BUILD_DIR=${CMAKE_BINARY_DIR};LYRANDEL_TEST_TIMEOUT=${T_TIMEOUT};${T_ENV}")
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()

@@ -18,12 +18,25 @@ ppLength add(long long a, long long b) {
     return static_cast<ppLength>(std::clamp<long long>(s, INT_MIN, INT_MAX));
 }
 
+[[noreturn]] void refuseTooManyBytes(const TppReport& report) {
+    throw EppError(QStringLiteral("The report \"%1\" is too large to lay out: its pages would "
+                                  "hold more than %2 MiB of drawn objects and text. Use fewer "
+                                  "tracks, shorter names or a layout with fewer objects.")
+                       .arg(report.UserName)
+                       .arg(ppMaxPageBytes >> 20));
+}
+
 [[noreturn]] void refuseTooLarge(const TppReport& report) {
     throw EppError(QStringLiteral("The report \"%1\" is too large to lay out: its pages would "
                                   "hold more than %2 drawn objects. Use fewer tracks or a "
                                   "layout with fewer objects.")
                        .arg(report.UserName)
                        .arg(ppMaxDrawItems));
+}
+
+bool sameFont(const ppFontSpec& a, const ppFontSpec& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.color == b.color &&
+           a.name == b.name;
 }
 
 int normalizedRotation(int r) {
@@ -94,6 +107,7 @@ void ppGenerator::beginPass(Mode mode) {
     m_mode = mode;
     m_doc = ppDocument{};
     m_drawItems = 0;
+    m_pageBytes = 0;
     m_stopChecks = 0;
     if (mode != Mode::Replay) {
         m_toldValues.clear();
@@ -217,11 +231,25 @@ void ppGenerator::columnEnded() {
 
 void ppGenerator::startPage() {
     ppPage p;
+    if (!m_doc.pages.empty()) {
+        // A full page keeps no spare room, and the next one takes as much at once.
+        std::vector<ppDrawItem>& full = m_doc.pages.back().items;
+        full.shrink_to_fit();
+        p.items.reserve(full.size());
+    }
     p.pageNo = static_cast<int>(m_doc.pages.size()) + 1;
     p.width = m_paperWidth;
     p.height = m_paperHeight;
     p.orientation = m_report.PrinterSetup.Orientation();
     m_doc.pages.push_back(std::move(p));
+    // The sheet's own marks come first; they count as drawn objects like any other.
+    if (!m_report.PageMarks.empty()) {
+        m_drawItems += static_cast<long long>(m_report.PageMarks.size());
+        if (m_drawItems > ppMaxDrawItems)
+            refuseTooLarge(m_report);
+        if (m_mode != Mode::Count)
+            page().items = m_report.PageMarks;
+    }
     // The page style lies behind everything else on the page.
     if (m_report.PageStyle)
         placeBand(*m_report.PageStyle, m_left, m_top);
@@ -309,6 +337,8 @@ const std::vector<ppGenerator::Placed>& ppGenerator::objectsOf(const TppBand& ba
             p.label = dynamic_cast<const TppLabel*>(obj.get());
             p.field = dynamic_cast<const TppDBText*>(obj.get());
             p.shape = dynamic_cast<const TppShape*>(obj.get());
+            if (p.text)
+                p.font = p.text->Font;
         }
         placed.push_back(p);
     }
@@ -326,18 +356,46 @@ void ppGenerator::placeBand(const TppBand& band, ppLength x, ppLength y) {
     m_drawItems += static_cast<long long>(band.objects.size());
     if (m_drawItems > ppMaxDrawItems)
         refuseTooLarge(m_report);
+    m_pageBytes += static_cast<long long>(band.objects.size() * sizeof(ppDrawItem));
     const std::vector<Placed>& objects = objectsOf(band);
     if (m_mode == Mode::Count) {
-        // Counting keeps no objects, but asks for every value a full pass asks for.
-        for (const Placed& p : objects)
-            if (p.field && p.object->Visible)
+        // Counting keeps no objects, but asks for every value a full pass asks for, and
+        // counts what the full pass will keep of them: a run too large is refused before
+        // that pass begins.
+        for (const Placed& p : objects) {
+            if (!p.text || !p.object->Visible)
+                continue;
+            if (p.label) {
+                countText(*p.text, p.label->Caption);
+            } else if (p.field) {
                 if (TppJITPipeline* pipeline = m_report.findPipeline(p.field->DataPipeline))
-                    fieldValue(*pipeline, p.field->DataField);
-        return;
+                    countText(*p.text, fieldValue(*pipeline, p.field->DataField));
+            }
+        }
+    } else {
+        for (const Placed& p : objects)
+            if (p.object && p.object->Visible)
+                placeObject(p, x, y);
     }
-    for (const Placed& p : objects)
-        if (p.object && p.object->Visible)
-            placeObject(p, x, y);
+    if (m_pageBytes > ppMaxPageBytes)
+        refuseTooManyBytes(m_report);
+}
+
+void ppGenerator::countText(const TppTextComponent& box, const QString& text) {
+    // A fitted text keeps its lines besides, at most as long as the text.
+    const long long n = std::min<long long>(text.size(), ppMaxFittedChars);
+    m_pageBytes += ppTextBytes(text.size()) + (box.isFitted() ? ppTextBytes(n) + 24 : 0);
+}
+
+const ppTextMeasure& ppGenerator::measureFor(const ppFontSpec& font) {
+    for (const auto& [spec, measure] : m_measures)
+        if (spec.name == font.name && spec.bold == font.bold && spec.italic == font.italic)
+            return *measure;
+    // A run draws in a few fonts; should a layout name ever so many, start again.
+    if (m_measures.size() >= 64)
+        m_measures.clear();
+    m_measures.emplace_back(font, std::make_unique<ppTextMeasure>(font));
+    return *m_measures.back().second;
 }
 
 void ppGenerator::fitText(const TppTextComponent& box, ppDrawText& d) {
@@ -355,8 +413,8 @@ void ppGenerator::fitText(const TppTextComponent& box, ppDrawText& d) {
     r.largest = std::max(r.largest, r.smallest);
     r.maxLines = box.MaxLines;
     r.elide = !box.Ellipsis ? ppElideNone : box.EllipsisInMiddle ? ppElideMiddle : ppElideEnd;
-    const ppFittedText fit = ppFitText(ppTextMeasure(box.Font), d.text, r);
-    d.font.size = fit.size;
+    const ppFittedText fit = ppFitText(measureFor(box.Font), d.text, r);
+    d.font->size = fit.size;
     d.lines = fit.lines;
     d.verticalAlignment = box.VerticalAlignment;
     // The lines fit as laid out; the paint function draws them as they are.
@@ -397,7 +455,9 @@ void ppGenerator::placeObject(const Placed& placed, ppLength x, ppLength y) {
     if (const TppTextComponent* text = placed.text) {
         ppDrawText d;
         d.box = QRect(left, top, std::max(0, obj.mmWidth), std::max(0, obj.mmHeight));
-        d.font = text->Font;
+        if (!sameFont(*placed.font, text->Font))
+            placed.font = text->Font;
+        d.font = placed.font;
         d.alignment = text->Alignment;
         d.rotation = normalizedRotation(text->Rotation);
         d.shrinkToFit = text->ShrinkToFit;
@@ -412,6 +472,9 @@ void ppGenerator::placeObject(const Placed& placed, ppLength x, ppLength y) {
         }
         if (text->isFitted())
             fitText(*text, d);
+        m_pageBytes += ppTextBytes(d.text.size());
+        for (const QString& line : d.lines)
+            m_pageBytes += ppTextBytes(line.size());
         items.emplace_back(std::move(d));
         return;
     }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/ppPage.h"
+#include "engine/ppTextFit.h"
 
+#include <memory>
 #include <QHash>
 #include <utility>
 #include <vector>
@@ -18,10 +20,20 @@ class TppDBText;
 class TppShape;
 class TppJITPipeline;
 
-// Most drawn objects (lines, texts, rectangles) the pages of one run may hold. A drawn object
-// takes about 230 bytes with its text, so a run stays well below 1 GB; a million tracks of
-// the index layout draw about 3.1 million.
+// Most drawn objects (lines, texts, rectangles) the pages of one run may hold; a million
+// tracks of the index layout draw about 3.1 million.
 constexpr long long ppMaxDrawItems = 3500000;
+// Most bytes the pages of one run may hold, as ppPageBytes counts them: every drawn object
+// at its size in the page model and every text (a fitted one's lines too) at two bytes a
+// character and its header. Pages hold no spare room (each is trimmed when it is full), so
+// the document stays below this and a run well below 1 GB. A million tracks of the index
+// layout with 100-character names count about 500 MB (a drawn object is 88 bytes); 3.5
+// million objects with 255-character texts would count 2 GB and are refused.
+constexpr long long ppMaxPageBytes = 768LL << 20;
+// What a text takes in the pages of a run, as the bound above counts it.
+constexpr long long ppTextBytes(long long characters) {
+    return characters > 0 ? 2 * characters + 40 : 0;
+}
 
 // Marks a report as running for its lifetime, refusing a second run inside the first; a
 // report's own runs hold one, and so must whoever drives a ppGenerator by hand.
@@ -92,11 +104,17 @@ private:
         const TppLabel* label = nullptr;
         const TppDBText* field = nullptr;
         const TppShape* shape = nullptr;
+        // The text's font, shared by every item drawn from it (made again should a handler
+        // change the box's font during the run).
+        mutable ppFontRef font;
     };
     const std::vector<Placed>& objectsOf(const TppBand& band);
     void placeBand(const TppBand& band, ppLength x, ppLength y);
     void placeObject(const Placed& placed, ppLength x, ppLength y);
+    void countText(const TppTextComponent& box, const QString& text);
     void fitText(const TppTextComponent& box, ppDrawText& d);
+    // The measure of a font, made once a run.
+    const ppTextMeasure& measureFor(const ppFontSpec& font);
     ppLength columnLeft(int column) const;
     ppPage& page() { return m_doc.pages.back(); }
 
@@ -136,5 +154,7 @@ private:
     // Fitted font sizes of the band being placed, by object name.
     QHash<QString, double> m_fittedSizes;
     long long m_drawItems = 0; // drawn objects of this pass so far
+    long long m_pageBytes = 0; // what they take, as ppMaxPageBytes counts it
     std::vector<std::pair<const TppBand*, std::vector<Placed>>> m_bands;
+    std::vector<std::pair<ppFontSpec, std::unique_ptr<ppTextMeasure>>> m_measures;
 };

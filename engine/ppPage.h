@@ -5,8 +5,11 @@
 
 #include "engine/ppTypes.h"
 
+#include <cstdint>
 #include <QColor>
 #include <QRect>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
 #include <variant>
@@ -32,15 +35,37 @@ struct ppFontSpec {
     QColor color = Qt::black;
 };
 
+// A text's font as a page holds it: one copy shared by every text drawn from the same box,
+// copied only for a text that changes it (`font->size = ...` on a fitted one). It reads as
+// the ppFontSpec it holds (`font->name`, or passed where a `const ppFontSpec&` is asked).
+class ppFontRef {
+public:
+    ppFontRef();
+    ppFontRef(const ppFontSpec& spec); // NOLINT(google-explicit-constructor): reads as one
+    const ppFontSpec* operator->() const { return &m_d->spec; }
+    ppFontSpec* operator->() { return &m_d->spec; }
+    const ppFontSpec& operator*() const { return m_d->spec; }
+    operator const ppFontSpec&() const { return m_d->spec; } // NOLINT(google-explicit-constructor)
+
+private:
+    struct Data : QSharedData {
+        ppFontSpec spec;
+    };
+    QSharedDataPointer<Data> m_d;
+};
+
+// A text item is 80 bytes (with its text and its lines shared, not counted), and the page
+// holds its items side by side: a row of the booklet's index layout, a text and two rules,
+// takes about 270 bytes.
 struct ppDrawText {
     QRect box; // thousandths of a mm: left, top, width, height
     QString text;
-    ppFontSpec font;
+    ppFontRef font;
     TppTextAlignment alignment = taLeftJustified;
-    int rotation = 0;         // 0, 90, 180 or 270 degrees clockwise, about the box's centre
-    bool shrinkToFit = false; // scale the font down until the text fits the box's width
-    bool ellipsis = false;    // a line still too long ends in an ellipsis, cut at a character
-    bool transparent = true;  // false: fill the box with white first
+    std::int16_t rotation = 0; // 0, 90, 180 or 270 degrees clockwise, about the box's centre
+    bool shrinkToFit = false;  // scale the font down until the text fits the box's width
+    bool ellipsis = false;     // a line still too long ends in an ellipsis, cut at a character
+    bool transparent = true;   // false: fill the box with white first
     // A text fitted at layout time: the lines as laid out at font.size, drawn one below the
     // other and placed down the box by verticalAlignment. Empty: `text` on one line.
     QStringList lines;
@@ -53,6 +78,16 @@ struct ppDrawRect {
     bool filled = false;
     QColor fill = Qt::white;
 };
+
+inline ppFontRef::ppFontRef() {
+    // Texts made without a font share one default.
+    static const QSharedDataPointer<Data> plain(new Data);
+    m_d = plain;
+}
+
+inline ppFontRef::ppFontRef(const ppFontSpec& spec) : m_d(new Data) {
+    m_d->spec = spec;
+}
 
 using ppDrawItem = std::variant<ppDrawLine, ppDrawText, ppDrawRect>;
 

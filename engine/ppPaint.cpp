@@ -2,12 +2,16 @@
 // The one paint function every device replays a page through.
 #include "engine/ppPaint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
+#include <QTextLayout>
+#include <vector>
 
 namespace {
 struct Scale {
@@ -143,6 +147,21 @@ int alignmentFlags(TppTextAlignment alignment) {
     return flags;
 }
 
+// Whether the font itself has every character of `line` (no fallback font draws any).
+bool allInFont(const QString& line, const QRawFont& font) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        char32_t c = line.at(i).unicode();
+        if (line.at(i).isHighSurrogate() && i + 1 < line.size() &&
+            line.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(line.at(i), line.at(i + 1));
+            ++i;
+        }
+        if (c >= 0x20 && !font.supportsCharacter(uint(c)))
+            return false;
+    }
+    return true;
+}
+
 // The text on one line: line breaks become spaces.
 QString oneLine(const QString& text) {
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
@@ -152,11 +171,107 @@ QString oneLine(const QString& text) {
     return line;
 }
 
+// Lines shorter than this are drawn as they are; a longer one only as far as its box can
+// show it, so that drawing it takes time by its box rather than by its length.
+constexpr qsizetype kLongLine = 2048;
+
+// A part of a line too long for its box, drawn where the whole line would have been.
+struct LinePart {
+    QString text;
+    double left = 0;     // where it starts; its box's left edge for a line aligned left
+    bool placed = false; // false: the whole line, drawn by the alignment
+};
+
+// The characters of `line` a box `width` pixels wide can show with `font`: a beginning for a
+// line aligned left (or one that is elided), an end for one aligned right, a middle for one
+// centred, each with a margin that no kerning or shaping at the cut can close. A line that
+// is not far wider than the box stays whole.
+LinePart visiblePart(const QString& line, const QFont& font, const QRectF& box, int flags,
+                     bool fromStart, QPaintDevice* device) {
+    LinePart part;
+    part.text = line;
+    if (line.size() <= kLongLine || box.width() <= 0)
+        return part;
+    const QFontMetricsF fm(font, device);
+    const double margin = box.width() / 4 + 16 * fm.averageCharWidth();
+    const double enough = box.width() + margin;
+    const auto cutAt = [&](qsizetype at) {
+        // Never inside a surrogate pair.
+        if (at > 0 && at < line.size() && line.at(at).isLowSurrogate())
+            --at;
+        return at;
+    };
+    if (fromStart || (flags & Qt::AlignLeft)) {
+        double sum = 0;
+        qsizetype i = 0;
+        while (i < line.size() && sum <= enough)
+            sum += fm.horizontalAdvance(line.at(i++));
+        part.text = line.left(cutAt(i));
+        return part;
+    }
+    if (flags & Qt::AlignRight) {
+        double sum = 0;
+        qsizetype i = line.size();
+        while (i > 0 && sum <= enough)
+            sum += fm.horizontalAdvance(line.at(--i));
+        part.text = line.mid(cutAt(i));
+        return part;
+    }
+    // Centred: the middle of the line's width, placed where the whole line would put it.
+    std::vector<double> upTo(std::size_t(line.size()) + 1, 0);
+    for (qsizetype i = 0; i < line.size(); ++i)
+        upTo[std::size_t(i) + 1] = upTo[std::size_t(i)] + fm.horizontalAdvance(line.at(i));
+    const double total = upTo.back();
+    if (total <= 2 * enough)
+        return part;
+    const double start = box.center().x() - total / 2;
+    const auto indexAt = [&](double x) {
+        return qsizetype(std::lower_bound(upTo.begin(), upTo.end(), x - start) - upTo.begin());
+    };
+    const qsizetype from = cutAt(std::max<qsizetype>(0, indexAt(box.left() - margin) - 1));
+    const qsizetype to = cutAt(std::min(line.size(), indexAt(box.right() + margin) + 1));
+    part.text = line.mid(from, to - from);
+    part.left = start + upTo[std::size_t(from)];
+    part.placed = true;
+    return part;
+}
+
+// Draws one line in `rect` by `flags`, only as far as the rect can show it.
+void drawLine(QPainter& painter, const QRectF& rect, int flags, const QString& line,
+              bool fromStart) {
+    const LinePart part =
+        visiblePart(line, painter.font(), rect, flags, fromStart, painter.device());
+    if (!part.placed) {
+        painter.drawText(rect, flags, part.text);
+        return;
+    }
+    // The rect still clips the line as drawText would have.
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    const int left = (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft | Qt::TextDontClip;
+    painter.drawText(QRectF(part.left, rect.top(), rect.right() - part.left, rect.height()), left,
+                     part.text);
+    painter.restore();
+}
+
 // The font at which the line is drawn, narrowed for a text that shrinks to fit; `pt` is
 // the size it ends at.
 QFont fittedFont(const ppDrawText& text, const QString& line, const QRectF& box, const QFont& start,
                  double& pt, const Scale& s, QPainter& painter) {
     QFont font = start;
+    if (text.shrinkToFit && box.width() > 0 && line.size() > kLongLine) {
+        // A line far wider than its box even at the smallest size ends there at once.
+        const QFont smallest = makeFont(text.font, 0.5, s, painter);
+        const QFontMetricsF fm(smallest, painter.device());
+        const double enough = box.width() * 1.25 + 16 * fm.averageCharWidth();
+        double sum = 0;
+        for (qsizetype i = 0; i < line.size() && sum <= enough; ++i)
+            sum += fm.horizontalAdvance(line.at(i));
+        if (sum > enough) {
+            pt = 0.5;
+            return smallest;
+        }
+    }
     if (text.shrinkToFit && box.width() > 0 && !line.isEmpty()) {
         // Metrics are not quite linear in the size, so narrow in a few steps.
         for (int i = 0; i < 8; ++i) {
@@ -177,13 +292,23 @@ QFont fittedFont(const ppDrawText& text, const QString& line, const QRectF& box,
 // it narrows until the lines fit.
 void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& painter,
                       const Scale& s) {
-    double pt = text.font.size;
+    double pt = text.font->size;
     QFont font = makeFont(text.font, pt, s, painter);
     const auto widestLine = [&] {
+        const QFontMetricsF fm(font, painter.device());
         double widest = 0;
-        for (const QString& line : text.lines)
-            widest =
-                std::max(widest, QFontMetricsF(font, painter.device()).horizontalAdvance(line));
+        for (const QString& line : text.lines) {
+            if (line.size() <= kLongLine) {
+                widest = std::max(widest, fm.horizontalAdvance(line));
+                continue;
+            }
+            // A line left too long (a text cut without an ellipsis): its characters'
+            // advances, without shaping the whole of it.
+            double w = 0;
+            for (const QChar c : line)
+                w += fm.horizontalAdvance(c);
+            widest = std::max(widest, w);
+        }
         return widest;
     };
     double widest = widestLine();
@@ -192,7 +317,31 @@ void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& paint
         font = makeFont(text.font, pt, s, painter);
         widest = widestLine();
     }
-    const double lineHeight = QFontMetricsF(font, painter.device()).lineSpacing();
+    // Lines as tall as the fonts that draw them: a fallback font (CJK, for a Latin font)
+    // may reach higher or lower than the font itself, and its line then takes room for it,
+    // every baseline as far below the line's top.
+    const QFontMetricsF fm(font, painter.device());
+    double ascent = fm.ascent(), descent = fm.descent();
+    std::vector<double> ascents;
+    ascents.reserve(std::size_t(text.lines.size()));
+    const QRawFont own = QRawFont::fromFont(font);
+    for (const QString& line : text.lines) {
+        double lineAscent = fm.ascent();
+        if (!allInFont(line, own)) {
+            QTextLayout layout(line, font, painter.device());
+            layout.beginLayout();
+            QTextLine l = layout.createLine();
+            if (l.isValid()) {
+                l.setNumColumns(int(line.size()));
+                lineAscent = std::max(lineAscent, double(l.ascent()));
+                descent = std::max(descent, double(l.descent()));
+            }
+            layout.endLayout();
+        }
+        ascents.push_back(lineAscent);
+        ascent = std::max(ascent, lineAscent);
+    }
+    const double lineHeight = fm.lineSpacing() + (ascent - fm.ascent()) + (descent - fm.descent());
     const double total = lineHeight * text.lines.size();
     double y = box.top();
     if (text.verticalAlignment == vaCenter)
@@ -200,10 +349,12 @@ void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& paint
     else if (text.verticalAlignment == vaBottom)
         y += box.height() - total;
     painter.setFont(font);
-    painter.setPen(text.font.color);
+    painter.setPen(text.font->color);
     const int flags = alignmentFlags(text.alignment);
-    for (const QString& line : text.lines) {
-        painter.drawText(QRectF(box.left(), y, box.width(), lineHeight), flags, line);
+    for (qsizetype i = 0; i < text.lines.size(); ++i) {
+        const double below = ascent - ascents[std::size_t(i)];
+        drawLine(painter, QRectF(box.left(), y + below, box.width(), lineHeight - below), flags,
+                 text.lines[i], false);
         y += lineHeight;
     }
 }
@@ -233,14 +384,16 @@ void paintTextApart(const ppDrawText& text, QPainter& painter, const Scale& s) {
         painter.restore();
         return;
     }
-    double pt = text.font.size;
+    double pt = text.font->size;
     QString line = oneLine(text.text);
     QFont font = fittedFont(text, line, box, makeFont(text.font, pt, s, painter), pt, s, painter);
     if (text.ellipsis && box.width() > 0)
-        line = QFontMetricsF(font, painter.device()).elidedText(line, Qt::ElideRight, box.width());
+        line = QFontMetricsF(font, painter.device())
+                   .elidedText(visiblePart(line, font, box, 0, true, painter.device()).text,
+                               Qt::ElideRight, box.width());
     painter.setFont(font);
-    painter.setPen(text.font.color);
-    painter.drawText(box, alignmentFlags(text.alignment), line);
+    painter.setPen(text.font->color);
+    drawLine(painter, box, alignmentFlags(text.alignment), line, false);
     painter.restore();
 }
 
@@ -262,14 +415,16 @@ void paintText(const ppDrawText& text, QPainter& painter, const Scale& s, PaintS
     } else {
         state.endText(painter);
     }
-    double pt = text.font.size;
+    double pt = text.font->size;
     QString line = oneLine(text.text);
     state.fontFor(text.font, pt, s, painter);
     const bool fitting = text.shrinkToFit && box.width() > 0 && !line.isEmpty();
     const QFont font =
         fitting ? fittedFont(text, line, box, state.font, pt, s, painter) : state.font;
     if (text.ellipsis && box.width() > 0)
-        line = QFontMetricsF(font, painter.device()).elidedText(line, Qt::ElideRight, box.width());
+        line = QFontMetricsF(font, painter.device())
+                   .elidedText(visiblePart(line, font, box, 0, true, painter.device()).text,
+                               Qt::ElideRight, box.width());
     if (fitting) {
         painter.setFont(font);
         state.fontSet = false; // the painter holds the narrowed font now
@@ -277,12 +432,12 @@ void paintText(const ppDrawText& text, QPainter& painter, const Scale& s, PaintS
         painter.setFont(font);
         state.fontSet = true;
     }
-    if (!state.textPenSet || state.textPen != text.font.color) {
-        painter.setPen(text.font.color);
-        state.textPen = text.font.color;
+    if (!state.textPenSet || state.textPen != text.font->color) {
+        painter.setPen(text.font->color);
+        state.textPen = text.font->color;
         state.textPenSet = true;
     }
-    painter.drawText(box, alignmentFlags(text.alignment), line);
+    drawLine(painter, box, alignmentFlags(text.alignment), line, false);
 }
 
 void paintRect(const ppDrawRect& rect, QPainter& painter, const Scale& s) {

@@ -248,6 +248,10 @@ public:
     TppPrinterSetup PrinterSetup;
 
     std::function<void()> OnEndColumn;
+    // Drawn on every page of a run before anything else, in the paper's coordinates: marks
+    // that belong to the sheet rather than to the layout, such as where to cut and fold it.
+    // Not part of a layout: loading a template keeps them, saving one leaves them out.
+    std::vector<ppDrawItem> PageMarks;
 
     // Bands; null when the layout has none.
     std::unique_ptr<TppPageStyle> PageStyle;

@@ -8,23 +8,52 @@
 #include "engine/ppPage.h"
 
 #include <climits>
+#include <optional>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
 #include <QStringList>
+
+// Most characters one fitted box lays out: a longer text is cut there and ends in "…".
+// No box of the layouts can show as many (a line 10 m long at 1 point holds about 60,000),
+// and it keeps a fit's work and the lines it keeps bounded.
+constexpr qsizetype ppMaxFittedChars = 65536;
 
 // The advance of texts in one font, in thousandths of a millimetre at a given size.
 // Needs a QGuiApplication (the font system); raises EppError without one.
+// A text of up to ppMeasuredWhole characters is measured whole, with its kerning and
+// shaping; a longer one adds the widths of its characters and of each pair of them, so that
+// measuring it takes time in proportion to its length and keeps nothing of it.
 class ppTextMeasure {
 public:
+    static constexpr qsizetype ppMeasuredWhole = 256;
     explicit ppTextMeasure(const ppFontSpec& font);
     double width(const QString& text, double points) const;
-    // Distance from one line's top to the next line's top.
+    // Distance from one line's top to the next line's top, in the font itself.
     double lineHeight(double points) const;
+    // The same for lines of `text`: taller where a fallback font that draws some of its
+    // characters (CJK, for a Latin font) reaches higher or lower than the font itself.
+    double lineHeight(const QString& text, double points) const;
+
+    // At the reference size, in pixels; `points` turns them into thousandths of a mm.
+    double referenceWidth(const QString& text) const;
+    double referenceLineSpacing(const QString& text) const;
+    static double scaled(double reference, double points);
+    // One character, and two side by side, at the reference size.
+    double charWidth(char32_t c) const;
+    double pairWidth(char32_t a, char32_t b) const;
 
 private:
-    double referenceWidth(const QString& text) const;
+    double measuredWidth(const QString& text) const;
     ppFontSpec m_font;
+    QFont m_qfont;
+    std::optional<QFontMetricsF> m_metrics;
+    QRawFont m_raw;           // the font alone, without the fallbacks the metrics reach
     double m_lineSpacing = 0; // at the reference size, in pixels
-    mutable QHash<QString, double> m_widths;
+    mutable QHash<QString, double> m_widths; // short texts only
+    mutable QHash<char32_t, double> m_charWidths;
+    mutable QHash<quint64, double> m_pairWidths;
 };
 
 enum ppElideMode { ppElideNone, ppElideEnd, ppElideMiddle };
@@ -58,7 +87,9 @@ struct ppFittedText {
 
 // Wraps at spaces (a word wider than the box breaks between characters) onto up to
 // maxLines lines, at the largest size from `largest` down to `smallest` in tenths of a
-// point at which the lines fit the box's width and their height the box's height. When
-// none does, the smallest size with as many lines as the height holds, the last one
-// elided (or cut, with ppElideNone).
+// point at which the lines fit the box's width and their height (in the fonts that draw
+// them, fallbacks included) the box's height. When none does, the smallest size with as
+// many lines as the height holds (at least one), the last one elided (or cut, with
+// ppElideNone). A text longer than ppMaxFittedChars is cut to it first. Takes time in
+// proportion to the text's length.
 ppFittedText ppFitText(const ppTextMeasure& m, const QString& text, const ppTextFitRequest& r);

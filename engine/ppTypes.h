@@ -2,6 +2,8 @@
 // Basic types of the report engine: units, enumerations, errors.
 #pragma once
 
+#include <cstdint>
+
 #include <QString>
 #include <stdexcept>
 
@@ -14,8 +16,9 @@ enum TppPassSettingType { psOnePass, psTwoPass };
 enum TppLinePositionType { lpTop, lpBottom, lpLeft, lpRight };
 enum TppPenStyle { psSolid, psDash, psDot, psDashDot, psClear };
 enum TppLineStyleType { lsSingle, lsDouble };
-enum TppTextAlignment { taLeftJustified, taRightJustified, taCentered };
-enum TppVerticalAlignment { vaTop, vaCenter, vaBottom };
+// One byte each: a page holds one of each for every text it draws.
+enum TppTextAlignment : std::uint8_t { taLeftJustified, taRightJustified, taCentered };
+enum TppVerticalAlignment : std::uint8_t { vaTop, vaCenter, vaBottom };
 
 // Base of every error the engine raises. what() is UTF-8 text meant for the user.
 class EppError : public std::runtime_error {

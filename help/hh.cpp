@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -118,14 +120,30 @@ KeyFile ReadKeyFile(const QString& path) {
     return result;
 }
 
-QStringList SplitIdList(const QString& value) {
-    QStringList ids;
-    for (const QString& part : value.split(QLatin1Char(';'))) {
-        const QString id = part.trimmed();
-        if (!id.isEmpty())
-            ids << id;
+// A desktop-file id names a file, so one longer than a file name can be (NAME_MAX bytes)
+// names none: it is skipped without a look at the disk.
+constexpr qsizetype kMaxDesktopIdBytes = 255;
+// The ids taken from one group of one list (or cache) at most; the rest are not read, so
+// that a list of any content costs the start only a bounded number of look-ups.
+constexpr qsizetype kMaxIdsPerList = 256;
+
+bool IsNameLength(QStringView id) {
+    return id.size() <= kMaxDesktopIdBytes && id.toUtf8().size() <= kMaxDesktopIdBytes;
+}
+
+// Appends the ids of a ";"-separated list to `ids` until it holds `limit`.
+void SplitIdList(const QString& value, QStringList& ids, qsizetype limit) {
+    const QStringView all(value);
+    qsizetype start = 0;
+    while (start <= all.size() && ids.size() < limit) {
+        qsizetype end = all.indexOf(QLatin1Char(';'), start);
+        if (end < 0)
+            end = all.size();
+        const QStringView id = all.mid(start, end - start).trimmed();
+        if (!id.isEmpty() && IsNameLength(id))
+            ids << id.toString();
+        start = end + 1;
     }
-    return ids;
 }
 
 // Replaces the field codes of one Exec argument; tells whether it named the file.
@@ -234,17 +252,42 @@ std::vector<MimeAppsList> MimeAppsLists() {
 
 // ------------------------------------------------------------------ desktop entries
 
+// The sub-folders of the folders one search looks into, each folder listed once: the
+// "prefix-" parts of an id are matched against these names instead of asking the file
+// system once for every dash of the id.
+class SubFolders {
+public:
+    const QSet<QString>& of(const QString& folder) {
+        auto it = m_names.find(folder);
+        if (it == m_names.end()) {
+            QSet<QString> names;
+            for (const QString& name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot |
+                                                              QDir::Hidden | QDir::System))
+                names.insert(name);
+            it = m_names.insert(folder, names);
+        }
+        return *it;
+    }
+
+private:
+    QHash<QString, QSet<QString>> m_names;
+};
+
 // The file of a desktop-file id below one applications folder: the id itself, or with
 // leading "prefix-" parts standing for sub-folders (vendor-app.desktop in vendor/app.desktop).
-QString FindDesktopFileIn(const QString& folder, const QString& id) {
+QString FindDesktopFileIn(const QString& folder, const QString& id, SubFolders& subFolders) {
     const QString direct = folder + QLatin1Char('/') + id;
     if (QFileInfo(direct).isFile())
         return direct;
+    const QSet<QString>& subs = subFolders.of(folder);
+    if (subs.isEmpty())
+        return {};
     for (qsizetype dash = id.indexOf(QLatin1Char('-')); dash > 0;
          dash = id.indexOf(QLatin1Char('-'), dash + 1)) {
-        const QString sub = folder + QLatin1Char('/') + id.left(dash);
-        if (QFileInfo(sub).isDir()) {
-            const QString found = FindDesktopFileIn(sub, id.mid(dash + 1));
+        const QString name = id.left(dash);
+        if (subs.contains(name)) {
+            const QString found =
+                FindDesktopFileIn(folder + QLatin1Char('/') + name, id.mid(dash + 1), subFolders);
             if (!found.isEmpty())
                 return found;
         }
@@ -253,11 +296,12 @@ QString FindDesktopFileIn(const QString& folder, const QString& id) {
 }
 
 // The installed file of a desktop-file id, from the most important folder that has it.
-QString FindDesktopFile(const QString& id) {
-    if (!id.endsWith(QStringLiteral(".desktop")) || id.contains(QLatin1Char('/')))
+QString FindDesktopFile(const QString& id, SubFolders& subFolders) {
+    if (!id.endsWith(QStringLiteral(".desktop")) || id.contains(QLatin1Char('/')) ||
+        !IsNameLength(id))
         return {};
     for (const QString& folder : ApplicationFolders()) {
-        const QString found = FindDesktopFileIn(folder, id);
+        const QString found = FindDesktopFileIn(folder, id, subFolders);
         if (!found.isEmpty())
             return found;
     }
@@ -298,15 +342,15 @@ THelpViewer ViewerFromDesktopFile(const QString& path) {
     return viewer;
 }
 
-THelpViewer ViewerFromId(const QString& id) {
-    const QString path = FindDesktopFile(id);
+THelpViewer ViewerFromId(const QString& id, SubFolders& subFolders) {
+    const QString path = FindDesktopFile(id, subFolders);
     return path.isEmpty() ? THelpViewer{} : ViewerFromDesktopFile(path);
 }
 
 // The desktop's application for help files, by the MIME-apps rules: the defaults of every
 // list first, then the added associations, then the associations of the installed
 // applications (mimeinfo.cache); removed associations of a list hide an application from
-// the lists after it.
+// the lists after it. Each group of a list gives at most kMaxIdsPerList ids.
 THelpViewer FindAssociatedViewer() {
     const QStringList types{kHelpMimeType, kHelpMimeAlias};
     const std::vector<MimeAppsList> lists = MimeAppsLists();
@@ -317,23 +361,29 @@ THelpViewer FindAssociatedViewer() {
 
     const auto idsOf = [&types](const KeyFile& file, const QString& group) {
         QStringList ids;
-        const KeyGroup g = file.value(group);
-        for (const QString& type : types)
-            ids << SplitIdList(g.value(type));
+        const auto g = file.constFind(group);
+        if (g != file.constEnd())
+            for (const QString& type : types)
+                SplitIdList(g->value(type), ids, kMaxIdsPerList);
         return ids;
     };
+    const auto remove = [&idsOf](QSet<QString>& removed, const KeyFile& file) {
+        for (const QString& id : idsOf(file, QStringLiteral("Removed Associations")))
+            removed.insert(id);
+    };
+    SubFolders subFolders;
 
-    QStringList removed;
+    QSet<QString> removed;
     for (std::size_t i = 0; i < files.size(); ++i) {
         for (const QString& id : idsOf(files[i], QStringLiteral("Default Applications"))) {
             if (removed.contains(id))
                 continue;
-            const THelpViewer viewer = ViewerFromId(id);
+            const THelpViewer viewer = ViewerFromId(id, subFolders);
             if (!viewer.isNull())
                 return viewer;
         }
         if (!lists[i].desktopSpecific)
-            removed << idsOf(files[i], QStringLiteral("Removed Associations"));
+            remove(removed, files[i]);
     }
 
     removed.clear();
@@ -343,11 +393,11 @@ THelpViewer FindAssociatedViewer() {
         for (const QString& id : idsOf(files[i], QStringLiteral("Added Associations"))) {
             if (removed.contains(id))
                 continue;
-            const THelpViewer viewer = ViewerFromId(id);
+            const THelpViewer viewer = ViewerFromId(id, subFolders);
             if (!viewer.isNull())
                 return viewer;
         }
-        removed << idsOf(files[i], QStringLiteral("Removed Associations"));
+        remove(removed, files[i]);
     }
 
     for (const QString& folder : ApplicationFolders()) {
@@ -355,7 +405,7 @@ THelpViewer FindAssociatedViewer() {
         for (const QString& id : idsOf(cache, QStringLiteral("MIME Cache"))) {
             if (removed.contains(id))
                 continue;
-            const THelpViewer viewer = ViewerFromId(id);
+            const THelpViewer viewer = ViewerFromId(id, subFolders);
             if (!viewer.isNull())
                 return viewer;
         }
@@ -611,8 +661,16 @@ void LocateHelpViewer(QString& path) {
 
 void KeepStartEnvironment() {
     g_startEnvironment.clear();
-    for (char** entry = environ; entry && *entry; ++entry)
+    for (char** entry = environ; entry && *entry; ++entry) {
+        // The desktop's start notice (X11's startup notification, Wayland's activation
+        // token) belongs to Lyrandel's own start and ends with its window: a viewer that got
+        // it would claim that start, with its old time stamp, and could be kept from the
+        // front for it.
+        const std::string_view e(*entry);
+        if (e.starts_with("DESKTOP_STARTUP_ID=") || e.starts_with("XDG_ACTIVATION_TOKEN="))
+            continue;
         g_startEnvironment.emplace_back(*entry);
+    }
     g_startEnvironmentKept = true;
 }
 

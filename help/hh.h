@@ -41,7 +41,9 @@ void LocateHelpViewer(THelpViewer& viewer);
 
 // Module start-up step, first of all: remembers the environment Lyrandel was started with,
 // so that every viewer gets that one and none of what Lyrandel sets for itself later (its
-// display settings). Until it is called the viewers get the environment of the moment.
+// display settings), but for the desktop's notice of Lyrandel's own start
+// (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN), which ends with Lyrandel's window. Until it is
+// called the viewers get the environment of the moment.
 void KeepStartEnvironment();
 
 // Module start-up step: finds the viewer, unless one is already loaded. Call once, before

@@ -4,7 +4,9 @@
 #include "engine/ppReport.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QStringList>
 
 namespace {
 // A face that draws text has at least the capital letters; with no font installed, Qt
@@ -17,23 +19,53 @@ bool canDraw(const ppFontSpec& spec) {
     const QFontMetricsF metrics(font);
     return metrics.inFont(QLatin1Char('A')) && metrics.inFont(QLatin1Char('Z'));
 }
-} // namespace
 
-void CheckLayoutFonts(const TppReport& report) {
+template <class F> void forEachText(const TppReport& report, F&& f) {
     const TppBand* bands[] = {report.PageStyle.get(),    report.Title.get(),
                               report.ColumnHeader.get(), report.Detail.get(),
                               report.ColumnFooter.get(), report.Summary.get()};
     for (const TppBand* band : bands) {
         if (!band)
             continue;
-        for (const auto& object : band->objects) {
-            const auto* text = dynamic_cast<const TppTextComponent*>(object.get());
-            if (!text || !text->Visible || canDraw(text->Font))
-                continue;
-            throw EppError(QStringLiteral("No installed font can draw the text of this layout "
-                                          "(font \"%1\"): it would print as black boxes. Install "
-                                          "the package %2 and start Lyrandel again.")
-                               .arg(text->Font.name, FontPackageName()));
-        }
+        for (const auto& object : band->objects)
+            if (const auto* text = dynamic_cast<const TppTextComponent*>(object.get()))
+                if (text->Visible)
+                    f(*text);
     }
+}
+
+void useEmojiFontFor(const QString& family) {
+    const QString emoji = EmojiFontFamily();
+    if (family.isEmpty() || family.compare(emoji, Qt::CaseInsensitive) == 0 ||
+        QFont::substitutes(family).contains(emoji))
+        return;
+    // A substitute is tried as the face itself when the name is no face of its own ("Arial"
+    // is Liberation Sans through fontconfig's alias), so the face the name stands for comes
+    // first. It is asked for without fallbacks, so that no font made for the plain name is
+    // kept that would skip the substitutes.
+    QFont probe(family);
+    probe.setStyleStrategy(QFont::NoFontMerging);
+    const QString face = QFontInfo(probe).family();
+    QStringList substitutes;
+    if (!face.isEmpty() && face.compare(emoji, Qt::CaseInsensitive) != 0)
+        substitutes << face;
+    substitutes << emoji;
+    QFont::insertSubstitutions(family, substitutes);
+}
+} // namespace
+
+void UseEmojiFont(const TppReport& report) {
+    forEachText(report, [](const TppTextComponent& text) { useEmojiFontFor(text.Font.name); });
+}
+
+void CheckLayoutFonts(const TppReport& report) {
+    UseEmojiFont(report);
+    forEachText(report, [](const TppTextComponent& text) {
+        if (canDraw(text.Font))
+            return;
+        throw EppError(QStringLiteral("No installed font can draw the text of this layout "
+                                      "(font \"%1\"): it would print as black boxes. Install "
+                                      "the package %2 and start Lyrandel again.")
+                           .arg(text.Font.name, FontPackageName()));
+    });
 }

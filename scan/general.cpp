@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scan/general.h"
 
+#include "scan/cpus.h"
 #include "scan/pathutil.h"
 
 #include <algorithm>
@@ -10,9 +11,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -30,43 +33,64 @@ std::pair<std::string, std::string> SplitPattern(const std::string& pattern) {
     return {pattern.substr(0, slash + 1), pattern.substr(slash + 1)};
 }
 
-// The folders walked, by device and inode: one flat table, open addressing. Inode 0 names
-// no folder on Linux, so it marks a free slot; a folder with inode 0 all the same is kept
+// The folders walked, by device and inode: one flat table of 8-byte keys, open addressing.
+// A key is the inode with the device's number in this table (one of the first 255 devices
+// met) in its top byte; inode 0 names no folder on Linux, so key 0 marks a free slot. A
+// folder that does not fit a key (inode 0, a very large inode, a 256th device) is kept
 // apart.
 class WalkedSet {
 public:
     // Adds the folder; false when it was there already.
     bool Insert(dev_t device, ino_t inode) {
-        const std::uint64_t d = device;
         const std::uint64_t i = inode;
-        if (i == 0) {
-            return m_zeroInodes.insert(d).second;
+        const std::uint64_t d = DeviceNumber(device);
+        if (i == 0 || i >= kInodeLimit || d == 0) {
+            return m_apart.insert({static_cast<std::uint64_t>(device), i}).second;
         }
-        if ((m_count + 1) * 2 > m_slots.size()) {
+        return InsertKey(d << kInodeBits | i);
+    }
+
+private:
+    static constexpr unsigned kInodeBits = 56;
+    static constexpr std::uint64_t kInodeLimit = std::uint64_t{1} << kInodeBits;
+    static constexpr std::size_t kMaxDevices = 255;
+
+    // 1 to 255 for the devices met so far; 0 when there are too many.
+    std::uint64_t DeviceNumber(dev_t device) {
+        const std::uint64_t d = device;
+        for (std::size_t n = 0; n < m_devices.size(); ++n) {
+            if (m_devices[n] == d) {
+                return n + 1;
+            }
+        }
+        if (m_devices.size() >= kMaxDevices) {
+            return 0;
+        }
+        m_devices.push_back(d);
+        return m_devices.size();
+    }
+
+    bool InsertKey(std::uint64_t key) {
+        // At most three quarters full, so that the table grows rarely.
+        if ((m_count + 1) * 4 > m_slots.size() * 3) {
             Grow();
         }
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t at = Hash(d, i) & mask;; at = (at + 1) & mask) {
-            Slot& slot = m_slots[at];
-            if (slot.inode == 0) {
-                slot = {d, i};
+        for (std::size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
+            std::uint64_t& slot = m_slots[at];
+            if (slot == 0) {
+                slot = key;
                 ++m_count;
                 return true;
             }
-            if (slot.device == d && slot.inode == i) {
+            if (slot == key) {
                 return false;
             }
         }
     }
 
-private:
-    struct Slot {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0; // 0: free
-    };
-
-    static std::size_t Hash(std::uint64_t device, std::uint64_t inode) {
-        std::uint64_t h = inode * 0x9E3779B97F4A7C15ULL ^ (device + 0x632BE59BD9B4E019ULL);
+    static std::size_t Hash(std::uint64_t key) {
+        std::uint64_t h = key * 0x9E3779B97F4A7C15ULL;
         h ^= h >> 33;
         h *= 0xFF51AFD7ED558CCDULL;
         h ^= h >> 33;
@@ -74,34 +98,39 @@ private:
     }
 
     void Grow() {
-        std::vector<Slot> old(std::max<std::size_t>(64, m_slots.size() * 2));
+        std::vector<std::uint64_t> old(std::max<std::size_t>(64, m_slots.size() * 2));
         old.swap(m_slots);
         m_count = 0;
-        for (const Slot& slot : old) {
-            if (slot.inode != 0) {
-                Insert(slot.device, slot.inode);
+        for (const std::uint64_t key : old) {
+            if (key != 0) {
+                InsertKey(key);
             }
         }
     }
 
-    std::vector<Slot> m_slots;
+    std::vector<std::uint64_t> m_slots;
     std::size_t m_count = 0;
-    std::set<std::uint64_t> m_zeroInodes;
+    std::vector<std::uint64_t> m_devices;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> m_apart;
 };
 
 // One level of the walk: its folders, each as the index of its parent in the level above
 // and its name. Paths are spelled out only for the folder being read.
+// Both grow without moving what they hold.
 struct Level {
-    struct Folder {
-        std::uint32_t parent;
-        std::uint32_t nameEnd; // the name begins where the previous one ends
-    };
-    std::vector<Folder> folders;
-    std::string names;
+    std::deque<std::uint32_t> parents;
+    PackedLines names;
 
-    std::string_view Name(std::size_t i) const {
-        const std::uint32_t begin = i == 0 ? 0 : folders[i - 1].nameEnd;
-        return std::string_view(names).substr(begin, folders[i].nameEnd - begin);
+    std::size_t size() const { return parents.size(); }
+    std::string_view Name(std::size_t i) const { return names[i]; }
+    void Add(std::uint32_t parent, std::string_view name) {
+        names.push_back(name);
+        try {
+            parents.push_back(parent);
+        } catch (...) {
+            names.pop_back();
+            throw;
+        }
     }
 };
 
@@ -119,7 +148,7 @@ void SpellPath(const std::vector<const Level*>& levels, const std::string& root,
     std::size_t at = index;
     for (std::size_t level = levels.size() - 1; level >= 1; --level) {
         chain[level] = static_cast<std::uint32_t>(at);
-        at = levels[level]->folders[at].parent;
+        at = levels[level]->parents[at];
     }
     for (std::size_t level = 1; level < levels.size(); ++level) {
         path += levels[level]->Name(chain[level]);
@@ -294,11 +323,11 @@ private:
     std::atomic<bool> m_stop{false};
 };
 
-// How many threads read a level side by side: more than eight gain little, the kernel's
-// folder reads contending, and each costs memory of its own.
+// How many threads read a level side by side: one for each CPU the process may use, but
+// more than eight gain little, the kernel's folder reads contending, and each costs memory
+// of its own.
 unsigned ReaderThreads() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp(cores, 1U, 8U);
+    return std::clamp(UsableCpus(), 1U, 8U);
 }
 
 // A level this narrow is read here, without the workers.
@@ -329,11 +358,29 @@ FileSearch::FileSearch(const std::string& pattern, int attributes, LineList& out
     m_folders.push_back(SplitPattern(pattern).first);
 }
 
+FileSearch::FileSearch(const std::string& pattern, int attributes, LineList& output,
+                       FileSearchOptions options, FolderList& folders)
+    : m_maskText(SplitPattern(pattern).second), m_mask(m_maskText),
+      m_selection(attributes == faAnyFile ? kAnyFileSelection : attributes), m_options(options),
+      m_output(output), m_folders(m_noLines), m_compact(&folders) {
+    folders.m_root = SplitPattern(pattern).first;
+    folders.m_names.push_back({});
+    folders.m_entries.push_back(0);
+}
+
+FileSearch::FileSearch(const std::string& pattern, int attributes, PackedLines& output,
+                       FileSearchOptions options, FolderList& folders)
+    : FileSearch(pattern, attributes, m_noOutput, options, folders) {
+    m_packedOutput = &output;
+}
+
 FileSearch::~FileSearch() = default;
 
 void FileSearch::Run() {
     if (m_options.testFlag(FileSearchOption::IncludeSubfolders)) {
         WalkTree(false);
+    } else if (m_compact) {
+        m_compact->SetMatched(0, MatchFolder(m_compact->m_root) != 0);
     } else {
         for (std::size_t k = 0; k < m_folders.size(); ++k) {
             FindInFolder(k);
@@ -382,7 +429,7 @@ void FileSearch::MarkWalkedWithAncestors(const std::string& path) {
 void FileSearch::WalkTree(bool keepBack) {
     m_walk = std::make_unique<Walk>();
     Walk& walk = *m_walk;
-    const std::string root = m_folders.front();
+    const std::string root = m_compact ? m_compact->m_root : m_folders.front();
     MarkWalkedWithAncestors(root);
     const bool prefix = m_options.testFlag(FileSearchOption::PrefixFolderPath);
 
@@ -391,10 +438,12 @@ void FileSearch::WalkTree(bool keepBack) {
     // sub-folders not walked yet, which make the next level.
     std::vector<std::unique_ptr<Level>> levels;
     levels.push_back(std::make_unique<Level>());
-    levels.back()->folders.push_back({0, 0});
+    levels.back()->Add(0, {});
     std::vector<const Level*> chain;
-    std::size_t entry = 0; // the folder list's entry of the folder taken next
-    while (!levels.back()->folders.empty()) {
+    std::size_t entry = 0;      // the folder list's entry of the folder taken next
+    std::size_t parentBase = 0; // the entry of the first folder of the level above
+    unsigned readerThreads = 0; // told once the first wide level comes
+    while (levels.back()->size() != 0) {
         const Level& level = *levels.back();
         chain.push_back(&level);
         auto next = std::make_unique<Level>();
@@ -407,6 +456,10 @@ void FileSearch::WalkTree(bool keepBack) {
                     walk.keptEnds.push_back(walk.keptNames.size());
                 }
                 walk.keptFolderEnds.push_back(walk.keptEnds.size());
+            } else if (m_packedOutput) {
+                for (std::size_t m = 0; m < found; ++m) {
+                    AddMatch(path, read.MatchName(m));
+                }
             } else {
                 // Room grows by half, not double, so that the list's last growth needs
                 // less memory beside it.
@@ -428,7 +481,14 @@ void FileSearch::WalkTree(bool keepBack) {
                 }
             }
             const bool marked = found == 0 && !keepBack;
-            if (entry == 0) {
+            if (m_compact) {
+                if (entry == 0) {
+                    m_compact->SetMatched(0, !marked);
+                } else {
+                    m_compact->Append(static_cast<std::uint32_t>(parentBase + level.parents[i]),
+                                      level.Name(i), !marked);
+                }
+            } else if (entry == 0) {
                 if (marked) {
                     m_folders.front() = kNoMatchMarker;
                 }
@@ -443,9 +503,7 @@ void FileSearch::WalkTree(bool keepBack) {
                 if (!walk.walked.Insert(sub.device, sub.inode)) {
                     continue; // a link back to a folder walked already
                 }
-                next->names += read.SubName(s);
-                next->folders.push_back({static_cast<std::uint32_t>(i),
-                                         static_cast<std::uint32_t>(next->names.size())});
+                next->Add(static_cast<std::uint32_t>(i), read.SubName(s));
             }
         };
         const auto readOne = [&](FolderEnumerator& enumerator, std::size_t i, std::string& path,
@@ -454,10 +512,14 @@ void FileSearch::WalkTree(bool keepBack) {
             enumerator.Read(path, true, &m_mask, m_selection, read);
         };
 
-        const std::size_t count = level.folders.size();
-        if (!FileSearchBeforeFolderHook && count >= kNarrowLevel && ReaderThreads() > 1) {
+        const std::size_t count = level.size();
+        const std::size_t levelBase = entry;
+        if (!FileSearchBeforeFolderHook && count >= kNarrowLevel && readerThreads == 0) {
+            readerThreads = ReaderThreads();
+        }
+        if (!FileSearchBeforeFolderHook && count >= kNarrowLevel && readerThreads > 1) {
             if (!walk.readers) {
-                walk.readers = std::make_unique<ParallelReads>(ReaderThreads());
+                walk.readers = std::make_unique<ParallelReads>(readerThreads);
             }
         }
         if (FileSearchBeforeFolderHook || count < kNarrowLevel || !walk.readers ||
@@ -475,6 +537,7 @@ void FileSearch::WalkTree(bool keepBack) {
         } else {
             walk.readers->Run(count, readOne, take);
         }
+        parentBase = levelBase;
         levels.push_back(std::move(next));
     }
     walk.readers.reset();
@@ -499,25 +562,102 @@ void FileSearch::FindInFolder(std::size_t k) {
             ++found;
         }
     } else {
-        if (FileSearchBeforeFolderHook) {
-            FileSearchBeforeFolderHook(m_folders[k]);
-        }
-        FolderEnumerator enumerator;
-        FolderRead read;
-        enumerator.Read(m_folders[k], false, &m_mask, m_selection, read);
-        found = read.matchEnds.size();
-        for (std::size_t m = 0; m < found; ++m) {
-            const std::string name(read.MatchName(m));
-            m_output.push_back(prefix ? m_folders[k] + name : name);
-        }
+        found = MatchFolder(m_folders[k]);
     }
     if (found == 0) {
         m_folders[k] = kNoMatchMarker;
     }
 }
 
+std::size_t FileSearch::MatchFolder(const std::string& folder) {
+    if (FileSearchBeforeFolderHook) {
+        FileSearchBeforeFolderHook(folder);
+    }
+    const bool prefix = m_options.testFlag(FileSearchOption::PrefixFolderPath);
+    FolderEnumerator enumerator;
+    FolderRead read;
+    enumerator.Read(folder, false, &m_mask, m_selection, read);
+    const std::size_t found = read.matchEnds.size();
+    for (std::size_t m = 0; m < found; ++m) {
+        if (m_packedOutput) {
+            AddMatch(folder, read.MatchName(m));
+        } else {
+            const std::string name(read.MatchName(m));
+            m_output.push_back(prefix ? folder + name : name);
+        }
+    }
+    return found;
+}
+
+void FileSearch::AddMatch(std::string_view folder, std::string_view name) {
+    if (!m_options.testFlag(FileSearchOption::PrefixFolderPath)) {
+        m_packedOutput->push_back(name);
+        return;
+    }
+    std::string& line = m_lineScratch;
+    line.assign(folder);
+    line += name;
+    m_packedOutput->push_back(line);
+}
+
+void FolderList::Append(std::uint32_t parent, std::string_view name, bool matched) {
+    if (m_entries.size() >= kNoMatch) {
+        throw std::length_error("The folder list cannot hold this many folders");
+    }
+    m_names.push_back(name);
+    try {
+        m_entries.push_back(matched ? parent : parent | kNoMatch);
+    } catch (...) {
+        m_names.pop_back();
+        throw;
+    }
+}
+
+void FolderList::SpellPath(std::size_t k, std::string& path) const {
+    std::vector<std::size_t> chain;
+    for (std::size_t at = k; at != 0; at = m_entries[at] & ~kNoMatch) {
+        chain.push_back(at);
+    }
+    path = m_root;
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        path += m_names[*at];
+        path += '/';
+    }
+}
+
+std::string FolderList::Path(std::size_t k) const {
+    std::string path;
+    SpellPath(k, path);
+    return path;
+}
+
+std::string FolderList::Line(std::size_t k) const {
+    return Matched(k) ? Path(k) : kNoMatchMarker;
+}
+
+LineList FolderList::ToLines() const {
+    LineList lines;
+    lines.reserve(size());
+    for (std::size_t k = 0; k < size(); ++k) {
+        lines.push_back(Line(k));
+    }
+    return lines;
+}
+
 void FindFiles(const std::string& pattern, int attributes, LineList& output,
                FileSearchOptions options, LineList& folders) {
+    FileSearch search(pattern, attributes, output, options, folders);
+    search.Run();
+}
+
+void FindFiles(const std::string& pattern, int attributes, LineList& output,
+               FileSearchOptions options, FolderList& folders) {
+    FileSearch search(pattern, attributes, output, options, folders);
+    search.Run();
+}
+
+void FindFiles(const std::string& pattern, int attributes, PackedLines& output,
+               FileSearchOptions options, FolderList& folders) {
     FileSearch search(pattern, attributes, output, options, folders);
     search.Run();
 }
@@ -536,11 +676,16 @@ std::string FolderLine(const std::string& folderEntry, std::size_t base) {
 void ScanFolderTree(const std::string& startFolder, const std::string& mask, LineList& files,
                     LineList& folderLines) {
     const std::string folder = AddTrailingSeparator(startFolder);
-    LineList folders;
+    FolderList folders;
     FindFiles(folder + mask, faAnyFile, files, FileSearchOption::IncludeSubfolders, folders);
     const std::size_t base = folder.size();
-    for (const std::string& entry : folders) {
-        std::string line = FolderLine(entry, base);
+    std::string path;
+    for (std::size_t k = 0; k < folders.size(); ++k) {
+        if (!folders.Matched(k)) {
+            continue;
+        }
+        folders.SpellPath(k, path);
+        std::string line = FolderLine(path, base);
         if (!line.empty()) {
             folderLines.push_back(std::move(line));
         }

@@ -5,12 +5,16 @@
 
 #include "scan/enumerate.h"
 #include "scan/mask.h"
+#include "scan/packed.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <QFlags>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +31,38 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(FileSearchOptions)
 
 // The marker that takes the place of a visited folder in which nothing matched.
 inline const std::string kNoMatchMarker = "*";
+
+// The folders a search visited, in visiting order, held compactly: each as the entry of
+// the folder it was found in and its own name, with whether anything matched in it. A
+// path is spelled only when asked for. Entry k stands for line k of the LineList form:
+// its path ending in '/', or kNoMatchMarker.
+class FolderList {
+public:
+    std::size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    // Whether anything matched in entry k (the LineList form keeps its path then).
+    bool Matched(std::size_t k) const { return (m_entries[k] & kNoMatch) == 0; }
+    // The path of entry k, ending in '/': the pattern's folder part for entry 0, else the
+    // path of the entry it was found in followed by its name and a '/'.
+    void SpellPath(std::size_t k, std::string& path) const;
+    std::string Path(std::size_t k) const;
+    // Line k of the LineList form.
+    std::string Line(std::size_t k) const;
+    LineList ToLines() const;
+
+private:
+    friend class FileSearch;
+    // An entry is the entry it was found in, with this bit set when nothing matched.
+    static constexpr std::uint32_t kNoMatch = std::uint32_t{1} << 31;
+    void Append(std::uint32_t parent, std::string_view name, bool matched);
+    void SetMatched(std::size_t k, bool matched) {
+        m_entries[k] = matched ? m_entries[k] & ~kNoMatch : m_entries[k] | kNoMatch;
+    }
+
+    std::string m_root;                  // entry 0's path
+    PackedLines m_names;                 // each entry's own name (entry 0's empty)
+    std::deque<std::uint32_t> m_entries; // grows without moving what it holds
+};
 
 // Searches for the files that match `pattern`, a folder path followed by a name mask (split
 // at the last '/'; the folder part, up to and including that '/', is empty when there is
@@ -51,6 +87,12 @@ inline const std::string kNoMatchMarker = "*";
 // operations themselves (memory) pass through, the lists keeping what they held so far.
 void FindFiles(const std::string& pattern, int attributes, LineList& output,
                FileSearchOptions options, LineList& folders);
+// The same, the visited folders held compactly; `folders` is expected empty.
+void FindFiles(const std::string& pattern, int attributes, LineList& output,
+               FileSearchOptions options, FolderList& folders);
+// The same, the matches held compactly as well.
+void FindFiles(const std::string& pattern, int attributes, PackedLines& output,
+               FileSearchOptions options, FolderList& folders);
 
 // For tests only: when set, called on the calling thread with a folder's path just before
 // the search reads it (once per folder: the walk and the matching share one read), so that
@@ -65,6 +107,11 @@ public:
     // attribute selection: FindFiles steps 1 to 3.
     FileSearch(const std::string& pattern, int attributes, LineList& output,
                FileSearchOptions options, LineList& folders);
+    // The same with the folders held compactly, and the matches too; only Run() then.
+    FileSearch(const std::string& pattern, int attributes, LineList& output,
+               FileSearchOptions options, FolderList& folders);
+    FileSearch(const std::string& pattern, int attributes, PackedLines& output,
+               FileSearchOptions options, FolderList& folders);
     ~FileSearch();
     FileSearch(const FileSearch&) = delete;
     FileSearch& operator=(const FileSearch&) = delete;
@@ -93,6 +140,10 @@ private:
     // Marks the folder at `path` and every folder above it as walked.
     void MarkWalkedWithAncestors(const std::string& path);
     void MarkWalked(const std::string& path);
+    // Reads `folder` for its matches alone and appends them; returns how many.
+    std::size_t MatchFolder(const std::string& folder);
+    // Appends a match to the compact output.
+    void AddMatch(std::string_view folder, std::string_view name);
     // Walks the tree; `keepBack` keeps the matches for FindInFolder instead of appending.
     void WalkTree(bool keepBack);
 
@@ -100,8 +151,13 @@ private:
     NameMask m_mask;
     int m_selection;
     FileSearchOptions m_options;
-    LineList& m_output;
-    LineList& m_folders;
+    LineList m_noOutput;
+    LineList& m_output;                    // the matches, unless held compactly...
+    PackedLines* m_packedOutput = nullptr; // ...here
+    std::string m_lineScratch;
+    LineList m_noLines;
+    LineList& m_folders;             // the folders as lines, unless held compactly...
+    FolderList* m_compact = nullptr; // ...here
     std::unique_ptr<Walk> m_walk;
 };
 

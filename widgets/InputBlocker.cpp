@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 namespace {
@@ -43,6 +44,7 @@ bool isUserInput(QEvent::Type type) {
 class BlockFilter : public QObject {
 public:
     QHash<const QWidget*, int> counts;
+    QSet<const QWidget*> closesHeldBack;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (counts.isEmpty() || !watched->isWidgetType())
@@ -56,6 +58,7 @@ public:
             // The close box does not close the window under a running action; a close the
             // action itself asks for goes through.
             event->ignore();
+            closesHeldBack.insert(widget);
             return true;
         }
         return false;
@@ -84,8 +87,15 @@ InputBlocker::~InputBlocker() {
     if (!f || !m_window)
         return;
     auto it = f->counts.find(m_window);
-    if (it != f->counts.end() && --it.value() <= 0)
+    if (it != f->counts.end() && --it.value() <= 0) {
         f->counts.erase(it);
+        f->closesHeldBack.remove(m_window);
+    }
+}
+
+bool InputBlocker::TakeHeldBackClose(const QWidget* window) {
+    BlockFilter* f = filter();
+    return f && window && f->closesHeldBack.remove(window->window());
 }
 
 bool InputBlocker::IsBlocked(const QWidget* window) {

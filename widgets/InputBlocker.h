@@ -15,6 +15,11 @@ public:
     // True while a blocker for `window` is alive.
     static bool IsBlocked(const QWidget* window);
 
+    // True when the window system asked to close `window` (its close box) while it was
+    // blocked, and forgets it; the request is forgotten too when the last blocker of the
+    // window ends. For an action that would have taken the request once it had ended.
+    static bool TakeHeldBackClose(const QWidget* window);
+
 private:
     QWidget* m_window;
 };

@@ -4,18 +4,29 @@
 // writer against a bare writer of the same bytes, in one alternating run; and the bytes
 // against those of the former writer (kept in reference/).
 //   bench_engine [--strict]   (--strict: exit 1 when a goal is missed)
+//   bench_engine --fit WORDS [LETTERS]   one fitted label of WORDS words ("word", or "a"
+//                                        with LETTERS) laid out and painted; prints its lines
+//   bench_engine --long-captions [--no-paint]   80 unfitted labels of 65,535 characters
+//                                        laid out and painted (or only laid out)
+// (the last two are timed as whole processes by run.sh)
 #include "engine/ppArchive.h"
+#include "engine/ppPaint.h"
 #include "engine/ppReport.h"
 #include "reference/reference_archive.h"
 #include "report/IndexLayout.h"
 
+#include "engine/ppTemplate.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <malloc.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <thread>
@@ -126,11 +137,11 @@ double bareFormatWrite(const ppDocument& doc, const QString& path) {
                 static const char* const aligns[] = {"left", "right", "center"};
                 std::fprintf(f, "text box=%d,%d,%d,%d font=", t->box.x(), t->box.y(),
                              t->box.width(), t->box.height());
-                bareText(f, t->font.name);
+                bareText(f, t->font->name);
                 std::fprintf(
-                    f, ",%g,%s,%s,#%02x%02x%02x align=%s rotation=%d %s%s %s text=", t->font.size,
-                    t->font.bold ? "bold" : "regular", t->font.italic ? "italic" : "upright",
-                    t->font.color.red(), t->font.color.green(), t->font.color.blue(),
+                    f, ",%g,%s,%s,#%02x%02x%02x align=%s rotation=%d %s%s %s text=", t->font->size,
+                    t->font->bold ? "bold" : "regular", t->font->italic ? "italic" : "upright",
+                    t->font->color.red(), t->font->color.green(), t->font->color.blue(),
                     aligns[t->alignment], t->rotation, t->shrinkToFit ? "shrink" : "noshrink",
                     t->ellipsis ? " ellipsis" : "", t->transparent ? "transparent" : "opaque");
                 bareText(f, t->text);
@@ -184,11 +195,11 @@ ppDocument hostileDocument() {
         ppDrawText t;
         t.box = QRect(n * 1000, -n * 37, 50000 + n, 3704);
         t.text = text;
-        t.font.name = n % 2 ? QStringLiteral("Arial") : QStringLiteral("Caf\u00e9 \"Sans\"");
-        t.font.size = 8 + 0.1 * n;
-        t.font.bold = n % 3 == 0;
-        t.font.italic = n % 2 == 0;
-        t.font.color = QColor::fromHsv(n * 40, 200, 100);
+        t.font->name = n % 2 ? QStringLiteral("Arial") : QStringLiteral("Caf\u00e9 \"Sans\"");
+        t.font->size = 8 + 0.1 * n;
+        t.font->bold = n % 3 == 0;
+        t.font->italic = n % 2 == 0;
+        t.font->color = QColor::fromHsv(n * 40, 200, 100);
         t.alignment = static_cast<TppTextAlignment>(n % 3);
         t.rotation = 90 * (n % 4);
         t.shrinkToFit = n % 2;
@@ -219,7 +230,101 @@ ppDocument hostileDocument() {
 }
 } // namespace
 
+// Set by --no-paint: the same work without painting, the anchor of the painting's cost.
+bool g_paint = true;
+
+// Lays out and paints one report of a template whose title holds `labels`; prints a line of
+// what was laid out, so that both sides of a comparison show the same work.
+int layOutAndPaint(const QString& labels) {
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<report version=\"1\" name=\"Bench\"><title "
+                                       "height=\"400000\">%1</title></report>")
+                            .arg(labels);
+    TppReport r;
+    ppReadTemplate(xml.toUtf8(), QStringLiteral("bench.rtm"), r);
+    const ppDocument doc = r.Generate();
+    QImage image(2100, 2970, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (g_paint) {
+        QPainter painter(&image);
+        ppPaintPage(doc.pages.at(0), painter, 10);
+    }
+    long long chars = 0;
+    int lines = 0;
+    double size = 0;
+    for (const ppDrawItem& item : doc.pages.at(0).items)
+        if (const auto* t = std::get_if<ppDrawText>(&item)) {
+            for (const QString& l : t->lines)
+                chars += l.size();
+            lines += int(t->lines.size());
+            size = t->font->size;
+        }
+    std::printf("laid out: %lld items, %d fitted lines, %lld characters on them, %g pt\n",
+                static_cast<long long>(doc.pages.at(0).items.size()), lines, chars, size);
+    return 0;
+}
+
+int fitOne(int words, bool letters) {
+    const QString caption =
+        QString(letters ? QStringLiteral("a ") : QStringLiteral("word ")).repeated(words).trimmed();
+    return layOutAndPaint(
+        QStringLiteral("<label name=\"Words\" left=\"0\" top=\"0\" width=\"10000000\" "
+                       "height=\"20000\" fontName=\"Arial\" fontSize=\"10\" "
+                       "shrinkToFit=\"true\" maxLines=\"2\" minFontSize=\"1\" "
+                       "caption=\"%1\"/>")
+            .arg(caption));
+}
+
+int longCaptions() {
+    QString labels;
+    const QString caption = QString(QStringLiteral("Long caption ")).repeated(5041).left(65535);
+    static const char* const aligns[] = {"left", "right", "center"};
+    for (int i = 0; i < 80; ++i)
+        labels += QStringLiteral("<label name=\"L%1\" left=\"10000\" top=\"%2\" width=\"90000\" "
+                                 "height=\"3500\" fontName=\"Arial\" fontSize=\"8\" "
+                                 "alignment=\"%3\" %4 caption=\"%5\"/>")
+                      .arg(i)
+                      .arg(i * 3600)
+                      .arg(QLatin1String(aligns[i % 3]))
+                      .arg(i % 4 == 3   ? QStringLiteral("shrinkToFit=\"true\"")
+                           : i % 4 == 2 ? QStringLiteral("ellipsis=\"true\"")
+                                        : QString())
+                      .arg(caption);
+    return layOutAndPaint(labels);
+}
+
+// The first Print() of `rows` rows in a fresh process, and the bytes a row its document
+// holds (the heap in use with the document, less without it).
+int firstPrint(int rows) {
+    QTemporaryDir dir;
+    Bench bench(dir.filePath(QStringLiteral("first.archive")));
+    const double s = bench.print(rows);
+    const std::size_t before = mallinfo2().uordblks;
+    const ppDocument doc = bench.generate(rows);
+    const std::size_t after = mallinfo2().uordblks;
+    const double perRow = double(after - before) / rows;
+    const double rate = rows / s;
+    std::printf("engine, first Print() of %d rows in a fresh process: %.3f s, %.0f rows/s (goal "
+                "at least 500000): %s; document %.0f bytes a row (goal at most 300): %s\n",
+                rows, s, rate, rate >= 500000 ? "met" : "MISSED", perRow,
+                perRow <= 300 ? "met" : "MISSED");
+    return rate >= 500000 && perRow <= 300 ? 0 : 3;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 2 && std::strcmp(argv[1], "--first-print") == 0) {
+        QCoreApplication app(argc, argv);
+        return firstPrint(std::atoi(argv[2]));
+    }
+    if (argc > 2 && std::strcmp(argv[1], "--fit") == 0) {
+        QGuiApplication gui(argc, argv);
+        return fitOne(std::atoi(argv[2]), argc > 3);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--long-captions") == 0) {
+        QGuiApplication gui(argc, argv);
+        g_paint = !(argc > 2 && std::strcmp(argv[2], "--no-paint") == 0);
+        return longCaptions();
+    }
     QCoreApplication app(argc, argv);
     const bool strict = argc > 1 && std::strcmp(argv[1], "--strict") == 0;
     QTemporaryDir dir;

@@ -60,11 +60,11 @@ ppPage oddPage() {
                       3000 + 1500 * (n % 2));
         t.text = n % 5 == 0 ? QStringLiteral("A rather long line of text that does not fit")
                             : QStringLiteral("Track %1 \u00e9\u00df | Wg").arg(n);
-        t.font.name = n % 3 ? QStringLiteral("Arial") : QStringLiteral("Liberation Serif");
-        t.font.size = 7 + (n / 2) % 6; // pairs share a size, not always a face
-        t.font.bold = n % 4 == 1;
-        t.font.italic = n % 3 == 2;
-        t.font.color = QColor::fromHsv(n * 15, 255, 160);
+        t.font->name = n % 3 ? QStringLiteral("Arial") : QStringLiteral("Liberation Serif");
+        t.font->size = 7 + (n / 2) % 6; // pairs share a size, not always a face
+        t.font->bold = n % 4 == 1;
+        t.font->italic = n % 3 == 2;
+        t.font->color = QColor::fromHsv(n * 15, 255, 160);
         t.alignment = static_cast<TppTextAlignment>(n % 3);
         t.rotation = n % 7 == 3 ? 90 * (1 + n % 3) : 0;
         t.shrinkToFit = n % 4 == 2;

@@ -39,7 +39,7 @@ ppPage sheet(int no) {
                          .arg(row + 1 + column * 28, 4, 10, QChar('0'))
                          .arg(row + 1)
                          .arg(no);
-            t.font.size = 9;
+            t.font->size = 9;
             page.items.push_back(t);
         }
         ppDrawRect frame;

@@ -12,12 +12,14 @@
 // into one folder of their own. Times are taken in one alternating run, and each row is a
 // ratio against its anchor, since absolute times on shared machines move from run to run.
 #include "reference/reference_scan.h"
+#include "scan/cpus.h"
 #include "scan/general.h"
 #include "tree.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -130,9 +132,10 @@ struct ScanRun {
     std::size_t folders = 0;
 };
 
+// The search with both lists held compactly.
 ScanRun RunFindFiles(const std::string& root) {
-    LineList output;
-    LineList folders;
+    PackedLines output;
+    FolderList folders;
     FindFiles(root + "/*.mp3", faAnyFile, output, FileSearchOption::IncludeSubfolders, folders);
     return {output.size(), folders.size()};
 }
@@ -162,6 +165,15 @@ bool SameAsFormer(const std::string& root, const std::string& mask, unsigned opt
     LineList output;
     LineList folders;
     FindFiles(root + '/' + mask, faAnyFile, output, FileSearchOptions::fromInt(options), folders);
+    // The compact form spells the same lines.
+    LineList compactOutput;
+    FolderList compact;
+    FindFiles(root + '/' + mask, faAnyFile, compactOutput, FileSearchOptions::fromInt(options),
+              compact);
+    if (compactOutput != output || compact.ToLines() != folders) {
+        std::printf("  %-44s DIFFER: the compact folder list does not spell the lines\n", label);
+        return false;
+    }
     LineList formerOutput;
     LineList formerFolders;
     reference::FindFiles(root + '/' + mask, faAnyFile, formerOutput, options, formerFolders);
@@ -329,6 +341,150 @@ const char* Verdict(bool holds) {
     return holds ? "goal holds" : "goal MISSED";
 }
 
+// Writes every line with a newline, in large writes.
+void PrintLines(const PackedLines& lines) {
+    std::string buffer;
+    buffer.reserve(1 << 16);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        buffer += lines[i];
+        buffer += '\n';
+        if (buffer.size() >= (1 << 16) - 4096) {
+            std::fwrite(buffer.data(), 1, buffer.size(), stdout);
+            buffer.clear();
+        }
+    }
+    std::fwrite(buffer.data(), 1, buffer.size(), stdout);
+    std::fflush(stdout);
+}
+
+// The search as a whole process that prints every match with its path, as find does.
+int PrintMatches(const std::string& root) {
+    PackedLines output;
+    FolderList folders;
+    FindFiles(root + "/*.mp3", faAnyFile, output,
+              FileSearchOption::IncludeSubfolders | FileSearchOption::PrefixFolderPath, folders);
+    PrintLines(output);
+    return 0;
+}
+
+// The first page's search alone as a whole process: the two lists the window shows, the
+// files first, then the folder lines.
+int PrintScanLists(const std::string& root) {
+    LineList files;
+    LineList folderLines;
+    ScanFolderTree(root, "*.mp3", files, folderLines);
+    PackedLines all;
+    for (const std::string& line : files) {
+        all.push_back(line);
+    }
+    for (const std::string& line : folderLines) {
+        all.push_back(line);
+    }
+    PrintLines(all);
+    return 0;
+}
+
+// The lines a process printed, sorted: the same bytes whatever order it found them in.
+std::vector<std::string> SortedOutput(const std::vector<std::string>& args) {
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(arg.c_str());
+    }
+    argv.push_back(nullptr);
+    std::string prog = args[0];
+    if (prog.find('/') == std::string::npos) {
+        for (const char* dir : {"/usr/bin/", "/bin/"}) {
+            if (access((dir + prog).c_str(), X_OK) == 0) {
+                prog = dir + prog;
+                break;
+            }
+        }
+    }
+    argv[0] = prog.c_str();
+    const std::string out = SpawnAndRead(argv.data());
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < out.size();) {
+        const std::size_t end = out.find('\n', from);
+        lines.push_back(out.substr(from, end - from));
+        from = end == std::string::npos ? out.size() : end + 1;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+void DropCaches() {
+    sync();
+    const int fd = open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC);
+    if (fd < 0 || write(fd, "3", 1) != 1) {
+        std::fprintf(stderr, "cannot drop the caches (needs root)\n");
+        std::exit(1);
+    }
+    close(fd);
+}
+
+// Whole processes that print the same bytes: this program printing every match against
+// find and fd, in one alternating run; with `cold`, the caches dropped before each run.
+int CompareWholeProcesses(const std::string& root, int runs, bool cold) {
+    const std::string fd = FdProgram();
+    const std::vector<std::string> self{"/proc/self/exe", "--print", root};
+    const std::vector<std::string> find{"find", root, "-iname", "*.mp3"};
+    const std::vector<std::string> fdArgs = FdArgs(fd, root);
+    const std::vector<std::string> ours = SortedOutput(self);
+    const bool sameAsFind = ours == SortedOutput(find);
+    const bool sameAsFd = fd.empty() || ours == SortedOutput(fdArgs);
+    std::size_t bytes = 0;
+    for (const std::string& line : ours) {
+        bytes += line.size() + 1;
+    }
+    std::printf("whole processes printing every match (%zu lines, %zu bytes): the same lines as "
+                "find: %s, as fd: %s\n",
+                ours.size(), bytes, sameAsFind ? "yes" : "NO",
+                fd.empty() ? "fd not installed"
+                : sameAsFd ? "yes"
+                           : "NO");
+    // /proc/self/exe names the child itself once spawned: spawn this program by its path.
+    char exe[PATH_MAX] = {};
+    if (readlink("/proc/self/exe", exe, sizeof exe - 1) < 0) {
+        return 1;
+    }
+    const std::vector<std::string> selfRun{exe, "--print", root};
+    std::vector<double> selfTimes;
+    std::vector<double> findTimes;
+    std::vector<double> fdTimes;
+    for (int run = 0; run < runs; ++run) {
+        if (cold) {
+            DropCaches();
+        }
+        findTimes.push_back(RunTool(find, false).ms);
+        if (cold) {
+            DropCaches();
+        }
+        selfTimes.push_back(RunTool(selfRun, false).ms);
+        if (!fd.empty()) {
+            if (cold) {
+                DropCaches();
+            }
+            fdTimes.push_back(RunTool(fdArgs, false).ms);
+        }
+    }
+    const double selfMs = Median(selfTimes);
+    const double findMs = Median(findTimes);
+    std::printf("%s, median of %d alternating rounds: FindFiles %.1f ms, find -iname %.1f ms",
+                cold ? "cold cache" : "warm cache", runs, selfMs, findMs);
+    if (!fd.empty()) {
+        std::printf(", fd -u -g -i %.1f ms", Median(fdTimes));
+    }
+    std::printf("\n");
+    std::printf("FindFiles / find -iname, whole processes%s: %.2f; goal at most 0.6: %s\n",
+                cold ? ", cold" : "", selfMs / findMs, Verdict(selfMs / findMs <= 0.6));
+    if (!fd.empty()) {
+        const double fdMs = Median(fdTimes);
+        std::printf("FindFiles / fd -u -g -i, whole processes%s: %.2f; goal at most 1.0: %s\n",
+                    cold ? ", cold" : "", selfMs / fdMs, Verdict(selfMs / fdMs <= 1.0));
+    }
+    return sameAsFind && sameAsFd ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -368,6 +524,18 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && std::string(argv[1]) == "--compare") {
         return CompareTrees(argv[2]);
+    }
+    if (argc == 3 && std::string(argv[1]) == "--print") {
+        return PrintMatches(argv[2]);
+    }
+    if (argc == 3 && std::string(argv[1]) == "--print-lists") {
+        return PrintScanLists(argv[2]);
+    }
+    if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--whole") {
+        // --whole ROOT RUNS [cold]
+        std::printf("cores: %u usable of %u\n", UsableCpus(), std::thread::hardware_concurrency());
+        return CompareWholeProcesses(argv[2], std::max(1, std::atoi(argv[3])),
+                                     argc == 5 && std::string(argv[4]) == "cold");
     }
     std::string root;
     TreeSize size;
@@ -410,7 +578,7 @@ int main(int argc, char** argv) {
     } else {
         std::printf("tree: the existing tree at %s\n", root.c_str());
     }
-    std::printf("cores: %u\n", std::thread::hardware_concurrency());
+    std::printf("cores: %u usable of %u\n", UsableCpus(), std::thread::hardware_concurrency());
     const std::string fd = FdProgram();
 
     // Warm the caches, and check all find the same files and the two searches give the

@@ -3,12 +3,17 @@
 # Runs the scan's benchmarks and prints their figures:
 # - FindFiles against find -iname and fd -u -g -i on 100,000 files in 10,000 folders, and
 #   on 1,000,000 files in 10,000 folders one of which holds 100,000 entries; its peak memory;
+# - on 1,000,000 files in 100,000 folders (100,000 tracks): its peak memory, FindFiles as a
+#   whole process printing every match against find and fd on two cores (warm, and cold when
+#   run as root), and the first page's scan in a fresh window from Next to the list painted
+#   against the same search alone (and against find, cold), with the memory the window keeps;
 # - its lists against those of the former search on those trees and on hostile ones;
 # - the first page's scan filling the two list boxes.
 #   bench/scan/run.sh [BUILD_DIR]   (default: build)
+# The window is timed on $DISPLAY when it is set, else on an Xvfb of its own.
 set -eu
 build=${1:-build}
-[ -x "$build/bench_scan" ] || cmake --build "$build" --target bench_scan
+cmake --build "$build" --target bench_scan bench_scan_window
 root=$(mktemp -d "${TMPDIR:-/tmp}/lyrandel-bench-XXXXXX")
 trap 'chmod -R u+rwx "$root" 2>/dev/null; rm -rf "$root"' EXIT INT TERM
 mkdir "$root/small" "$root/large" "$root/hostile"
@@ -19,6 +24,38 @@ echo "== FindFiles, 100,000 files in 10,000 folders"
 echo "== FindFiles, 1,000,000 files in 10,000 folders, one of them holding 100,000 entries"
 "$build/bench_scan" --root "$root/large" --files 1000000 --big 100000 --runs 5
 rm -rf "$root/large"
+
+echo "== 1,000,000 files in 100,000 folders, 100,000 of them tracks"
+mkdir "$root/table"
+"$build/bench_scan" --root "$root/table" --files 1000000 --folders 100000 --runs 3
+# Two of the CPUs this may use.
+two=$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' | while IFS=- read -r a b; do
+    seq "$a" "${b:-$a}"; done | head -n 2 | paste -sd, -)
+echo "-- whole processes on CPUs $two, warm"
+taskset -c "$two" "$build/bench_scan" --whole "$root/table" 5
+if [ "$(id -u)" = 0 ]; then
+    echo "-- whole processes on CPUs $two, cold (the caches dropped before each run)"
+    taskset -c "$two" "$build/bench_scan" --whole "$root/table" 3 cold
+else
+    echo "-- cold cache: not measured (dropping the caches needs root)"
+fi
+xvfb=
+if [ -z "${DISPLAY:-}" ]; then
+    exec 3>"$root/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.1; done
+    DISPLAY=:$(cat "$root/display")
+    export DISPLAY
+fi
+echo "-- the first page's scan in the window (xcb on $DISPLAY), warm"
+QT_QPA_PLATFORM=xcb "$build/bench_scan_window" --root "$root/table" --runs 5
+if [ "$(id -u)" = 0 ]; then
+    echo "-- the first page's scan in the window, cold"
+    QT_QPA_PLATFORM=xcb "$build/bench_scan_window" --root "$root/table" --runs 3 --cold
+fi
+[ -n "$xvfb" ] && kill "$xvfb"
+rm -rf "$root/table"
 
 echo "== the lists of the former and the present search on hostile trees"
 h="$root/hostile"

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: from a fresh process to the main window mapped, against a bare Qt Widgets window
-// of the same size in the same program, in one alternating run of fresh processes.
+// of the same size in the same program that shows the main window's 26 labels, with their
+// texts, fonts (8-point text, bold where the window has it) and places, all at once; in one
+// alternating run of fresh processes.
 //   bench_startup [--runs R]
 #include "app/TForm1.h"
+#include "widgets/WindowFont.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +14,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryFile>
 #include <QWidget>
 #include <QWindow>
 #include <spawn.h>
@@ -39,7 +45,20 @@ public:
     }
 };
 
-int child(const std::string& which, int argc, char** argv) {
+// The main window's labels as the bare window shows them: one line each, "bold x y w h
+// text" with the text in base64.
+QByteArray describeLabels(const TForm1& form) {
+    QByteArray out;
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        const QPoint at = label->mapTo(&form, QPoint(0, 0));
+        out += QByteArray::number(label->font().bold() ? 1 : 0) + ' ' + QByteArray::number(at.x()) +
+               ' ' + QByteArray::number(at.y()) + ' ' + QByteArray::number(label->width()) + ' ' +
+               QByteArray::number(label->height()) + ' ' + label->text().toUtf8().toBase64() + '\n';
+    }
+    return out;
+}
+
+int child(const std::string& which, const char* labelFile, int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     ExposeWatch watch;
@@ -50,7 +69,23 @@ int child(const std::string& which, int argc, char** argv) {
         form->show();
     } else {
         auto* window = new QWidget;
-        window->resize(640, 480);
+        window->resize(631, 351);
+        QFile file(QString::fromLocal8Bit(labelFile));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        window->setFont(WindowFont()); // 8-point text, as in the main window
+        const QFont bold = WindowBoldFont();
+        for (const QByteArray& line : lines) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f.size() != 6)
+                continue;
+            auto* label = new QLabel(QString::fromUtf8(QByteArray::fromBase64(f[5])), window);
+            label->setTextFormat(Qt::PlainText);
+            if (f[0] == "1")
+                label->setFont(bold);
+            label->setGeometry(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt());
+        }
         window->winId();
         window->windowHandle()->installEventFilter(&watch);
         window->show();
@@ -59,6 +94,8 @@ int child(const std::string& which, int argc, char** argv) {
 }
 
 // Milliseconds from spawning a child of this program until it says its window is mapped.
+std::string g_labelFile;
+
 double timeChild(const char* which) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
@@ -66,7 +103,7 @@ double timeChild(const char* which) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    const char* argv[] = {"/proc/self/exe", "--child", which, nullptr};
+    const char* argv[] = {"/proc/self/exe", "--child", which, g_labelFile.c_str(), nullptr};
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0)
@@ -96,11 +133,29 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
-        return child(argv[2], 1, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
+        return child(argv[2], argv[3], 1, argv);
     int runs = 15;
     if (argc == 3 && std::strcmp(argv[1], "--runs") == 0)
         runs = std::max(1, std::atoi(argv[2]));
+    // The main window's labels, read from a window made here once, offscreen.
+    QTemporaryFile labels;
+    int labelCount = 0;
+    {
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        int qtArgc = 1;
+        QApplication app(qtArgc, argv);
+        TForm1 form;
+        form.show();
+        QApplication::processEvents();
+        const QByteArray text = describeLabels(form);
+        labelCount = static_cast<int>(text.count('\n'));
+        if (!labels.open() || labels.write(text) != text.size() || !labels.flush())
+            return 1;
+        qputenv("QT_QPA_PLATFORM", platform);
+    }
+    g_labelFile = labels.fileName().toStdString();
     timeChild("bare"); // warm the caches
     timeChild("app");
     std::vector<double> app, bare;
@@ -112,9 +167,9 @@ int main(int argc, char** argv) {
     std::printf("cores: %u, platform %s\n", std::thread::hardware_concurrency(),
                 qgetenv("QT_QPA_PLATFORM").constData());
     std::printf("start to the window mapped (median of %d alternating runs): main window "
-                "%.1f ms, bare Qt Widgets window %.1f ms\n",
-                runs, median(app), median(bare));
-    std::printf("main window / bare window: %.2f; goal at most 1.1: %s\n", ratio,
-                ratio <= 1.1 ? "met" : "MISSED");
+                "%.1f ms, bare Qt Widgets window with the %d labels %.1f ms\n",
+                runs, median(app), labelCount, median(bare));
+    std::printf("main window / bare window with its labels: %.2f; goal at most 1.05: %s\n", ratio,
+                ratio <= 1.05 ? "met" : "MISSED");
     return 0;
 }

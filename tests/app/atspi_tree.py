@@ -14,15 +14,17 @@ import time
 
 import pyatspi
 
+# Every wait lasts until the deadline the test gives (LYRANDEL_WAIT_SECONDS from now),
+# so that a busy machine only makes the run slower.
+DEADLINE = time.monotonic() + float(os.environ.get("LYRANDEL_WAIT_SECONDS", "60"))
 
-def wait_for(what, timeout=20.0):
-    end = time.time() + timeout
-    while time.time() < end:
+
+def wait_for(what):
+    while True:
         found = what()
-        if found:
+        if found or time.monotonic() > DEADLINE:
             return found
-        time.sleep(0.2)
-    return None
+        time.sleep(0.2)  # between two looks
 
 
 def application(name):
@@ -110,17 +112,17 @@ def main():
                                       "Preview Jewel Case Insert Booklet Page Fronts")
                 before = app.childCount
                 press(preview_button)
-                if wait_for(lambda: app.childCount > before, 20.0):
+                if wait_for(lambda: app.childCount > before):
                     preview = app.getChildAtIndex(app.childCount - 1)
                     wait_for(lambda: find(preview, pyatspi.ROLE_PUSH_BUTTON, "Close"))
                     report["preview"] = dict(snapshot(preview), title=preview.name)
                     press(find(preview, pyatspi.ROLE_PUSH_BUTTON, "Close"))
-                    wait_for(lambda: app.childCount == before, 20.0)
+                    wait_for(lambda: app.childCount == before)
             if page == 9:
                 break
             texts = shot["texts"]
             press(find(window, pyatspi.ROLE_PUSH_BUTTON, "Next >"))
-            if not wait_for(lambda: snapshot(window)["texts"] != texts, 30.0):
+            if not wait_for(lambda: snapshot(window)["texts"] != texts):
                 report["error"] = "page %d did not change on Next" % page
                 return report
         return report
@@ -130,6 +132,7 @@ def main():
             program.wait(10)
         except subprocess.TimeoutExpired:
             program.kill()
+            program.wait()
 
 
 if __name__ == "__main__":

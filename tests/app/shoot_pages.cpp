@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     for (int page = 0; page < form.Nb->count(); ++page) {
         form.Nb->setCurrentIndex(page);
         form.UpdateButtons();
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(); // the new page's layout
+        QCoreApplication::processEvents();
         const QString file = out.filePath(QStringLiteral("page-%1.png").arg(page));
         if (!form.grab().save(file)) {
             std::fprintf(stderr, "shoot_pages: cannot write %s\n", qPrintable(file));

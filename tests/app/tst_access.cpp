@@ -144,7 +144,7 @@ private slots:
         form = std::make_unique<TForm1>();
         form->DirectoryListBox1->setDirectory(music.path());
         form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), testWaitMs()));
         // Through the whole wizard once, so that every list and drop-down list is filled.
         for (int page = 0; page < 9; ++page) {
             form->bNext->click();
@@ -256,7 +256,7 @@ private slots:
         apptest::ModalSeen seen;
         QAccessible::Role role = QAccessible::NoRole;
         bool focusShown = false;
-        apptest::closeNextModal(&seen, [&](QWidget* modal) {
+        const auto closer = apptest::closeNextModal(&seen, [&](QWidget* modal) {
             if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(modal))
                 role = iface->role();
             focusShown = modal->testAttribute(Qt::WA_KeyboardFocusChange);
@@ -273,7 +273,7 @@ private slots:
         QStringList unnamed;
         QStringList named;
         QString pageCount;
-        apptest::closeNextModal(&seen, [&](QWidget* modal) {
+        const auto closer = apptest::closeNextModal(&seen, [&](QWidget* modal) {
             for (QWidget* w : focusable(modal)) {
                 const QString name = accessibleName(w);
                 (name.isEmpty() ? unnamed : named) << w->objectName();
@@ -307,14 +307,14 @@ private slots:
         QWidget* w = find(name);
         QVERIFY(w);
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), testWaitMs()));
         // A control given the focus by a click or by the program, not by Tab, shows it.
         w->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(w->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(w->hasFocus(), testWaitMs());
         QCoreApplication::processEvents();
         const QImage focused = w->grab().toImage();
         w->clearFocus();
-        QTRY_VERIFY(!w->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->hasFocus(), testWaitMs());
         QCoreApplication::processEvents();
         const QImage unfocused = w->grab().toImage();
         QVERIFY2(focused != unfocused, qPrintable(name + " looks the same with the focus"));

@@ -4,6 +4,8 @@
 // its preview by atspi_tree.py (python3-pyatspi). Every control that takes the focus has
 // a name, the labels beside the controls label them, and each page's texts are there
 // while the page is shown.
+#include "ScopedProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -103,9 +105,9 @@ private slots:
                 QSKIP(qPrintable(QString("%1 is not installed (scripts/install-deps.sh installs "
                                          "it)")
                                      .arg(tool)));
-        QProcess probe;
+        ScopedProcess probe;
         probe.start(kPython, {"-c", "import pyatspi"});
-        if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
+        if (!probe.finish() || probe.exitCode() != 0)
             QSKIP("python3-pyatspi is not installed (scripts/install-deps.sh installs it)");
 
         // A music folder of its own to start in: two tracks, one folder below.
@@ -115,13 +117,12 @@ private slots:
         for (const char* f : {"one.mp3", "Sub/two.mp3"})
             QVERIFY(QFile(QDir(music).filePath(f)).open(QIODevice::WriteOnly));
 
-        QProcess server;
+        ScopedProcess server;
         server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-noreset",
                               "-nolisten", "tcp"});
-        QVERIFY(server.waitForStarted(5000));
+        QVERIFY(server.waitForStarted(testWaitMs()));
         QByteArray number;
-        QDeadlineTimer deadline(10000);
-        while (!number.contains('\n') && !deadline.hasExpired() &&
+        while (!number.contains('\n') && !testDeadline().hasExpired() &&
                server.state() == QProcess::Running) {
             server.waitForReadyRead(200);
             number += server.readAllStandardOutput();
@@ -134,20 +135,20 @@ private slots:
         // The D-Bus session and its accessibility bus are the run's own.
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         env.remove("AT_SPI_BUS_ADDRESS");
-        QProcess reader;
+        // The reader's own waits end 15 s before this test's, so that its report still comes.
+        env.insert("LYRANDEL_WAIT_SECONDS", QString::number(qMax(0, testWaitMs() - 15000) / 1000));
+        ScopedProcess reader;
         reader.setProcessEnvironment(env);
         reader.setWorkingDirectory(music);
         reader.start("dbus-run-session",
                      {"--", kPython,
                       qEnvironmentVariable("LYRANDEL_SOURCE_DIR") + "/tests/app/atspi_tree.py",
                       qEnvironmentVariable("LYRANDEL_BUILD_DIR") + "/lyrandel"});
-        const bool finished = reader.waitForFinished(150000);
+        const bool finished = reader.finish();
         const QByteArray out = reader.readAllStandardOutput();
         const QByteArray err = reader.readAllStandardError();
-        if (!finished)
-            reader.kill();
-        server.terminate();
-        server.waitForFinished(5000);
+        reader.stop();
+        server.stop();
         QVERIFY2(finished, "the reader did not finish");
 
         QByteArray json;

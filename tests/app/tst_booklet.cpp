@@ -3,6 +3,7 @@
 // driven through the real window.
 #include "app/TForm1.h"
 #include "AppTestSupport.h"
+#include "engine/ppArchive.h"
 #include "FakePrinters.h"
 
 #include <QCheckBox>
@@ -51,6 +52,28 @@ void usePrinterWithManyPapers() {
         {"Tabloid", 279400, 431800},  {"A5", 148000, 210000},        {"A6", 105000, 148000},
         {"Own size", 121700, 245300}, {"Just fits", 120000, 240000}, {"Almost", 119900, 240000}};
     ppSetCatalogue(std::move(fake));
+}
+
+// The pages of a booklet preview, once all are laid out.
+ppDocument previewedPages(TForm1& f, QPushButton* button) {
+    ppDocument doc;
+    apptest::ModalSeen seen;
+    const auto closer = apptest::closeNextModal(&seen, [&](QWidget* w) {
+        // The later pages may still be coming while the first one is shown.
+        QVERIFY(QTest::qWaitFor([w] { return w->property("laidOut").toBool(); }, testWaitMs()));
+        doc = f.Report.LastDocument();
+    });
+    button->click();
+    if (!seen.seen)
+        qWarning("no preview was shown");
+    return doc;
+}
+
+QString readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<cannot open %1>").arg(path);
+    return QString::fromUtf8(file.readAll());
 }
 
 QList<int> pagesOf(const QStringList& lines, int L) {
@@ -190,8 +213,8 @@ private slots:
         f.bNext->click(); // applies the printer and the paper
         int pages = -1;
         apptest::ModalSeen seen;
-        apptest::closeNextModal(&seen,
-                                [&](QWidget* w) { pages = w->property("pageCount").toInt(); });
+        const auto closer = apptest::closeNextModal(
+            &seen, [&](QWidget* w) { pages = w->property("pageCount").toInt(); });
         (backs ? f.bPreviewBack : f.bPreviewFront)->click();
         QVERIFY(seen.seen);
         QCOMPARE(seen.className, QString("ppPreviewWindow"));
@@ -258,9 +281,9 @@ private slots:
         // The fronts: pages 8 and 1, then 6 and 3, 28 rows in each column.
         ppDocument doc;
         apptest::ModalSeen seen;
-        apptest::closeNextModal(&seen, [&](QWidget* w) {
+        const auto closer = apptest::closeNextModal(&seen, [&](QWidget* w) {
             // The later pages may still be coming while the first one is shown.
-            QVERIFY(QTest::qWaitFor([w] { return w->property("laidOut").toBool(); }, 20000));
+            QVERIFY(QTest::qWaitFor([w] { return w->property("laidOut").toBool(); }, testWaitMs()));
             doc = f.Report.LastDocument();
         });
         f.bPreviewFront->click();
@@ -280,9 +303,13 @@ private slots:
                             texts << t->text;
                         }
                     } else if (const auto* l = std::get_if<ppDrawLine>(&item)) {
-                        // Every rule of the frame lies inside one of the two squares.
+                        // Every rule of the frame lies inside one of the two squares, every
+                        // cut or fold mark (black) outside both.
                         const QPoint a(l->x1, l->y1), b(l->x2, l->y2);
-                        if (col == 0) {
+                        if (l->pen.color == Qt::black) {
+                            const QRect strip(x0, top, 240000, 120000);
+                            QVERIFY(!strip.contains(a) && !strip.contains(b));
+                        } else if (col == 0) {
                             const int c = a.x() < x0 + 120000 ? 0 : 1;
                             const QRect own(x0 + c * 120000, top, 120000, 120000);
                             QVERIFY2(own.contains(a) && own.contains(b),
@@ -306,6 +333,123 @@ private slots:
                 QVERIFY(square.contains(QRect(square.left(), rowTops.last(), 1, 3969)));
             }
         }
+    }
+
+    // Where to cut and fold, on fronts and backs alike: at each corner of the 240 x 120 mm
+    // strip a mark continuing each edge into the margin, 2 to 8 mm out, and a dashed one
+    // above and below the middle; cut short at the paper's edge, left out with less than
+    // 1 mm of room. Derived from the landscape paper: the strip from (W - 240) / 2 across
+    // and (H - 120) / 2 down.
+    void bookletMarks_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QStringList>("marks"); // x1,y1-x2,y2 in thousandths of a mm
+        // A4 297 x 210: strip 28.5..268.5 across, 45..165 down.
+        QTest::newRow("A4") << "A4"
+                            << QStringList{
+                                   "28500,43000-28500,37000",     "148500,43000-148500,37000",
+                                   "268500,43000-268500,37000",   "28500,167000-28500,173000",
+                                   "148500,167000-148500,173000", "268500,167000-268500,173000",
+                                   "26500,45000-20500,45000",     "26500,165000-20500,165000",
+                                   "270500,45000-276500,45000",   "270500,165000-276500,165000"};
+        // Letter 279.4 x 215.9: 19.7..259.7 across, 47.95..167.95 down.
+        QTest::newRow("Letter")
+            << "Letter"
+            << QStringList{"19700,45950-19700,39950",     "139700,45950-139700,39950",
+                           "259700,45950-259700,39950",   "19700,169950-19700,175950",
+                           "139700,169950-139700,175950", "259700,169950-259700,175950",
+                           "17700,47950-11700,47950",     "17700,167950-11700,167950",
+                           "261700,47950-267700,47950",   "261700,167950-267700,167950"};
+        // JIS B5 257 x 182: 8.5..248.5 across, 31..151 down; 8.5 mm at the sides.
+        QTest::newRow("JIS B5")
+            << "JIS B5"
+            << QStringList{"8500,29000-8500,23000",       "128500,29000-128500,23000",
+                           "248500,29000-248500,23000",   "8500,153000-8500,159000",
+                           "128500,153000-128500,159000", "248500,153000-248500,159000",
+                           "6500,31000-500,31000",        "6500,151000-500,151000",
+                           "250500,31000-256500,31000",   "250500,151000-256500,151000"};
+        // ISO B5 250 x 176: 5..245 across, 28..148 down; 5 mm at the sides, so the marks
+        // there run 3 mm, to the edge.
+        QTest::newRow("ISO B5")
+            << "ISO B5"
+            << QStringList{"5000,26000-5000,20000",       "125000,26000-125000,20000",
+                           "245000,26000-245000,20000",   "5000,150000-5000,156000",
+                           "125000,150000-125000,156000", "245000,150000-245000,156000",
+                           "3000,28000-0,28000",          "3000,148000-0,148000",
+                           "247000,28000-250000,28000",   "247000,148000-250000,148000"};
+        // 245.3 x 121.7: 2.65 mm at the sides and 0.85 mm above and below hold none.
+        QTest::newRow("custom 245.3 x 121.7") << "Own size" << QStringList{};
+    }
+    void bookletMarks() {
+        QFETCH(QString, paper);
+        QFETCH(QStringList, marks);
+        usePrinterWithManyPapers();
+        TForm1 f;
+        fillFiles(f, 150); // two sheets
+        build(f);
+        f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText(paper));
+        f.bNext->click();
+        QCOMPARE(f.Nb->currentIndex(), 4);
+        for (QPushButton* button : {f.bPreviewFront, f.bPreviewBack}) {
+            const ppDocument doc = previewedPages(f, button);
+            QCOMPARE(int(doc.pages.size()), 2);
+            for (const ppPage& page : doc.pages) {
+                QStringList found;
+                for (const ppDrawItem& item : page.items) {
+                    const auto* l = std::get_if<ppDrawLine>(&item);
+                    if (!l || l->pen.color != Qt::black)
+                        continue;
+                    found << QString("%1,%2-%3,%4").arg(l->x1).arg(l->y1).arg(l->x2).arg(l->y2);
+                    const bool fold = l->x1 == f.Report.mmColumnPosition(1) && l->x1 == l->x2;
+                    QCOMPARE(l->pen.style, fold ? psDash : psSolid);
+                    QCOMPARE(l->pen.weight, 0.5);
+                }
+                QCOMPARE(found, marks);
+            }
+        }
+        QVERIFY(f.Report.PageMarks.empty()); // for this run only
+    }
+
+    // The booklet's sheets as the archive writes them, compared with the files kept beside
+    // the test (LYRANDEL_UPDATE_FIXTURES=1 writes them again): the fronts and backs of one
+    // sheet on three papers.
+    void bookletArchive_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<bool>("backs");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("A4 fronts") << "A4" << false << "booklet_a4_fronts.txt";
+        QTest::newRow("A4 backs") << "A4" << true << "booklet_a4_backs.txt";
+        QTest::newRow("Letter fronts") << "Letter" << false << "booklet_letter_fronts.txt";
+        QTest::newRow("JIS B5 backs") << "JIS B5" << true << "booklet_jisb5_backs.txt";
+    }
+    void bookletArchive() {
+        QFETCH(QString, paper);
+        QFETCH(bool, backs);
+        QFETCH(QString, file);
+        usePrinterWithManyPapers();
+        TForm1 f;
+        fillFiles(f, 30);
+        build(f);
+        f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText(paper));
+        f.bNext->click();
+        QCOMPARE(f.Nb->currentIndex(), 4);
+        const ppDocument doc = previewedPages(f, backs ? f.bPreviewBack : f.bPreviewFront);
+        QCOMPARE(int(doc.pages.size()), 1);
+        const QString text = ppArchiveText(doc);
+        const QString golden =
+            qEnvironmentVariable("LYRANDEL_SOURCE_DIR") + "/tests/app/fixtures/" + file;
+        if (qEnvironmentVariableIsSet("LYRANDEL_UPDATE_FIXTURES")) {
+            QFile out(golden);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text.toUtf8());
+        }
+        const QStringList actual = text.split('\n');
+        const QStringList expected = readFile(golden).split('\n');
+        for (qsizetype i = 0; i < std::max(actual.size(), expected.size()); ++i)
+            QVERIFY2(i < actual.size() && i < expected.size() && actual[i] == expected[i],
+                     qPrintable(QString("%1, line %2:\n  expected: %3\n  actual:   %4")
+                                    .arg(golden)
+                                    .arg(i + 1)
+                                    .arg(expected.value(i, "<none>"), actual.value(i, "<none>"))));
     }
 
     // A paper too small for two booklet pages no longer stops the wizard on the printer page
@@ -342,7 +486,7 @@ private slots:
         QCOMPARE(f.Report.PrinterSetup.PaperName(), paper);
         for (QPushButton* b : {f.bPrintFront, f.bPreviewFront, f.bPrintBack, f.bPreviewBack}) {
             apptest::ModalSeen box;
-            apptest::closeNextModal(&box);
+            const auto closer = apptest::closeNextModal(&box);
             b->click();
             QVERIFY(box.seen);
             QCOMPARE(box.className, QString("QMessageBox"));
@@ -357,7 +501,7 @@ private slots:
         QCOMPARE(f.Nb->currentIndex(), 4);
         QCOMPARE(f.Report.PrinterSetup.mmMarginTop, 31000);
         apptest::ModalSeen shown;
-        apptest::closeNextModal(&shown);
+        const auto closer = apptest::closeNextModal(&shown);
         f.bPreviewFront->click();
         QCOMPARE(shown.className, QString("ppPreviewWindow"));
     }
@@ -384,10 +528,10 @@ private slots:
             return f.TracksGetFieldAsString(name);
         };
         apptest::ModalSeen box;
-        if (fail)
-            apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         build(f);
         QVERIFY(!f.Report.OnEndColumn);
+        QCOMPARE(box.seen, fail);
         if (fail) {
             QVERIFY(box.seen);
             QCOMPARE(box.text, QString("the disc is full."));
@@ -407,7 +551,7 @@ private slots:
         const QStringList front = f.frontLines(), back = f.backLines();
         apptest::removeTemplate("Index.rtm");
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         fillFiles(f, 3);
         build(f);
         apptest::installTemplates();
@@ -429,7 +573,7 @@ private slots:
         apptest::removeTemplate("Index.rtm");
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         build(f);
         apptest::installTemplates();
         QVERIFY(box.seen);
@@ -445,7 +589,7 @@ private slots:
         TForm1 f;
         fillFiles(f, 3);
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         build(f);
         qputenv("TMPDIR", old);
         QVERIFY(box.seen);
@@ -464,7 +608,7 @@ private slots:
         TForm1 f;
         fillFiles(f, 3);
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         build(f);
         qputenv("TMPDIR", old);
         QVERIFY(box.seen);

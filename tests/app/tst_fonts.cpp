@@ -56,7 +56,7 @@ private slots:
     void coverPreview() {
         TForm1 f;
         apptest::ModalSeen seen;
-        apptest::closeNextModal(&seen);
+        const auto closer = apptest::closeNextModal(&seen);
         f.bCoverPreview->click();
         QVERIFY(seen.seen);
         if (kFonts) {

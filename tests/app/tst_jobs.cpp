@@ -41,7 +41,7 @@ void prepare(TForm1& f, const QString& paper) {
 // Presses a preview button and closes the preview; returns what a box said, if any.
 apptest::ModalSeen preview(QPushButton* button) {
     apptest::ModalSeen seen;
-    apptest::closeNextModal(&seen);
+    const auto closer = apptest::closeNextModal(&seen);
     button->click();
     return seen;
 }
@@ -287,7 +287,7 @@ private slots:
                 const ppDrawText* t = findText(f.Report.LastDocument(), folder);
                 QVERIFY2(t, qPrintable(paper + ": " + folder));
                 QVERIFY2(area.contains(t->box), qPrintable(paper + ": " + folder));
-                lines << qMakePair(t->box.translated(-area.topLeft()), t->font.size);
+                lines << qMakePair(t->box.translated(-area.topLeft()), t->font->size);
             }
             if (a4.isEmpty())
                 a4 = lines;
@@ -346,14 +346,14 @@ private slots:
         QVERIFY(front && artist);
         QCOMPARE(front->lines.size(), frontLines);
         if (frontSize > 0)
-            QCOMPARE(front->font.size, frontSize);
+            QCOMPARE(front->font->size, frontSize);
         else
-            QVERIFY2(front->font.size >= 14 && front->font.size < 26,
-                     qPrintable(QString::number(front->font.size)));
+            QVERIFY2(front->font->size >= 14 && front->font->size < 26,
+                     qPrintable(QString::number(front->font->size)));
         QCOMPARE(front->lines.last().endsWith(kEllipsis), frontElided);
         QVERIFY(artist->lines.size() <= 2);
-        QVERIFY(artist->font.size >= 9);
-        QVERIFY(front->font.size > artist->font.size);
+        QVERIFY(artist->font->size >= 9);
+        QVERIFY(front->font->size > artist->font->size);
 
         preview(f.bPreviewSpine);
         const ppDocument& card = f.Report.LastDocument();
@@ -368,19 +368,19 @@ private slots:
             if (n->rotation == 270) { // the panel
                 QCOMPARE(n->lines.size(), frontLines);
                 QCOMPARE(n->lines.last().endsWith(kEllipsis), frontElided);
-                QVERIFY(n->font.size >= 10 && a->font.size >= 9);
-                QVERIFY(n->font.size > a->font.size);
+                QVERIFY(n->font->size >= 10 && a->font->size >= 9);
+                QVERIFY(n->font->size > a->font->size);
                 continue;
             }
             ++spines;
             QCOMPARE(n->lines.size(), 1);
             QCOMPARE(n->lines[0].endsWith(kEllipsis), spineElided);
-            QVERIFY(n->font.size >= 6.5 && a->font.size >= 6);
-            QVERIFY(n->font.size > a->font.size);
+            QVERIFY(n->font->size >= 6.5 && a->font->size >= 6);
+            QVERIFY(n->font->size > a->font->size);
             if (spineElided)
-                QCOMPARE(n->font.size, 6.5); // the ellipsis only at the smallest size
+                QCOMPARE(n->font->size, 6.5); // the ellipsis only at the smallest size
             else
-                QCOMPARE(n->font.size, 9.0);
+                QCOMPARE(n->font->size, 9.0);
         }
         QCOMPARE(spines, 2);
     }
@@ -456,7 +456,7 @@ private slots:
         f.ebVolName->setText(cdName);
         QString offered, jobName, title;
         apptest::ModalSeen seen;
-        apptest::closeNextModal(&seen, [&](QWidget* w) {
+        const auto closer = apptest::closeNextModal(&seen, [&](QWidget* w) {
             if (auto* p = qobject_cast<ppPreviewWindow*>(w))
                 offered = QFileInfo(p->suggestedPdfPath()).fileName();
             if (qEnvironmentVariableIsSet("LYRANDEL_SHOTS"))
@@ -538,9 +538,8 @@ private slots:
         f.UpdateButtons();
         f.ddPaperNames->setCurrentIndex(f.ddPaperNames->findText("Letter"));
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box, {}, 300);
-        f.bNext->click();
-        QTest::qWait(400); // let the watcher run out, so that it closes nothing of later tests
+        const auto closer = apptest::closeNextModal(&box);
+        f.bNext->click(); // an error box would show and close inside the click
         QVERIFY2(!box.seen, qPrintable(box.text));
         QCOMPARE(f.Nb->currentIndex(), 4);
         QCOMPARE(f.Report.ColumnPositions().value(0).trimmed(), QString("19700.00"));
@@ -556,7 +555,7 @@ private slots:
         size_t pages = 0;
         bool found = false;
         apptest::ModalSeen seen;
-        apptest::closeNextModal(&seen, [&](QWidget*) {
+        const auto closer = apptest::closeNextModal(&seen, [&](QWidget*) {
             // The run resets the report when the preview closes: look while it is open.
             const ppDocument& doc = f.Report.LastDocument();
             pages = doc.pages.size();

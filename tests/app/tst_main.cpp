@@ -5,6 +5,7 @@
 // window closes. The checks run inside the program's own event loop, hooked in as the
 // application object is made; the exit code tells ctest the outcome.
 #include "app/TForm1.h"
+#include "TestDeadline.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -65,16 +66,15 @@ void inspect(TForm1* form) {
     }
 }
 
+// Looks for the window until the test's deadline; the timer belongs to the application,
+// which outlives every look.
 void watchForTheWindow() {
     auto* timer = new QTimer(qApp);
-    auto* waited = new int(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, waited] {
+    QObject::connect(timer, &QTimer::timeout, [timer] {
         TForm1* form = shownWindow();
-        *waited += 20;
-        if (!form && *waited < 20000)
+        if (!form && !testDeadline().hasExpired())
             return;
         timer->stop();
-        delete waited;
         if (!form) {
             check(false, "the window showed");
             QCoreApplication::exit(1);

@@ -133,7 +133,7 @@ private slots:
         QVERIFY(f.cdModel().cdName().isEmpty() && f.cdModel().artist().isEmpty());
         f.Nb->setCurrentIndex(7);
         f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(QTest::qWaitForWindowExposed(&f, testWaitMs()));
         f.ebVolName->setFocus();
         QTest::keyClicks(f.ebVolName, "Blue Train");
         QCOMPARE(f.cdModel().cdName(), QString("Blue Train"));
@@ -176,7 +176,7 @@ private slots:
         }
         TForm1 f;
         f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(QTest::qWaitForWindowExposed(&f, testWaitMs()));
         f.DirectoryListBox1->setDirectory(tree.path());
         f.bNext->click(); // scan
         QCOMPARE(f.FileList->count(), 60);
@@ -207,7 +207,7 @@ private slots:
         f.Nb->setCurrentIndex(2);
         f.UpdateButtons();
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         f.bNext->click();
         apptest::installTemplates();
         QVERIFY(box.seen);

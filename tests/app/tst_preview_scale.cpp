@@ -33,7 +33,7 @@ private slots:
     void windowGrowsByTheScale() {
         TForm1 f;
         f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(QTest::qWaitForWindowExposed(&f, testWaitMs()));
         QCOMPARE(f.size(), QSize(623, 324)); // the layout's pixels
         const QPixmap shot = f.grab();
         QCOMPARE(shot.size(), QSize(qRound(623 * scale), qRound(324 * scale)));
@@ -44,7 +44,7 @@ private slots:
         apptest::ModalSeen seen;
         QSize logical;
         QSize device;
-        apptest::closeNextModal(&seen, [&](QWidget* box) {
+        const auto closer = apptest::closeNextModal(&seen, [&](QWidget* box) {
             logical = box->size();
             device = box->grab().size();
         });
@@ -64,7 +64,7 @@ private slots:
         QRect frame;
         QRect area;
         QStringList outside;
-        apptest::closeNextModal(&seen, [&](QWidget* preview) {
+        const auto closer = apptest::closeNextModal(&seen, [&](QWidget* preview) {
             frame = preview->frameGeometry();
             area = preview->screen()->availableGeometry();
             for (QPushButton* b : preview->findChildren<QPushButton*>()) {

@@ -4,6 +4,7 @@
 // and screenshots of the window. The window grows by the scale and nothing moves; the
 // artwork is drawn at the screen's density instead of being blown up.
 #include "ImageCompare.h"
+#include "ScopedProcess.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,20 +39,18 @@ QProcessEnvironment childEnvironment(const QString& display) {
 
 bool run(const QString& program, const QStringList& args, const QProcessEnvironment& env,
          const QByteArray& input, QByteArray* output, QString* why) {
-    QProcess p;
+    ScopedProcess p;
     p.setProcessEnvironment(env);
     p.start(program, args);
-    if (!p.waitForStarted(5000)) {
+    if (!p.waitForStarted(testWaitMs())) {
         *why = program + " did not start";
         return false;
     }
     if (!input.isEmpty())
         p.write(input);
     p.closeWriteChannel();
-    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode()) {
+    if (!p.finish() || p.exitStatus() != QProcess::NormalExit || p.exitCode()) {
         *why = program + " failed: " + QString::fromLocal8Bit(p.readAllStandardError());
-        p.kill();
-        p.waitForFinished();
         return false;
     }
     if (output)
@@ -59,35 +58,34 @@ bool run(const QString& program, const QStringList& args, const QProcessEnvironm
     return true;
 }
 
+bool oneColour(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+    return true;
+}
+
 // Starts an X server at `dpi` with Xft.dpi set as a desktop sets it, runs the program in
 // `folder` and takes a screenshot of its window.
 Shot shoot(int dpi, const QString& folder) {
     Shot shot;
-    QProcess server;
+    ScopedProcess server;
     server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1600x24", "-dpi",
                           QString::number(dpi), "-noreset", "-nolisten", "tcp"});
-    if (!server.waitForStarted(5000)) {
+    if (!server.waitForStarted(testWaitMs())) {
         shot.why = "Xvfb did not start";
         return shot;
     }
     QByteArray number;
-    QDeadlineTimer serverDeadline(10000);
-    while (!number.contains('\n') && !serverDeadline.hasExpired() &&
+    while (!number.contains('\n') && !testDeadline().hasExpired() &&
            server.state() == QProcess::Running) {
         server.waitForReadyRead(200);
         number += server.readAllStandardOutput();
     }
     const QString display = ":" + QString::fromLatin1(number.trimmed());
-    const auto stopServer = [&server] {
-        server.terminate();
-        if (!server.waitForFinished(5000)) {
-            server.kill();
-            server.waitForFinished();
-        }
-    };
     if (display == ":") {
         shot.why = "Xvfb gave no display";
-        stopServer();
         return shot;
     }
     const QProcessEnvironment env = childEnvironment(display);
@@ -95,19 +93,18 @@ Shot shoot(int dpi, const QString& folder) {
     if (!run("xrdb", {"-nocpp", "-merge"}, env, "Xft.dpi: " + QByteArray::number(dpi) + "\n",
              nullptr, &why)) {
         shot.why = why;
-        stopServer();
         return shot;
     }
 
-    QProcess program;
+    ScopedProcess program; // declared after the server: it ends first
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(folder);
     program.start(qEnvironmentVariable("LYRANDEL_BUILD_DIR") + "/lyrandel", {});
     // The window's place and size in device pixels, once it is mapped and painted.
     QRect placed;
-    QDeadlineTimer deadline(20000);
-    while (placed.isEmpty() && !deadline.hasExpired() && program.state() != QProcess::NotRunning) {
-        QTest::qWait(200);
+    while (placed.isEmpty() && !testDeadline().hasExpired() &&
+           program.state() != QProcess::NotRunning) {
+        QTest::qWait(100); // between two looks
         QByteArray info;
         if (!run("xwininfo", {"-name", "Lyrandel"}, env, {}, &info, &why))
             continue;
@@ -124,16 +121,28 @@ Shot shoot(int dpi, const QString& folder) {
     if (placed.isEmpty()) {
         shot.why = "the window did not show: " + QString::fromLocal8Bit(program.readAll());
     } else {
-        QTest::qWait(1000); // the first paint
-        QByteArray png;
-        if (run("import", {"-window", "root", "png:-"}, env, {}, &png, &why))
-            shot.window = QImage::fromData(png, "PNG").copy(placed);
-        else
-            shot.why = why;
+        // Painted once two screenshots in a row show the same window, but for a text
+        // cursor's blink, and not a blank one.
+        QImage last;
+        while (shot.window.isNull()) {
+            QByteArray png;
+            if (!run("import", {"-window", "root", "png:-"}, env, {}, &png, &why)) {
+                shot.why = why;
+                break;
+            }
+            const QImage now = QImage::fromData(png, "PNG").copy(placed);
+            if (!oneColour(now) && now.size() == last.size() && meanDifference(now, last) < 0.5)
+                shot.window = now;
+            else if (testDeadline().hasExpired())
+                shot.why = "the window was not painted to its end";
+            else
+                last = now;
+            if (!shot.why.isEmpty())
+                break;
+        }
     }
-    program.kill();
-    program.waitForFinished();
-    stopServer();
+    program.stop();
+    server.stop();
     return shot;
 }
 
@@ -185,9 +194,11 @@ QRect onDevice(const QRect& r, double s) {
 QString readText(const QImage& image, const QString& folder) {
     const QString file = QDir(folder).filePath("ocr.png");
     image.save(file);
-    QProcess p;
+    ScopedProcess p;
+    p.setProcessEnvironment(ocrEnvironment());
     p.start("tesseract", {file, "-", "--psm", "11"});
-    p.waitForFinished(60000);
+    if (!p.finish())
+        return QStringLiteral("(tesseract did not end in time)");
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 

@@ -49,6 +49,55 @@ void makeTree(const QString& root) {
     touch("Jazz/cover.jpg");
 }
 
+// Where to cut and fold, on the page as printed (mm): the strip centred on it, at each
+// corner a mark continuing each edge 2 to 8 mm out into the margin, and above and below the
+// middle a dashed one, whose dashes (1 mm, with 0.5 mm between) end 7.5 mm out. Each mark
+// is found as the ink in a small region around it, within 0.3 mm at both ends and across.
+void checkMarks(const QString& pdf, const QSizeF& page) {
+    const double left = (page.width() - 240) / 2, top = (page.height() - 120) / 2;
+    struct Mark {
+        QPointF from, to;
+    };
+    QList<Mark> marks;
+    for (const double x : {left, left + 120, left + 240}) {
+        const double far = x == left + 120 ? 7.5 : 8;
+        marks << Mark{{x, top - far}, {x, top - 2}} << Mark{{x, top + 122}, {x, top + 120 + far}};
+    }
+    for (const double y : {top, top + 120})
+        marks << Mark{{left - 8, y}, {left - 2, y}} << Mark{{left + 242, y}, {left + 248, y}};
+    for (const Mark& m : marks) {
+        const QRectF span = QRectF(m.from, m.to).normalized();
+        const QRectF region =
+            span.adjusted(span.width() > 0 ? -1 : -1.5, span.height() > 0 ? -1 : -1.5,
+                          span.width() > 0 ? 1 : 1.5, span.height() > 0 ? 1 : 1.5)
+                .intersected(QRectF(QPointF(0, 0), page));
+        QImage image;
+        QString why;
+        QVERIFY2(pdfRender(pdf, 1, region, 600, &image, &why), qPrintable(why));
+        const PdfInk ink = pdfInk(image, region, 600);
+        const QString where = QString("mark %1,%2 - %3,%4 mm, ink %5,%6 - %7,%8 mm")
+                                  .arg(span.left())
+                                  .arg(span.top())
+                                  .arg(span.right())
+                                  .arg(span.bottom())
+                                  .arg(ink.boxMm.left())
+                                  .arg(ink.boxMm.top())
+                                  .arg(ink.boxMm.right())
+                                  .arg(ink.boxMm.bottom());
+        QVERIFY2(ink.any, qPrintable(where));
+        const QRectF box = ink.boxMm;
+        const double across = span.width() > 0 ? box.center().y() - span.center().y()
+                                               : box.center().x() - span.center().x();
+        QVERIFY2(qAbs(across) < 0.3, qPrintable(where));
+        if (span.width() > 0)
+            QVERIFY2(qAbs(box.left() - span.left()) < 0.3 && qAbs(box.right() - span.right()) < 0.3,
+                     qPrintable(where));
+        else
+            QVERIFY2(qAbs(box.top() - span.top()) < 0.3 && qAbs(box.bottom() - span.bottom()) < 0.3,
+                     qPrintable(where));
+    }
+}
+
 // The names in the order the booklet numbers them: breadth-first, name order inside.
 QStringList expectedTracks() {
     QStringList t;
@@ -163,6 +212,7 @@ private slots:
                      qPrintable(QString("%1 x %2 mm").arg(size.width()).arg(size.height())));
             const double column = (size.width() - 240) / 2 + (e.rightColumn ? 120 : 0);
             const double firstRowTop = (size.height() - 120) / 2 + kHeader;
+            checkMarks(e.pdf, size);
             QVERIFY2(!page.text().contains(".mp3"), qPrintable(page.text()));
             int numbers = 0;
             for (const PdfWord& w : page.words)
@@ -190,7 +240,7 @@ private slots:
 
         // Every job went out one-sided.
         QString why;
-        QVERIFY2(cups.waitForPageLog(kQueue, jobs, 30000, &why), qPrintable(why));
+        QVERIFY2(cups.waitForPageLog(kQueue, jobs, testWaitMs(), &why), qPrintable(why));
         for (const PageLogEntry& e : cups.pageLog())
             QVERIFY2(e.sides == "one-sided" || e.sides == "-", qPrintable(e.sides));
     }
@@ -218,13 +268,15 @@ private slots:
         TForm1 f;
         walkToFronts(f, paper);
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         (card ? f.bPrintSpine : f.bPrintFront)->click();
         QVERIFY(box.seen);
         QCOMPARE(box.title, QString("Lyrandel"));
         QCOMPARE(box.text, text);
+        // The box came before any page was laid out: nothing was handed to CUPS, so none
+        // reached the printer and none waits in the queue.
         QString why;
-        QVERIFY(!cups.waitForJobs(kQueue, jobs + 1, 2000, &why));
+        QCOMPARE(cups.capturedCount(kQueue), jobs);
         QString queued;
         QVERIFY2(cups.runTool("lpstat", {"-o", kQueue}, &queued, &why), qPrintable(why));
         QVERIFY2(queued.trimmed().isEmpty(), qPrintable(queued));

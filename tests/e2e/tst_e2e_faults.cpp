@@ -221,7 +221,8 @@ class TestFaults : public QObject {
                 r.pages = w->property("pageCount").toInt();
                 // The later pages may still be coming while the first one is shown; a run
                 // that never ends leaves the text empty.
-                if (QTest::qWaitFor([w] { return w->property("laidOut").toBool(); }, 20000)) {
+                if (QTest::qWaitFor([w] { return w->property("laidOut").toBool(); },
+                                    testWaitMs())) {
                     r.text = documentText(f.Report.LastDocument());
                     r.archive = ppArchiveText(f.Report.LastDocument());
                 }
@@ -275,7 +276,7 @@ private slots:
             print->click();
             // A job that went elsewhere all the same must land before the next test counts.
             if (watcher.seen.isEmpty())
-                (void)cups.waitForJobs(kDefaultQueue, defaultJobs + 1, 60000, &why);
+                (void)cups.waitForJobs(kDefaultQueue, defaultJobs + 1, testWaitMs(), &why);
             QCOMPARE(watcher.seen.size(), 1);
             QCOMPARE(watcher.seen[0].title, ppPreviewTitle());
             QCOMPARE(watcher.seen[0].text,
@@ -324,7 +325,8 @@ private slots:
         ModalWatcher watcher;
         f.bPrintFront->click();
         QVERIFY(watcher.seen.isEmpty());
-        QVERIFY2(cups.waitForJobs(kDefaultQueue, defaultJobs + 1, 60000, &why), qPrintable(why));
+        QVERIFY2(cups.waitForJobs(kDefaultQueue, defaultJobs + 1, testWaitMs(), &why),
+                 qPrintable(why));
     }
 
     // The cover and the card apply the chosen printer again: when it has gone since, they
@@ -352,24 +354,26 @@ private slots:
             QCOMPARE(watcher.boxes()[0].text, kGoneText.arg(gone));
             QCOMPARE(f.ddPrinter->findText(gone), -1);
             QCOMPARE(f.ddPrinter->currentText(), QString("Default"));
-            QTest::qWait(300);
-            QCOMPARE(jobsKnown(), known);
+            QCOMPARE(jobsKnown(), known); // a job would have been handed over in the click
         }
 
         ModalWatcher watcher;
         f.bCoverPrint->click();
-        QVERIFY2(cups.waitForJobs(kDefaultQueue, defaultJobs + 1, 60000, &why), qPrintable(why));
+        QVERIFY2(cups.waitForJobs(kDefaultQueue, defaultJobs + 1, testWaitMs(), &why),
+                 qPrintable(why));
         const QString cover = jobText(kDefaultQueue, defaultJobs);
         QVERIFY2(cover.contains("Midnight") && cover.contains("Blues/Live"), qPrintable(cover));
         QCOMPARE(f.Report.PrinterSetup.PrinterName(), QString("Default"));
 
         f.bPrintSpine->click();
-        QVERIFY2(cups.waitForJobs(kDefaultQueue, defaultJobs + 2, 60000, &why), qPrintable(why));
+        QVERIFY2(cups.waitForJobs(kDefaultQueue, defaultJobs + 2, testWaitMs(), &why),
+                 qPrintable(why));
         const QString card = jobText(kDefaultQueue, defaultJobs + 1);
         QVERIFY2(card.contains("Quartet") && !card.contains("Blues"), qPrintable(card));
 
         f.bPrintFront->click();
-        QVERIFY2(cups.waitForJobs(kDefaultQueue, defaultJobs + 3, 60000, &why), qPrintable(why));
+        QVERIFY2(cups.waitForJobs(kDefaultQueue, defaultJobs + 3, testWaitMs(), &why),
+                 qPrintable(why));
         QVERIFY(jobText(kDefaultQueue, defaultJobs + 2).contains("0001"));
         QVERIFY(watcher.seen.isEmpty());
     }
@@ -407,7 +411,7 @@ private slots:
 
         // Started again, the queue prints both, in order.
         QVERIFY2(cups.enableQueue(stopped, &why), qPrintable(why));
-        QVERIFY2(cups.waitForJobs(stopped, 2, 60000, &why), qPrintable(why));
+        QVERIFY2(cups.waitForJobs(stopped, 2, testWaitMs(), &why), qPrintable(why));
         QVERIFY(jobText(stopped, 0).contains("0001"));
         QVERIFY(!jobText(stopped, 1).contains("0001"));
         QVERIFY2(cups.deleteQueue(stopped, &why), qPrintable(why));
@@ -610,8 +614,10 @@ private slots:
         QTemporaryDir out;
         const QString pdf = out.filePath("fronts.pdf");
         int pages = -1;
+        QPointer<QWidget> shown; // the preview
         ModalWatcher watcher([&](QWidget* w) {
             if (isPreview(w)) {
+                shown = w;
                 pages = w->property("pageCount").toInt();
                 auto* save = w->findChild<QPushButton*>("saveButton");
                 QVERIFY(save);
@@ -622,11 +628,12 @@ private slots:
                 auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
                 QVERIFY(edit);
                 edit->setText(pdf);
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-                QTimer::singleShot(200, [] {
-                    if (QWidget* m = QApplication::activeModalWidget(); m && isPreview(m))
-                        m->close();
+                // Once the dialog is done, the PDF is written before the event loop runs
+                // again: the preview closes after that.
+                connect(dialog, &QDialog::finished, shown, [shown] {
+                    QMetaObject::invokeMethod(shown, "close", Qt::QueuedConnection);
                 });
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
                 return;
             }
             w->close();

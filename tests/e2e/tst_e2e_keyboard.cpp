@@ -90,7 +90,7 @@ private slots:
         QVERIFY(QDir::setCurrent(top.path()));
         form = std::make_unique<TForm1>();
         form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), testWaitMs()));
     }
     void cleanupTestCase() {
         form.reset();
@@ -100,7 +100,7 @@ private slots:
     void wholeWizard() {
         TForm1& f = *form;
         // At start Back is disabled, so the focus is on Next.
-        QTRY_COMPARE(focus(), f.bNext);
+        QTRY_COMPARE_WITH_TIMEOUT(focus(), f.bNext, testWaitMs());
 
         // Tab follows the window's order: the buttons, then the page's controls.
         const QList<QWidget*> order = {f.bClose, f.Button1, f.DriveComboBox1, f.DirectoryListBox1};
@@ -117,16 +117,16 @@ private slots:
         QCOMPARE(f.ebFileMask->text(), QStringLiteral("*.mp3"));
 
         key(Qt::Key_N, Qt::AltModifier); // scan
-        QTRY_COMPARE(f.Nb->currentIndex(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.Nb->currentIndex(), 1, testWaitMs());
         QCOMPARE(f.FileList->count(), tracks.size());
         key(Qt::Key_N, Qt::AltModifier);
-        QTRY_COMPARE(f.Nb->currentIndex(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(f.Nb->currentIndex(), 2, testWaitMs());
         key(Qt::Key_N, Qt::AltModifier); // track lines, printers and papers
-        QTRY_COMPARE(f.Nb->currentIndex(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(f.Nb->currentIndex(), 3, testWaitMs());
         // The system's default printer, which is the private queue, on its default paper.
         QCOMPARE(f.ddPrinter->currentText(), QStringLiteral("Default"));
         key(Qt::Key_N, Qt::AltModifier); // printer and paper applied
-        QTRY_COMPARE(f.Nb->currentIndex(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(f.Nb->currentIndex(), 4, testWaitMs());
 
         QVERIFY(tabTo(f.bPrintFront));
         key(Qt::Key_Space);
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(!fronts.isEmpty());
 
         key(Qt::Key_N, Qt::AltModifier);
-        QTRY_COMPARE(f.Nb->currentIndex(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(f.Nb->currentIndex(), 5, testWaitMs());
         QVERIFY(tabTo(f.bPrintBack));
         key(Qt::Key_Space);
         const QString backs = nextJob();

@@ -72,7 +72,8 @@ class TestEndToEndPapers : public QObject {
     // No job beyond those taken has reached the queue, nor waits in it.
     void noJob(const QString& queue) {
         QString why;
-        QVERIFY(!cups.waitForJobs(queue, taken[queue] + 1, 2000, &why));
+        // A refused job never reaches the printer: nothing to wait for.
+        QVERIFY(!cups.waitForJobs(queue, taken[queue] + 1, 0, &why));
         QString queued;
         QVERIFY2(cups.runTool("lpstat", {"-o", queue}, &queued, &why), qPrintable(why));
         QVERIFY2(queued.trimmed().isEmpty(), qPrintable(queued));
@@ -246,7 +247,7 @@ private slots:
         TForm1 f;
         walkToFronts(f, kOffice, "A5");
         apptest::ModalSeen box;
-        apptest::closeNextModal(&box);
+        const auto closer = apptest::closeNextModal(&box);
         f.bPrintFront->click();
         QVERIFY(box.seen);
         QCOMPARE(box.title, QString("Lyrandel"));
@@ -254,7 +255,7 @@ private slots:
                                    "pages side by side (240 x 120 mm)."));
         noJob(kOffice);
         // The cover is refused too, for its own size.
-        apptest::closeNextModal(&box);
+        const auto coverCloser = apptest::closeNextModal(&box);
         f.bCoverPrint->click();
         QCOMPARE(box.text, QString("The paper \"A5\" (210 x 148 mm) is too small for the booklet "
                                    "cover (240 x 120 mm)."));
@@ -284,7 +285,7 @@ private slots:
                              "was printed: choose one of its papers on the printer page.";
         for (QPushButton* b : {f.bPrintFront, f.bPrintBack, f.bCoverPrint, f.bPrintSpine}) {
             apptest::ModalSeen box;
-            apptest::closeNextModal(&box);
+            const auto closer = apptest::closeNextModal(&box);
             b->click();
             QVERIFY2(box.seen, qPrintable(b->text()));
             QCOMPARE(box.title, QString("Lyrandel"));

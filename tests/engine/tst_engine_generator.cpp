@@ -55,6 +55,7 @@ private slots:
     void linePositions_data();
     void linePositions();
     void titleSummaryAndPageStyle();
+    void pageMarksOnEveryPage();
     void noPipelinePrintsOnce();
     void zeroRowsStillPrintsAPage();
     void nothingFitsRaises();
@@ -64,6 +65,8 @@ private slots:
     void noSecondRunInsideARun();
     void tooManyDrawnObjectsAreRefused_data();
     void tooManyDrawnObjectsAreRefused();
+    void longTextsAreBounded_data();
+    void longTextsAreBounded();
     void stopRunEndsItEarly_data();
     void stopRunEndsItEarly();
     void stopRunWritesOnlyWhatWasLaidOut();
@@ -335,6 +338,56 @@ void TestGenerator::titleSummaryAndPageStyle() {
     QCOMPARE(std::get<ppDrawLine>(doc.pages[1].items[1]).y1, 45000 + 2381);
 }
 
+// The sheet's marks come first on every page, as given, before the page style; the rest of
+// each page is what it is without them. They belong to no layout and count as drawn objects.
+void TestGenerator::pageMarksOnEveryPage() {
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.PageStyle = std::make_unique<TppPageStyle>();
+    r.PageStyle->add<TppShape>(QStringLiteral("Frame"))->mmWidth = 1000;
+    tracks.pipe.SetRecordCount(200); // four pages
+    const ppDocument plain = r.Generate();
+    ppDrawLine cut;
+    cut.x1 = 28500, cut.y1 = 37000, cut.x2 = 28500, cut.y2 = 43000;
+    ppDrawRect box;
+    box.box = QRect(1000, 2000, 3000, 4000);
+    r.PageMarks = {cut, box};
+    const ppDocument marked = r.Generate();
+    QCOMPARE(marked.pages.size(), plain.pages.size());
+    QCOMPARE(int(marked.pages.size()), 4);
+    for (std::size_t i = 0; i < marked.pages.size(); ++i) {
+        ppPage page = marked.pages[i];
+        QCOMPARE(int(page.items.size()), int(plain.pages[i].items.size()) + 2);
+        const auto* line = std::get_if<ppDrawLine>(&page.items[0]);
+        QVERIFY(line);
+        QCOMPARE(QList<int>({line->x1, line->y1, line->x2, line->y2}),
+                 QList<int>({28500, 37000, 28500, 43000}));
+        QCOMPARE(std::get<ppDrawRect>(page.items[1]).box, box.box);
+        page.items.erase(page.items.begin(), page.items.begin() + 2);
+        ppDocument rest;
+        rest.pages.push_back(page);
+        ppDocument same;
+        same.pages.push_back(plain.pages[i]);
+        QCOMPARE(ppArchiveText(rest), ppArchiveText(same));
+    }
+    // A template written and read again has none; the report keeps its own.
+    TppReport copy;
+    copy.RegisterPipeline(&tracks.pipe);
+    ppReadTemplate(ppTemplateText(r), QStringLiteral("Index.rtm"), copy);
+    QVERIFY(copy.PageMarks.empty());
+    QVERIFY(!ppTemplateText(r).contains("37000"));
+    // A quarter of the bound on each of the four pages: the rows tip it over.
+    r.PageMarks.assign(static_cast<std::size_t>(ppMaxDrawItems / 4), cut);
+    try {
+        r.Generate();
+        QFAIL("no error raised");
+    } catch (const EppError& e) {
+        QVERIFY2(e.text().contains("too large to lay out"), qPrintable(e.text()));
+    }
+}
+
 void TestGenerator::noPipelinePrintsOnce() {
     TppReport r;
     buildIndexLike(r, nullptr);
@@ -528,6 +581,58 @@ void TestGenerator::tooManyDrawnObjectsAreRefused() {
     if (!kSanitized)
         QVERIFY2(peakMiB() - before < 1024, qPrintable(QString::number(peakMiB() - before)));
     QVERIFY(r.LastDocument().pages.empty());
+}
+
+// The pages' bytes are bounded as well as their objects: each detail row of the index layout
+// keeps three objects (88 bytes each in the page model) and its name (2 bytes a character
+// and a 40-byte header). A million 100-character names count 504 MB, below the 768 MiB
+// (805 MB) bound; 100,000 names of 4,000 characters count 830 MB and are refused, in a
+// two-pass run by its counting pass, before anything is laid out; 3,000 characters count
+// 630 MB and pass.
+void TestGenerator::longTextsAreBounded_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("twoPass");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a million 100-character names") << 1000000 << 100 << true << false;
+    QTest::newRow("4,000 characters, two passes") << 100000 << 4000 << true << true;
+    QTest::newRow("4,000 characters, one pass") << 100000 << 4000 << false << true;
+    QTest::newRow("3,000 characters, one pass") << 100000 << 3000 << false << false;
+}
+
+void TestGenerator::longTextsAreBounded() {
+    QFETCH(int, rows);
+    QFETCH(int, length);
+    QFETCH(bool, twoPass);
+    QFETCH(bool, refused);
+    QStringList log;
+    RecordingPipeline tracks(&log);
+    const QString name(length, QLatin1Char('n')); // one text shared by every row
+    tracks.pipe.OnGetFieldAsString = [&](const QString&) { return name; };
+    TppReport r;
+    buildIndexLike(r, &tracks.pipe);
+    r.PassSetting = twoPass ? psTwoPass : psOnePass;
+    tracks.pipe.SetRecordCount(rows);
+    ppRunGuard running(r);
+    ppGenerator generator(r);
+    try {
+        generator.start();
+        // A counting pass that passes is enough: the full pass lays out what it counted.
+        while (!(twoPass && generator.inLastPass()) && generator.layOutMore(10000)) {
+        }
+        QVERIFY(!refused);
+    } catch (const EppError& e) {
+        QVERIFY(refused);
+        QCOMPARE(e.text(), QStringLiteral("The report \"Report\" is too large to lay out: its "
+                                          "pages would hold more than 768 MiB of drawn objects "
+                                          "and text. Use fewer tracks, shorter names or a "
+                                          "layout with fewer objects."));
+        if (twoPass) {
+            QVERIFY(!generator.inLastPass());
+            for (const ppPage& page : generator.document().pages)
+                QVERIFY(page.items.empty());
+        }
+    }
 }
 
 void TestGenerator::stopRunEndsItEarly_data() {

@@ -46,8 +46,8 @@ ppDrawText text(const QRect& box, const QString& s, double pt = 10) {
     ppDrawText t;
     t.box = box;
     t.text = s;
-    t.font.name = QStringLiteral("Arial");
-    t.font.size = pt;
+    t.font->name = QStringLiteral("Arial");
+    t.font->size = pt;
     return t;
 }
 } // namespace
@@ -64,6 +64,8 @@ private slots:
     void shrinkToFitNarrowsTheFont();
     void fittedLineStaysWholeAtSmallScales();
     void rectangleAndOpaqueText();
+    void longLineLooksAsDrawnWhole_data();
+    void longLineLooksAsDrawnWhole();
 };
 
 void TestPaint::solidAndDottedLines() {
@@ -219,7 +221,7 @@ void TestPaint::fittedLineStaysWholeAtSmallScales() {
     const auto inkIn = [](const QRect& b, double pxPerMm) {
         ppPage page = blankPage();
         ppDrawText t = text(b, QString(), 6);
-        t.font.bold = true;
+        t.font->bold = true;
         t.alignment = taCentered;
         t.lines = QStringList{QStringLiteral("Symphonies Nos 1-9 and the Complete Overture\u2026")};
         page.items.emplace_back(t);
@@ -259,4 +261,64 @@ void TestPaint::rectangleAndOpaqueText() {
 }
 
 QTEST_MAIN(TestPaint)
+// A line of 65,535 characters in a box that shows a few dozen is drawn only as far as the
+// box shows it, and looks as the whole line drawn into the box does: its beginning, its end
+// or its middle by the alignment, and its beginning with the ellipsis.
+void TestPaint::longLineLooksAsDrawnWhole_data() {
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("ellipsis");
+    QTest::addColumn<QString>("line");
+    const QString words = QString("Long caption, ").repeated(4681) + "the end";
+    const QString varied = QString("iWiW mmm l. ").repeated(5957) + "the end";
+    QTest::newRow("left") << int(taLeftJustified) << false << words;
+    QTest::newRow("right") << int(taRightJustified) << false << words;
+    QTest::newRow("centred") << int(taCentered) << false << words;
+    QTest::newRow("centred, letters of many widths") << int(taCentered) << false << varied;
+    QTest::newRow("right, with the ellipsis") << int(taRightJustified) << true << words;
+}
+
+void TestPaint::longLineLooksAsDrawnWhole() {
+    QFETCH(int, alignment);
+    QFETCH(bool, ellipsis);
+    QFETCH(QString, line);
+    QVERIFY(line.size() > 60000);
+    const QRect box(5000, 10000, 90000, 5000);
+    ppPage page = blankPage();
+    ppDrawText t = text(box, line, 8);
+    t.alignment = TppTextAlignment(alignment);
+    t.ellipsis = ellipsis;
+    page.items.emplace_back(t);
+    const QImage drawn = paint(page, 10);
+
+    // The whole line drawn into the box by Qt itself.
+    QImage whole(drawn.size(), QImage::Format_RGB32);
+    whole.setDotsPerMeterX(10000);
+    whole.setDotsPerMeterY(10000);
+    whole.fill(Qt::white);
+    {
+        QPainter painter(&whole);
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(8 * 10 * 25.4 / 72.0 * 72.0 / whole.logicalDpiY());
+        painter.setFont(f);
+        const QRectF r(50, 100, 900, 50);
+        const int flags = Qt::AlignTop | Qt::TextSingleLine |
+                          (alignment == taLeftJustified    ? Qt::AlignLeft
+                           : alignment == taRightJustified ? Qt::AlignRight
+                                                           : Qt::AlignHCenter);
+        const QString shown =
+            ellipsis ? QFontMetricsF(f, &whole).elidedText(line, Qt::ElideRight, r.width()) : line;
+        painter.drawText(r, flags, shown);
+    }
+    int differ = 0, inked = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const int a = qGray(drawn.pixel(x, y)), b = qGray(whole.pixel(x, y));
+            inked += b < 200 ? 1 : 0;
+            differ += std::abs(a - b) > 64 ? 1 : 0;
+        }
+    QVERIFY(inked > 1000);
+    // Where the middle is found by adding up advances, a pixel's shift at most.
+    QVERIFY2(differ <= inked / 20, qPrintable(QStringLiteral("%1 of %2").arg(differ).arg(inked)));
+}
+
 #include "tst_engine_paint.moc"

@@ -32,7 +32,7 @@ inline ppDrawText text(ppLength x, ppLength y, const QString& s, double pt = 10)
     ppDrawText t;
     t.box = QRect(x, y, mm(80), mm(pt * 0.6)); // room for the descenders
     t.text = s;
-    t.font.size = pt;
+    t.font->size = pt;
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "DeviceFixtures.h"
 #include "engine/devices/ppDevices.h"
 #include "engine/devices/ppPreviewWindow.h"
+#include "TestDeadline.h"
 
 #include <QApplication>
 #include <QDir>
@@ -172,13 +173,13 @@ private slots:
                 return;
             if (throwAtRow >= 0) {
                 // The fault closes the window by itself.
-                closedItself = QTest::qWaitFor([&] { return !p->isVisible(); }, 10000);
+                closedItself = QTest::qWaitFor([&] { return !p->isVisible(); }, testWaitMs());
                 p->reject();
                 return;
             }
-            QVERIFY(QTest::qWaitFor([&] { return p->paintCount() > 0; }, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return p->paintCount() > 0; }, testWaitMs()));
             // The count settles once the run is laid out to its end.
-            QVERIFY(QTest::qWaitFor([&] { return p->isLaidOut(); }, 20000));
+            QVERIFY(QTest::qWaitFor([&] { return p->isLaidOut(); }, testWaitMs()));
             QCOMPARE(int(r.LastDocument().pages.size()), finalPages);
             countWhenDone = p->pageCount();
             firstText = p->findChild<QLabel*>(QStringLiteral("pageLabel"))->text();
@@ -247,7 +248,8 @@ private slots:
         bool previewSeen = false, laidOutAtSave = true, dialogClosedItself = false;
         ModalWatcher watcher([&](QWidget* w) {
             if (auto* fd = qobject_cast<QFileDialog*>(w)) {
-                dialogClosedItself = QTest::qWaitFor([&] { return !fd->isVisible(); }, 10000);
+                dialogClosedItself =
+                    QTest::qWaitFor([&] { return !fd->isVisible(); }, testWaitMs());
                 if (fd->isVisible()) {
                     // As a user would who still sees it: a name, then Save.
                     fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
@@ -255,7 +257,7 @@ private slots:
                 }
             } else if (auto* p = asPreview(w); p && !previewSeen) {
                 previewSeen = true;
-                QVERIFY(QTest::qWaitFor([&] { return p->paintCount() > 0; }, 5000));
+                QVERIFY(QTest::qWaitFor([&] { return p->paintCount() > 0; }, testWaitMs()));
                 laidOutAtSave = p->isLaidOut();
                 auto* save = p->findChild<QPushButton*>(QStringLiteral("saveButton"));
                 QTimer::singleShot(0, save, &QPushButton::click);
@@ -289,10 +291,10 @@ private slots:
                 return;
             }
             connect(p, &ppPreviewWindow::pagePainted, p, [&](int page) { painted << page; });
-            if (QTest::qWaitFor([&] { return p->paintCount() > 0; }, 5000))
+            if (QTest::qWaitFor([&] { return p->paintCount() > 0; }, testWaitMs()))
                 paintsAtOpen = p->paintCount();
             QTest::keyClick(p, Qt::Key_End);
-            if (QTest::qWaitFor([&] { return painted.contains(1000); }, 5000))
+            if (QTest::qWaitFor([&] { return painted.contains(1000); }, testWaitMs()))
                 paintsAtEnd = p->paintCount();
             pageAtEnd = p->currentPage();
             p->reject();
@@ -314,7 +316,7 @@ private slots:
         ppPreviewWindow window(doc, target, nullptr);
         window.resize(900, 700);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testWaitMs()));
         auto* area = window.findChild<QScrollArea*>(QStringLiteral("pageArea"));
         QVERIFY(area);
         const QSize view = area->maximumViewportSize();
@@ -335,7 +337,8 @@ private slots:
 
         // What a user sees: white paper with dark text on it.
         window.findChild<QPushButton*>(QStringLiteral("wholePageButton"))->click();
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(); // the scroll area's layout after the resize
+        QCoreApplication::processEvents();
         const QImage shot = area->viewport()->grab().toImage();
         if (qEnvironmentVariableIsSet("LYRANDEL_SHOTS"))
             window.grab().save(qEnvironmentVariable("LYRANDEL_SHOTS") +
@@ -360,7 +363,7 @@ private slots:
         const ppPrintTarget target = targetFor(kA4Portrait);
         ppPreviewWindow window(doc, target, nullptr);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testWaitMs()));
         auto* whole = window.findChild<QPushButton*>(QStringLiteral("wholePageButton"));
         auto* width = window.findChild<QPushButton*>(QStringLiteral("pageWidthButton"));
         auto* actual = window.findChild<QPushButton*>(QStringLiteral("actualSizeButton"));
@@ -368,7 +371,7 @@ private slots:
         QVERIFY(whole && width && actual && print);
 
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, testWaitMs()));
         QStringList stops;
         whole->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 3; ++i) {

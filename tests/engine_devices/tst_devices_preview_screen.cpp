@@ -5,6 +5,7 @@
 #include "DeviceFixtures.h"
 #include "engine/devices/ppDevices.h"
 #include "engine/devices/ppPreviewWindow.h"
+#include "TestDeadline.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -48,7 +49,7 @@ private slots:
         const ppPrintTarget target = targetFor(kA4Landscape);
         ppPreviewWindow window(doc, target, nullptr);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testWaitMs()));
         const QRect frame = window.frameGeometry();
         QVERIFY2(screen->availableGeometry().contains(frame),
                  qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -89,7 +90,7 @@ private slots:
         const ppPrintTarget target = targetFor(kA4Landscape);
         ppPreviewWindow window(doc, target, nullptr);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testWaitMs()));
         window.activateWindow();
         const double whole = window.pixelsPerMm();
         QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);

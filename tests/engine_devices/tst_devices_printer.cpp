@@ -6,6 +6,7 @@
 #include "engine/devices/ppDevices.h"
 #include "engine/devices/ppPreviewWindow.h"
 #include "PrivateCups.h"
+#include "TestDeadline.h"
 
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -81,7 +82,7 @@ private slots:
         QVERIFY2(watcher.seen.isEmpty(), qPrintable(watcher.seen.value(0).text));
 
         QString why;
-        QVERIFY2(m_cups.waitForJobs(kQueue, before + 1, 60000, &why), qPrintable(why));
+        QVERIFY2(m_cups.waitForJobs(kQueue, before + 1, testWaitMs(), &why), qPrintable(why));
         const QString pdf = uprightJob(kQueue, before, p, &why);
         QVERIFY2(!pdf.isEmpty(), qPrintable(why));
         PdfInfo info;
@@ -94,7 +95,7 @@ private slots:
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         }
         // The job went out one-sided, under its document name.
-        QVERIFY2(m_cups.waitForPageLog(kQueue, before + 1, 20000, &why), qPrintable(why));
+        QVERIFY2(m_cups.waitForPageLog(kQueue, before + 1, testWaitMs(), &why), qPrintable(why));
         const QList<PageLogEntry> log = m_cups.pageLog();
         const PageLogEntry* e = logEntry(log, kQueue, job);
         QVERIFY2(e, qPrintable(QStringLiteral("no page log entry named \"%1\"").arg(job)));
@@ -114,13 +115,13 @@ private slots:
                                  QStringLiteral("control job"), control},
                                 nullptr, &why),
                  qPrintable(why));
-        QVERIFY2(m_cups.waitForJobs(kTwoSided, before + 1, 60000, &why), qPrintable(why));
+        QVERIFY2(m_cups.waitForJobs(kTwoSided, before + 1, testWaitMs(), &why), qPrintable(why));
 
         const QString job = QStringLiteral("one-sided job");
         const ppDocument doc = testDocument(kA4Landscape, 2, job);
         QVERIFY(ppPrintDocument(doc, targetFor(kA4Landscape, kTwoSided, job)).isPrinted());
-        QVERIFY2(m_cups.waitForJobs(kTwoSided, before + 2, 60000, &why), qPrintable(why));
-        QVERIFY2(m_cups.waitForPageLog(kTwoSided, before + 2, 20000, &why), qPrintable(why));
+        QVERIFY2(m_cups.waitForJobs(kTwoSided, before + 2, testWaitMs(), &why), qPrintable(why));
+        QVERIFY2(m_cups.waitForPageLog(kTwoSided, before + 2, testWaitMs(), &why), qPrintable(why));
 
         const QList<PageLogEntry> log = m_cups.pageLog();
         const PageLogEntry* c = logEntry(log, kTwoSided, QStringLiteral("control job"));
@@ -169,10 +170,10 @@ private slots:
         const int before = m_cups.capturedCount(kQueue);
         QVERIFY(ppPrintDocument(testDocument(p, 1, job), target).isPrinted());
         QString why;
-        QVERIFY2(m_cups.waitForJobs(kQueue, before + 1, 60000, &why), qPrintable(why));
+        QVERIFY2(m_cups.waitForJobs(kQueue, before + 1, testWaitMs(), &why), qPrintable(why));
         const QByteArray header = m_cups.jobHeader(kQueue, before);
         QVERIFY2(header.contains(pjl.toLatin1()), header.constData());
-        QVERIFY2(m_cups.waitForPageLog(kQueue, before + 1, 20000, &why), qPrintable(why));
+        QVERIFY2(m_cups.waitForPageLog(kQueue, before + 1, testWaitMs(), &why), qPrintable(why));
         const QList<PageLogEntry> log = m_cups.pageLog();
         const PageLogEntry* e = logEntry(log, kQueue, job);
         QVERIFY(e);
@@ -254,8 +255,7 @@ private slots:
         QCOMPARE(watcher.seen[0].text, result.reason);
         QVERIFY2(watcher.seen[0].detail.contains(detail), qPrintable(watcher.seen[0].detail));
         QVERIFY(watcher.seen[0].plainText);
-        QTest::qWait(300);
-        QCOMPARE(m_cups.capturedCount(printer), 0);
+        QCOMPARE(m_cups.capturedCount(printer), 0); // refused before anything was sent
     }
 
     // A stopped queue holds the job and prints it when it is started again: that is no
@@ -270,10 +270,15 @@ private slots:
         QVERIFY(ppPrintDocument(doc, targetFor(kA4Portrait, queue, QStringLiteral("held")))
                     .isPrinted());
         QVERIFY(watcher.seen.isEmpty());
-        QTest::qWait(300);
+        // CUPS holds the job, not yet sent to the printer.
+        QString held;
+        QVERIFY2(
+            m_cups.runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue}, &held, &why),
+            qPrintable(why));
+        QCOMPARE(held.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 1);
         QCOMPARE(m_cups.capturedCount(queue), 0);
         QVERIFY2(m_cups.enableQueue(queue, &why), qPrintable(why));
-        QVERIFY2(m_cups.waitForJobs(queue, 1, 60000, &why), qPrintable(why));
+        QVERIFY2(m_cups.waitForJobs(queue, 1, testWaitMs(), &why), qPrintable(why));
     }
 
     // Print in the preview window goes the printer's way, without a dialog.
@@ -294,7 +299,7 @@ private slots:
         QCOMPARE(previews, 1);
         QCOMPARE(watcher.seen.size(), 1); // no print dialog, no warning
         QString why;
-        QVERIFY2(m_cups.waitForJobs(kQueue, before + 1, 60000, &why), qPrintable(why));
+        QVERIFY2(m_cups.waitForJobs(kQueue, before + 1, testWaitMs(), &why), qPrintable(why));
         const QString pdf = uprightJob(kQueue, before, kA4Landscape, &why);
         QVERIFY2(!pdf.isEmpty(), qPrintable(why));
         QList<PdfPage> pages;

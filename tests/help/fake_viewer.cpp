@@ -5,8 +5,9 @@
 // In the folder named by LYRANDEL_FAKE_VIEWER_DIR it writes <pid>.args: NUL-terminated
 // records of its working folder, its executable (/proc/self/exe), then argv[0], argv[1], ...
 // and, before it, <pid>.env: its environment, one NUL-terminated entry each.
-// On SIGTERM it writes <pid>.ended and exits 0. It gives up after 60 seconds (writing
-// <pid>.timeout) so that a failed test never leaves it behind.
+// On SIGTERM it writes <pid>.ended and exits 0. It gives up once the ctest timeout of the
+// test that started it has passed (LYRANDEL_TEST_TIMEOUT seconds, 60 when that is not set),
+// writing <pid>.timeout, so that a failed test never leaves it behind.
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -67,8 +68,21 @@ int main(int argc, char** argv) {
         std::rename((base + ".tmp").c_str(), (base + ".args").c_str()) != 0)
         return 2;
 
-    timespec limit{60, 0};
+    const char* testTimeout = std::getenv("LYRANDEL_TEST_TIMEOUT");
+    long seconds = testTimeout ? std::strtol(testTimeout, nullptr, 10) : 0;
+    if (seconds <= 0)
+        seconds = 60;
+    timespec end{};
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    end.tv_sec += seconds;
     for (;;) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        long long left = (end.tv_sec - now.tv_sec) * 1000000000LL + (end.tv_nsec - now.tv_nsec);
+        if (left < 0)
+            left = 0;
+        const timespec limit{static_cast<time_t>(left / 1000000000LL),
+                             static_cast<long>(left % 1000000000LL)};
         const int sig = sigtimedwait(&term, nullptr, &limit);
         if (sig == SIGTERM) {
             WriteFile(base + ".ended", "SIGTERM\n");
@@ -76,7 +90,7 @@ int main(int argc, char** argv) {
         }
         if (sig < 0 && errno == EINTR)
             continue;
-        WriteFile(base + ".timeout", "no SIGTERM within 60 seconds\n");
+        WriteFile(base + ".timeout", "no SIGTERM within " + std::to_string(seconds) + " seconds\n");
         return 3;
     }
 }

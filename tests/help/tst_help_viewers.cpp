@@ -6,6 +6,7 @@
 // with xchm registered as the desktop's viewer for help files, and its closing.
 #include "app/TForm1.h"
 #include "help/hh.h"
+#include "ScopedProcess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,16 +77,6 @@ QString MissingTools() {
 // A virtual X display of its own, for as long as the object lives.
 class VirtualDisplay {
 public:
-    ~VirtualDisplay() {
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(5000)) {
-                m_server.kill();
-                m_server.waitForFinished(5000);
-            }
-        }
-    }
-
     // Starts Xvfb on a free display number, which it reports on its standard output.
     bool start(QString& error) {
         m_server.setProgram(QStandardPaths::findExecutable(QStringLiteral("Xvfb")));
@@ -95,14 +86,12 @@ public:
                                QStringLiteral("tcp")});
         m_server.setProcessChannelMode(QProcess::SeparateChannels);
         m_server.start();
-        if (!m_server.waitForStarted(10000)) {
+        if (!m_server.waitForStarted(testWaitMs())) {
             error = QStringLiteral("Xvfb does not start: ") + m_server.errorString();
             return false;
         }
         QByteArray out;
-        QElapsedTimer clock;
-        clock.start();
-        while (!out.contains('\n') && clock.elapsed() < 20000) {
+        while (!out.contains('\n') && !testDeadline().hasExpired()) {
             if (!m_server.waitForReadyRead(1000) && m_server.state() == QProcess::NotRunning)
                 break;
             out += m_server.readAllStandardOutput();
@@ -122,22 +111,23 @@ public:
 
     // Takes the whole screen into a PNG file and reads its text; empty when either fails.
     QString readScreen(const QString& png) const {
-        QProcess import;
+        ScopedProcess import;
         import.start(QStandardPaths::findExecutable(QStringLiteral("import")),
                      {QStringLiteral("-display"), m_name, QStringLiteral("-window"),
                       QStringLiteral("root"), png});
-        if (!import.waitForFinished(20000) || import.exitCode() != 0)
+        if (!import.finish() || import.exitCode() != 0)
             return {};
-        QProcess ocr;
+        ScopedProcess ocr;
+        ocr.setProcessEnvironment(ocrEnvironment());
         ocr.start(QStandardPaths::findExecutable(QStringLiteral("tesseract")),
                   {png, QStringLiteral("stdout")});
-        if (!ocr.waitForFinished(60000) || ocr.exitCode() != 0)
+        if (!ocr.finish() || ocr.exitCode() != 0)
             return {};
         return QString::fromUtf8(ocr.readAllStandardOutput());
     }
 
 private:
-    QProcess m_server;
+    ScopedProcess m_server;
     QString m_name;
 };
 
@@ -159,18 +149,15 @@ FirstPage ReadFirstPage() {
 }
 
 // Reads the screen until the first page's opening words show (formatted or not) or the
-// time is up; keeps the last picture in `png` for a person to look at.
+// test's time is up; keeps the last picture in `png` for a person to look at.
 QString WaitForFirstPage(const VirtualDisplay& display, const FirstPage& page, const QString& png) {
     QString text;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 45000) {
-        QTest::qWait(1500);
+    for (;;) {
         text = display.readScreen(png);
-        if (Simplified(text).contains(page.opening))
-            break;
+        if (Simplified(text).contains(page.opening) || testDeadline().hasExpired())
+            return text;
+        QTest::qWait(200); // between two looks
     }
-    return text;
 }
 
 // The process ids of this process's children whose program is `name`.
@@ -299,7 +286,7 @@ private slots:
         VirtualDisplay display;
         QString error;
         QVERIFY2(display.start(error), qPrintable(error));
-        QProcess process;
+        ScopedProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display.name());
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -307,17 +294,13 @@ private slots:
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.setStandardOutputFile(QProcess::nullDevice());
         process.start(program, {BuiltHelpFile()});
-        QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
+        QVERIFY2(process.waitForStarted(testWaitMs()), qPrintable(process.errorString()));
 
         const FirstPage page = ReadFirstPage();
         const QString png = picturePath(viewer);
         const QString text = WaitForFirstPage(display, page, png);
         const bool stillRunning = process.state() == QProcess::Running;
-        process.terminate();
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished(10000);
-        }
+        process.stop();
         QVERIFY2(stillRunning, qPrintable(viewer + QStringLiteral(" ended by itself")));
         const QString fault = FirstPageFault(text, page, png);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -377,7 +360,7 @@ private slots:
 
             QList<qint64> viewers;
             QTRY_VERIFY_WITH_TIMEOUT(!(viewers = ChildrenNamed(QStringLiteral("xchm"))).isEmpty(),
-                                     20000);
+                                     testWaitMs());
             QCOMPARE(viewers.size(), 1);
             const qint64 pid = viewers.first();
             QCOMPARE(CommandLine(pid), QStringList({program, helpFile}));
@@ -390,7 +373,7 @@ private slots:
             form.bClose->click();
             QVERIFY(!form.isVisible());
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
-            QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, testWaitMs());
             QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
         }
         closer.stop();

@@ -5,6 +5,7 @@
 #include "help/hh.h"
 #include "HelpTestEnv.h"
 #include "ModalWatch.h"
+#include "ScopedProcess.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,7 +47,7 @@ private slots:
 
     void cleanup() {
         HelpCloseAll();
-        QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, testWaitMs());
         UnloadHelpViewer();
         m_env.restore();
     }
@@ -117,7 +118,7 @@ private slots:
             // Two presses, two viewers, each given the full path as one argument; no box.
             QCOMPARE(pressHelp(form).seen, false);
             QCOMPARE(pressHelp(form).seen, false);
-            QTRY_COMPARE_WITH_TIMEOUT(m_env.recordedPids().size(), 2, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_env.recordedPids().size(), 2, testWaitMs());
             const QList<qint64> pids = m_env.recordedPids();
             for (const qint64 pid : pids)
                 QCOMPARE(m_env.readRecord(pid).argv,
@@ -127,8 +128,8 @@ private slots:
             // Closing the window ends them, without waiting for them.
             form.close();
             for (const qint64 pid : pids)
-                QTRY_VERIFY_WITH_TIMEOUT(m_env.ended(pid), 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(m_env.ended(pid), testWaitMs());
+            QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, testWaitMs());
             UnloadHelpViewer();
         }
     }
@@ -144,7 +145,7 @@ private slots:
         form.show();
         QCOMPARE(pressHelp(form).seen, false);
         // The parent reads the record; the viewer ends when the window closes.
-        QTRY_COMPARE_WITH_TIMEOUT(m_env.recordedPids().size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_env.recordedPids().size(), 1, testWaitMs());
         const QList<qint64> pids = m_env.recordedPids();
         QFile out(qEnvironmentVariable("LYRANDEL_HELP_CHILD_OUT"));
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -152,7 +153,7 @@ private slots:
         out.write(lines.join(QLatin1Char('\n')).toUtf8());
         out.close();
         form.close();
-        QTRY_VERIFY_WITH_TIMEOUT(m_env.ended(pids.first()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_env.ended(pids.first()), testWaitMs());
         UnloadHelpViewer();
     }
 
@@ -162,7 +163,7 @@ private slots:
         const QString copy = folder + QStringLiteral("/lyrandel test");
         QVERIFY(CopyExecutable(QCoreApplication::applicationFilePath(), copy));
         const QString out = m_env.root() + QStringLiteral("/child.txt");
-        QProcess child;
+        ScopedProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LYRANDEL_HELP_CHILD"), QStringLiteral("1"));
         env.insert(QStringLiteral("LYRANDEL_HELP_CHILD_OUT"), out);
@@ -171,7 +172,7 @@ private slots:
         child.setWorkingDirectory(m_env.root());
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(copy, {QStringLiteral("childPressesHelp")});
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.finish());
         QVERIFY2(child.exitCode() == 0, child.readAll().constData());
         QFile f(out);
         QVERIFY(f.open(QIODevice::ReadOnly));

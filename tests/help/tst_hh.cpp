@@ -3,6 +3,7 @@
 // starting and closing a viewer, with a fake viewer registered in temporary XDG folders.
 #include "help/hh.h"
 #include "HelpTestEnv.h"
+#include "TestDeadline.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,7 @@ private:
 
     // Waits for the record of the viewer with this process id.
     Record waitForRecord(qint64 pid) {
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(m_env.hasRecord(pid), 20000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(m_env.hasRecord(pid), testWaitMs()); }();
         return m_env.readRecord(pid);
     }
     bool ended(qint64 pid) const { return m_env.ended(pid); }
@@ -76,7 +77,7 @@ private slots:
 
     void cleanup() {
         HelpCloseAll();
-        QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, testWaitMs());
         UnloadHelpViewer();
         m_env.restore();
     }
@@ -440,12 +441,91 @@ private slots:
         QCOMPARE(located(), m_viewerA);
     }
 
+    // Hostile lists cost the start a bounded number of look-ups: an id longer than a file
+    // name (255 bytes) is skipped, even where its "prefix-" parts would lead to a file; one
+    // group of a list gives at most 256 ids, the rest of it is not read; and the viewer a
+    // list names within those bounds is still found. Each list is 1 MiB at most, as read.
+    void locateInHostileLists_data() {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QString>("expected"); // "A" or "B"
+        QTest::newRow("id of 20,000 dashes, then the viewer") << "dashes"
+                                                              << "A";
+        QTest::newRow("id of 255 bytes through a sub-folder") << "id255"
+                                                              << "A";
+        QTest::newRow("id of 256 bytes through a sub-folder") << "id256"
+                                                              << "B";
+        QTest::newRow("id of 133 characters, 256 bytes") << "id256Bytes"
+                                                         << "B";
+        QTest::newRow("1 MiB of ids, the viewer 256th") << "idsWithinCap"
+                                                        << "A";
+        QTest::newRow("1 MiB of ids, the viewer 257th") << "idsPastCap"
+                                                        << "B";
+        QTest::newRow("1 MiB of removed ids, the viewer 256th") << "removedWithinCap"
+                                                                << "B";
+        QTest::newRow("1 MiB of removed ids, the viewer 257th") << "removedPastCap"
+                                                                << "A";
+    }
+    void locateInHostileLists() {
+        QFETCH(QString, scenario);
+        QFETCH(QString, expected);
+        const QString apps = dataHome() + QStringLiteral("/applications");
+        const QString sysApps = dataDir() + QStringLiteral("/applications");
+        const QString userList = configHome() + QStringLiteral("/mimeapps.list");
+        const QString type = QStringLiteral("application/vnd.ms-htmlhelp");
+        writeDesktop(apps, "a.desktop", DesktopEntry(ExecQuoted(m_viewerA) + " %f"));
+        writeDesktop(apps, "b.desktop", DesktopEntry(ExecQuoted(m_viewerB) + " %f"));
+        // `count` ids of no installed application, then `id`, then more of them up to a
+        // list of just under 1 MiB.
+        const auto longList = [&](const QString& group, int count, const QString& id) {
+            const QString head = "[" + group + "]\n" + type + "=";
+            QString ids;
+            for (int i = 0; i < count; ++i)
+                ids += QStringLiteral("gone-%1.desktop;").arg(i);
+            ids += id + ";";
+            for (int i = count; head.size() + ids.size() + 40 < 1024 * 1024; ++i)
+                ids += QStringLiteral("gone-%1.desktop;").arg(i);
+            QVERIFY(WriteText(userList, head + ids + "\n"));
+            QVERIFY(QFileInfo(userList).size() <= 1024 * 1024);
+        };
+        // A default whose id is a sub-folder's name of `folderName`, then "-a.desktop":
+        // the file is there, and the next default is b.desktop.
+        const auto throughFolder = [&](const QString& folderName) {
+            writeDesktop(apps, folderName + "/a.desktop",
+                         DesktopEntry(ExecQuoted(m_viewerA) + " %f"));
+            QVERIFY(QFile::remove(apps + "/a.desktop"));
+            writeDefault(userList, type, folderName + "-a.desktop;b.desktop;");
+        };
+        if (scenario == "dashes") {
+            writeDefault(userList, type,
+                         "x" + QString(20000, QLatin1Char('-')) + ".desktop;a.desktop;");
+        } else if (scenario == "id255") {
+            throughFolder(QString(245, QLatin1Char('v'))); // 245 + 10 bytes
+        } else if (scenario == "id256") {
+            throughFolder(QString(246, QLatin1Char('v')));
+        } else if (scenario == "id256Bytes") {
+            throughFolder(QString(123, QChar(0xe9))); // é, two bytes each: 246 + 10 bytes
+        } else if (scenario == "idsWithinCap" || scenario == "idsPastCap") {
+            longList("Default Applications", scenario == "idsWithinCap" ? 255 : 256, "a.desktop");
+            writeDefault(sysApps + "/mimeapps.list", type, "b.desktop;");
+        } else if (scenario == "removedWithinCap" || scenario == "removedPastCap") {
+            longList("Removed Associations", scenario == "removedWithinCap" ? 255 : 256,
+                     "a.desktop");
+            writeDefault(sysApps + "/mimeapps.list", type, "a.desktop;b.desktop;");
+        }
+        QCOMPARE(located(), expected == "A" ? m_viewerA : m_viewerB);
+    }
+
     // Lyrandel's own settings (the display scale it turns off) stay out of the viewer's
-    // environment: the viewer gets the environment Lyrandel was started with.
+    // environment: the viewer gets the environment Lyrandel was started with, but for the
+    // desktop's start notice of Lyrandel itself.
     void viewerGetsTheStartEnvironment() {
         registerViewerA();
         qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+        qputenv("DESKTOP_STARTUP_ID", "lyrandel-1-host_TIME1234");
+        qputenv("XDG_ACTIVATION_TOKEN", "lyrandel-token");
         KeepStartEnvironment();
+        qunsetenv("DESKTOP_STARTUP_ID");
+        qunsetenv("XDG_ACTIVATION_TOKEN");
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
         LoadHelpViewer();
         const qint64 pid = HelpDisplayTopic(QStringLiteral("/opt/lyrandel/lyrandel.chm"));
@@ -458,7 +538,10 @@ private slots:
         QVERIFY(entries.contains(QByteArray("LYRANDEL_FAKE_VIEWER_DIR=") +
                                  QFile::encodeName(records())));
         for (const QByteArray& entry : entries)
-            QVERIFY2(!entry.startsWith("QT_ENABLE_HIGHDPI_SCALING="), entry.constData());
+            QVERIFY2(!entry.startsWith("QT_ENABLE_HIGHDPI_SCALING=") &&
+                         !entry.startsWith("DESKTOP_STARTUP_ID=") &&
+                         !entry.startsWith("XDG_ACTIVATION_TOKEN="),
+                     entry.constData());
     }
 
     void displayStartsTheViewerWithTheFullPath_data() {
@@ -496,8 +579,8 @@ private slots:
 
         HelpCloseAll();
         QCOMPARE(hh::Calls().closeAll, before.closeAll + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(ended(pid), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(ended(pid), testWaitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, testWaitMs());
     }
 
     void programFoundOnPathStartsWithItsFullPath() {
@@ -526,8 +609,8 @@ private slots:
         QCOMPARE(hh::RunningViewerCount(), 2);
 
         HelpCloseAll();
-        QTRY_VERIFY_WITH_TIMEOUT(ended(first) && ended(second), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(ended(first) && ended(second), testWaitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, testWaitMs());
     }
 
     void closeAllSkipsViewersThatHaveEnded() {
@@ -541,7 +624,7 @@ private slots:
         LoadHelpViewer();
         QCOMPARE(HelpViewerModule.Program, quick);
         HelpDisplayTopic("/opt/lyrandel/lyrandel.chm");
-        QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, testWaitMs());
         HelpCloseAll(); // nothing left to signal
         QCOMPARE(hh::RunningViewerCount(), 0);
     }

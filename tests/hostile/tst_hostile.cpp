@@ -507,12 +507,12 @@ Bytes ScanReport(const Bytes& root, const Hook& hook) {
 }
 
 // Runs ScanFolderTree on the tree in a child process. Throws when the child crashes, fails
-// or has not ended after two minutes (then it is killed).
+// or has not ended by the test's deadline (then it is killed).
 ChildScan ScanInChild(const Bytes& root, const Hook& hook) {
-    constexpr int kLimitMs = 120000;
-    const ChildRun run = RunInChildWithLimit([&] { return ScanReport(root, hook); }, kLimitMs);
+    const int limitMs = testWaitMs(); // the test's time
+    const ChildRun run = RunInChildWithLimit([&] { return ScanReport(root, hook); }, limitMs);
     if (!run.ok()) {
-        throw std::runtime_error("the scan failed: " + run.describe(kLimitMs));
+        throw std::runtime_error("the scan failed: " + run.describe(limitMs));
     }
     const Bytes& message = run.output;
     ChildScan result;

@@ -147,8 +147,15 @@ private slots:
                                    << "libc6";
         QTest::newRow("fonts") << "Depends"
                                << "fonts-liberation2";
+        QTest::newRow("emoji font") << "Depends"
+                                    << "fonts-symbola";
         QTest::newRow("help viewer") << "Recommends"
                                      << "xchm";
+        // Names in Japanese, Chinese and Korean are drawn in these, and fitted to them.
+        QTest::newRow("CJK fonts") << "Recommends"
+                                   << "fonts-noto-cjk";
+        QTest::newRow("Qt's translations") << "Recommends"
+                                           << "qt6-translations-l10n";
     }
     void control() {
         QFETCH(QString, field);
@@ -184,6 +191,13 @@ private slots:
                                   << false;
         QTest::newRow("manual page") << "usr/share/man/man1/lyrandel.1.gz" << false;
         QTest::newRow("copyright") << "usr/share/doc/lyrandel/copyright" << false;
+        QTest::newRow("readme") << "usr/share/doc/lyrandel/README.md.gz" << false;
+        QTest::newRow("news") << "usr/share/doc/lyrandel/NEWS.gz" << false;
+        for (const char* language : {"de", "fr", "es", "it", "pt_BR", "ja", "zh_CN"})
+            QTest::newRow(language)
+                << QStringLiteral("usr/lib/lyrandel/translations/lyrandel_%1.qm")
+                       .arg(QString::fromLatin1(language))
+                << false;
     }
     void installedFiles() {
         QFETCH(QString, path);

@@ -92,7 +92,7 @@ private slots:
         QStringList printed;
         for (const ppDrawItem& item : doc.pages[0].items)
             if (const auto* t = std::get_if<ppDrawText>(&item); t && served.contains(t->text)) {
-                QCOMPARE(t->font.size, size);
+                QCOMPARE(t->font->size, size);
                 QVERIFY2(t->box.right() <= backRight - 2000, qPrintable(t->text));
                 QCOMPARE(t->lines.size(), 1);
                 QCOMPARE(t->lines[0], t->text); // fits as served

@@ -4,6 +4,7 @@
 #include "engine/ppReport.h"
 #include "report/DataSources.h"
 #include "report/TemplateFiles.h"
+#include "ScopedProcess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -64,12 +65,12 @@ private slots:
         // QProcess takes the program as text; a link with a plain name reaches the copy.
         const QString link = dir.filePath(QStringLiteral("run-copy"));
         QCOMPARE(::symlink(exe.constData(), QFile::encodeName(link).constData()), 0);
-        QProcess child;
+        ScopedProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
         child.setProcessEnvironment(env);
         child.start(link, {});
-        QVERIFY(child.waitForFinished(30000));
+        QVERIFY(child.finish());
         const QString said = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
                  qPrintable(said + QString::fromLocal8Bit(child.readAllStandardError())));

@@ -4,7 +4,9 @@
 #include "ChildRun.h"
 #include "scan/enumerate.h"
 #include "scan/general.h"
+#include "scan/pathutil.h"
 #include "scanfixture.h"
+#include "TestDeadline.h"
 
 #include <algorithm>
 #include <climits>
@@ -43,6 +45,41 @@ QByteArrayList Relative(const LineList& folders, const std::string& root) {
     return out;
 }
 
+// The search with its lists held compactly gives the lines of the plain one, in order, for
+// every option; QVERIFY-style text of the first difference, empty when there is none.
+QByteArray CompactDiffers(const std::string& pattern) {
+    for (const unsigned options : {0U, 1U, 2U, 3U}) {
+        const auto flags = FileSearchOptions::fromInt(options);
+        LineList output;
+        LineList folders;
+        FindFiles(pattern, faAnyFile, output, flags, folders);
+        LineList lineOutput;
+        FolderList compactFolders;
+        FindFiles(pattern, faAnyFile, lineOutput, flags, compactFolders);
+        PackedLines packedOutput;
+        FolderList packedFolders;
+        FindFiles(pattern, faAnyFile, packedOutput, flags, packedFolders);
+        LineList packed;
+        for (std::size_t i = 0; i < packedOutput.size(); ++i) {
+            packed.emplace_back(packedOutput[i]);
+        }
+        const QByteArray with = " with options " + QByteArray::number(options);
+        if (lineOutput != output || packed != output) {
+            return "the matches differ" + with;
+        }
+        if (compactFolders.ToLines() != folders || packedFolders.ToLines() != folders) {
+            return "the folders differ" + with;
+        }
+        for (std::size_t k = 0; k < folders.size(); ++k) {
+            if (compactFolders.Matched(k) != (folders[k] != kNoMatchMarker) ||
+                (folders[k] != kNoMatchMarker && compactFolders.Path(k) != folders[k])) {
+                return "folder entry " + QByteArray::number(qulonglong(k)) + " differs" + with;
+            }
+        }
+    }
+    return {};
+}
+
 // Lists travel from a child process as length-prefixed records.
 void Put(std::string& out, const LineList& list) {
     out += std::to_string(list.size()) + '\n';
@@ -78,9 +115,9 @@ bool Take(std::string_view& in, LineList& list) {
 // Runs `work` in a child process and returns what it wrote. The child's text begins with
 // "OK\n", or with "SKIP " or "FAIL " and a reason.
 std::string RunInChild(const std::function<std::string()>& work) {
-    constexpr int kLimitMs = 60000;
-    const ChildRun run = RunInChildWithLimit(work, kLimitMs);
-    return run.ok() ? run.output : "FAIL " + run.describe(kLimitMs);
+    const int limitMs = testWaitMs(); // the test's time
+    const ChildRun run = RunInChildWithLimit(work, limitMs);
+    return run.ok() ? run.output : "FAIL " + run.describe(limitMs);
 }
 
 std::string Repeat(char c, int n) {
@@ -407,6 +444,8 @@ private slots:
             QVERIFY(line.size() <= kMaxFolderLineBytes);
             QVERIFY(!line.starts_with('/') && !line.ends_with('/'));
         }
+        const std::string folder = AddTrailingSeparator(tree.path(start));
+        QCOMPARE(CompactDiffers(folder + mask.toStdString()), QByteArray());
     }
 
     // The empty mask matches no file, yet the walk still opens every folder below the
@@ -442,6 +481,7 @@ private slots:
                           FileSearchOption::IncludeSubfolders, folders);
         search.CollectSubfolders();
         QCOMPARE(Relative(folders, tree.root()), QByteArrayList({"R/", "R/A/", "R/C/", "R/A/B/"}));
+        QCOMPARE(CompactDiffers(tree.root() + "/*"), QByteArray());
     }
 
     void wideLevelKeepsWalkOrder() {
@@ -487,6 +527,8 @@ private slots:
         }
         QCOMPARE(Lines(output), files);
         QCOMPARE(Relative(folders, tree.root()), visited);
+        QCOMPARE(CompactDiffers(tree.root() + "/*.mp3"), QByteArray());
+        QCOMPARE(CompactDiffers(tree.root() + "/*"), QByteArray());
     }
 
     void systemFoldersNotEntered_data() {

@@ -5,16 +5,26 @@
 #include "scan/general.h"
 #include "scanfixture.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/ResponsiveWait.h"
 #include "widgets/TDirectoryListBox.h"
+#include "widgets/TEffectsPanel.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWindow>
 #include <stdexcept>
 
 namespace {
@@ -30,6 +40,48 @@ QStringList Items(const QListWidget* box) {
 QString Text(const std::string& bytes) {
     return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
+
+// Calls `onPaint` on each paint event a widget receives.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    std::function<void()> onPaint;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && onPaint)
+            onPaint();
+        return false;
+    }
+};
+
+// Lets a search wait in its hook until the window's thread says it may go on.
+class Gate {
+public:
+    void open() {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_open = true;
+        }
+        m_changed.notify_all();
+    }
+    // True once open, false when the deadline passed first.
+    bool waitOpen(QDeadlineTimer deadline) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_open) {
+            if (deadline.hasExpired())
+                return false;
+            m_changed.wait_for(
+                lock, std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
+        }
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = false;
+};
 
 } // namespace
 
@@ -165,7 +217,7 @@ private slots:
                 throw std::runtime_error("Out of memory");
         };
         ModalSeen box;
-        closeNextModal(&box);
+        const auto closer = closeNextModal(&box);
         form.bNext->click();
         QVERIFY(box.seen);
         QCOMPARE(box.title, QStringLiteral("Lyrandel"));
@@ -179,6 +231,105 @@ private slots:
         QCOMPARE(form.cdModel().folders(), QStringList());
         QCOMPARE(Screen.Cursor(), int(crDefault));
         QCOMPARE(form.Nb->currentIndex(), 0);
+    }
+
+    // While the search is held in a folder, the window goes on painting and answers what
+    // is asked of it from outside (as the desktop's pings and the accessibility bus do),
+    // but takes no input: the hourglass shows, the wizard stays on its page, Close and the
+    // keyboard do nothing and a second press of Next starts no second scan. Once the
+    // search goes on, the lists are those of an undisturbed scan and the wizard moves on;
+    // the close box pressed meanwhile then closes the window, as it did when the window
+    // waited for the search without painting.
+    void windowAliveWhileScanning() {
+        TempTree tree;
+        QVERIFY(tree.isValid());
+        QCOMPARE(tree.build({"f a.mp3", "d A", "f A/b.mp3", "d B", "f B/c.mp3"}), QByteArray());
+        // The window closes at the end; the test's application goes on.
+        struct KeepRunning {
+            KeepRunning() { QGuiApplication::setQuitOnLastWindowClosed(false); }
+            ~KeepRunning() { QGuiApplication::setQuitOnLastWindowClosed(true); }
+        } keepRunning;
+        TForm1 form;
+        form.DirectoryListBox1->setDirectory(Text(tree.root()));
+        form.ebFileMask->setText("*.mp3");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        PaintWatch paints(form.EffectsPanel1);
+
+        struct Seen {
+            bool answered = false;
+            bool busy = false;
+            int cursor = crDefault;
+            Qt::CursorShape shape = Qt::ArrowCursor;
+            int page = -1;
+            int waits = 0;
+            bool closedMeanwhile = true;
+        } seen;
+        std::atomic<int> reads{0};
+        std::atomic<bool> painted{false};
+        Gate gate;     // opened once the window has answered and painted again
+        QObject probe; // queued calls to it are dropped when the test has moved on
+        const std::string held = tree.path("A") + '/';
+        struct HookReset {
+            ~HookReset() { FileSearchBeforeFolderHook = nullptr; }
+        } reset;
+        FileSearchBeforeFolderHook = [&](const std::string& folder) {
+            if (folder != held)
+                return;
+            if (++reads > 1)
+                return; // a second scan: counted, not held
+            // Asked from another thread, as the accessibility bus asks; answered only by a
+            // window thread that runs its events.
+            QMetaObject::invokeMethod(
+                &probe,
+                [&] {
+                    seen.answered = true;
+                    seen.busy = form.busy();
+                    seen.cursor = Screen.Cursor();
+                    seen.shape = QGuiApplication::overrideCursor()
+                                     ? QGuiApplication::overrideCursor()->shape()
+                                     : Qt::ArrowCursor;
+                    seen.page = form.Nb->currentIndex();
+                    seen.waits = ResponsiveWaitsRunning();
+                    // Input the user gives meanwhile goes nowhere; the close box waits
+                    // until the search is done.
+                    QCloseEvent closeBox; // as the window system hands it on
+                    QCoreApplication::sendEvent(form.windowHandle(), &closeBox);
+                    seen.closedMeanwhile = closeBox.isAccepted() || !form.isVisible();
+                    QTest::mouseClick(form.bClose, Qt::LeftButton);
+                    QTest::keyClicks(form.ebFileMask, "x");
+                    // A press that bypasses the input (as a screen reader's action does)
+                    // starts nothing either.
+                    form.bNext->click();
+                    paints.onPaint = [&] {
+                        painted = true;
+                        gate.open();
+                    };
+                    form.EffectsPanel1->update();
+                },
+                Qt::QueuedConnection);
+            gate.waitOpen(testDeadline());
+        };
+        form.bNext->click();
+        paints.onPaint = nullptr;
+        QVERIFY2(seen.answered, "the window did not answer while the search ran");
+        QVERIFY2(painted, "the window did not paint while the search ran");
+        QVERIFY(seen.busy);
+        QCOMPARE(seen.cursor, int(crHourGlass));
+        QCOMPARE(seen.shape, Qt::WaitCursor);
+        QCOMPARE(seen.page, 0);
+        QCOMPARE(seen.waits, 1);
+        QCOMPARE(reads.load(), 1);
+        QVERIFY(!seen.closedMeanwhile);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.ebFileMask->text(), QStringLiteral("*.mp3"));
+        QCOMPARE(Items(form.FileList), QStringList({"a.mp3", "b.mp3", "c.mp3"}));
+        QCOMPARE(Items(form.DirectoryList), QStringList({"A", "B"}));
+        QCOMPARE(form.Nb->currentIndex(), 1);
+        QCOMPARE(Screen.Cursor(), int(crDefault));
+        QVERIFY(!form.busy());
+        // Then the close box pressed meanwhile closes the window.
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 20000);
     }
 
     void filledInBatchesUnderTheBusyCursor() {

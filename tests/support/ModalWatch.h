@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Modal windows a test opens: recorded and closed from the test, so that none waits for a
-// person. The ctest timeout is the last guard should an expected one never appear.
+// person. Each watcher lives in the scope of what it writes to and stops with it, so one
+// left from a test can never touch the next; the ctest timeout is the last guard should an
+// expected window never appear.
 #pragma once
+
+#include "TestDeadline.h"
 
 #include <functional>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QList>
@@ -68,31 +73,49 @@ inline void CloseModal(QWidget* w) {
     w->close();
 }
 
-// Waits up to `timeoutMs` for the next modal window, records it in `seen`, lets `inspect`
-// look at it, then closes it (unless `inspect` did). Call before the action that opens it.
-inline void closeNextModal(ModalSeen* seen, std::function<void(QWidget*)> inspect = {},
-                           int timeoutMs = 20000) {
-    auto* timer = new QTimer;
-    auto* waited = new int(0);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        *waited += 10;
+// Closes the next modal window that shows while it lives: records it in `*seen`, lets
+// `inspect` look at it, then closes it (unless `inspect` did). It looks until the test's
+// deadline (or `timeoutMs` of real time) and never past its own scope, so the record and
+// whatever `inspect` refers to must merely outlive it: declare it after them.
+class ModalCloser {
+public:
+    ModalCloser(ModalSeen* seen, std::function<void(QWidget*)> inspect, QDeadlineTimer deadline)
+        : m_seen(seen), m_inspect(std::move(inspect)), m_deadline(deadline) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+    ModalCloser(const ModalCloser&) = delete;
+    ModalCloser& operator=(const ModalCloser&) = delete;
+    ~ModalCloser() = default; // the timer stops with it
+
+private:
+    void poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && !modal->isVisible())
             modal = nullptr; // not shown yet: its place and size are not final
-        if (!modal && *waited < timeoutMs)
+        if (!modal && !m_deadline.hasExpired())
             return;
-        timer->stop();
-        timer->deleteLater();
-        delete waited;
+        m_timer.stop();
         if (!modal)
             return;
-        *seen = DescribeModal(modal);
-        if (inspect)
-            inspect(modal);
+        *m_seen = DescribeModal(modal);
+        if (m_inspect)
+            m_inspect(modal);
         if (modal->isVisible())
             CloseModal(modal);
-    });
-    timer->start(10);
+    }
+
+    ModalSeen* m_seen;
+    std::function<void(QWidget*)> m_inspect;
+    QDeadlineTimer m_deadline;
+    QTimer m_timer;
+};
+
+// Call before the action that opens the window, and keep what it returns in the scope of
+// the record: `const auto closer = closeNextModal(&seen);`.
+[[nodiscard]] inline ModalCloser
+closeNextModal(ModalSeen* seen, std::function<void(QWidget*)> inspect = {}, int timeoutMs = -1) {
+    return {seen, std::move(inspect), timeoutMs < 0 ? testDeadline() : QDeadlineTimer(timeoutMs)};
 }
 
 // Every modal window that opens while it lives: recorded in `seen` and handed to `handle`

@@ -3,15 +3,16 @@
 // table: an answer found without the program's own volume code.
 #pragma once
 
-#include <QProcess>
+#include "ScopedProcess.h"
+
 #include <QString>
 
 inline QString MountPointOf(const QString& path) {
-    QProcess findmnt;
+    ScopedProcess findmnt;
     findmnt.start(QStringLiteral("findmnt"),
                   {QStringLiteral("--noheadings"), QStringLiteral("--output"),
                    QStringLiteral("TARGET"), QStringLiteral("--target"), path});
-    if (!findmnt.waitForFinished(10000) || findmnt.exitCode() != 0)
+    if (!findmnt.finish() || findmnt.exitCode() != 0)
         return QString();
     return QString::fromLocal8Bit(findmnt.readAllStandardOutput()).trimmed();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PdfCheck.h"
 
+#include "ScopedProcess.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -15,11 +17,9 @@ bool runPoppler(const QString& program, const QStringList& args, QByteArray* out
         *why = QStringLiteral("%1 is not installed").arg(program);
         return false;
     }
-    QProcess p;
+    ScopedProcess p;
     p.start(path, args);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished(1000);
+    if (!p.finish()) {
         *why = QStringLiteral("%1 did not finish").arg(program);
         return false;
     }

@@ -2,8 +2,8 @@
 #include "PrivateCups.h"
 
 #include "JobCapture.h"
+#include "TestDeadline.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -199,7 +199,7 @@ bool PrivateCups::start(QString* why) {
     m_cupsd->start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
                            root + QStringLiteral("/cupsd.conf"), QStringLiteral("-s"),
                            root + QStringLiteral("/cups-files.conf")});
-    if (!m_cupsd->waitForStarted(5000)) {
+    if (!m_cupsd->waitForStarted(testWaitMs())) {
         *why = QStringLiteral("cannot run %1: %2").arg(cupsd, m_cupsd->errorString());
         m_cupsd.reset();
         return false;
@@ -213,8 +213,7 @@ bool PrivateCups::start(QString* why) {
 }
 
 bool PrivateCups::waitUntilAnswering(QString* why) {
-    QDeadlineTimer deadline(15000);
-    while (!deadline.hasExpired()) {
+    while (!testDeadline().hasExpired()) {
         if (m_cupsd->state() != QProcess::Running) {
             *why =
                 QStringLiteral("cupsd ended (exit code %1): %2 %3")
@@ -227,9 +226,9 @@ bool PrivateCups::waitUntilAnswering(QString* why) {
             if (runTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &out, why))
                 return true;
         }
-        QThread::msleep(50);
+        QThread::msleep(50); // between two looks
     }
-    *why = QStringLiteral("cupsd did not answer on %1 within 15 s: %2")
+    *why = QStringLiteral("cupsd did not answer on %1 in the test's time: %2")
                .arg(server(), tail(errorLog(), 5));
     return false;
 }
@@ -279,7 +278,7 @@ void PrivateCups::stop() {
             m_cupsd->terminate();
             if (!m_cupsd->waitForFinished(10000)) {
                 m_cupsd->kill();
-                m_cupsd->waitForFinished(5000);
+                m_cupsd->waitForFinished(-1); // a killed program always ends
             }
         }
         m_cupsd.reset();
@@ -309,9 +308,9 @@ bool PrivateCups::runTool(const QString& program, const QStringList& args, QStri
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(path, QStringList{QStringLiteral("-h"), server()} + args);
-    if (!p.waitForFinished(30000)) {
+    if (!p.waitForFinished(testWaitMs())) {
         p.kill();
-        p.waitForFinished(1000);
+        p.waitForFinished(-1); // a killed program always ends
         *why = QStringLiteral("%1 %2 did not finish").arg(program, args.join(QLatin1Char(' ')));
         return false;
     }
@@ -486,7 +485,7 @@ QByteArray PrivateCups::jobHeader(const QString& queue, int i) const {
 }
 
 QString PrivateCups::nextJobPdf(const QString& queue, int* taken, QString* why) const {
-    if (!waitForJobs(queue, *taken + 1, 60000, why))
+    if (!waitForJobs(queue, *taken + 1, testWaitMs(), why))
         return {};
     return jobPdf(queue, (*taken)++, why);
 }

@@ -10,9 +10,11 @@
 //     QVERIFY2(cups.addQueue("Q", {}, &why), qPrintable(why));
 //     QVERIFY2(cups.setDefaultQueue("Q", &why), qPrintable(why));
 //     ... print to "Q" ...
-//     QVERIFY2(cups.waitForJobs("Q", 1, 30000, &why), qPrintable(why));
+//     QVERIFY2(cups.waitForJobs("Q", 1, testWaitMs(), &why), qPrintable(why));
 //     QString pdf = cups.jobPdf("Q", 0, &why);      // the PDF the printer received
 #pragma once
+
+#include "TestDeadline.h"
 
 #include <memory>
 #include <QByteArray>

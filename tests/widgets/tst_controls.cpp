@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The small controls of the window: the tiled panel, the picture, the separator, fixed
 // row heights, the window's font and the input blocker.
+#include "TestDeadline.h"
 #include "widgets/FullTextToolTip.h"
 #include "widgets/InputBlocker.h"
 #include "widgets/RowHeight.h"
@@ -104,11 +105,11 @@ private slots:
         list.addItems({"CD1", longName});
         ShowFullTextOfLongRows(&list);
         list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(QTest::qWaitForWindowExposed(&list, testWaitMs()));
         QVERIFY(list.fontMetrics().horizontalAdvance(longName) > list.viewport()->width());
         const auto hover = [&](int row) -> QString {
             QToolTip::hideText();
-            if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+            if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, testWaitMs()))
                 return QStringLiteral("(an earlier tooltip stayed)");
             const QPoint at = list.visualRect(list.model()->index(row, 0)).center();
             QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
@@ -143,7 +144,7 @@ private slots:
         edit->setGeometry(0, 30, 60, 21);
         window.resize(80, 60);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testWaitMs()));
         int clicks = 0;
         connect(button, &QPushButton::clicked, [&] { ++clicks; });
         edit->setFocus();
@@ -183,7 +184,7 @@ private slots:
     void closeBoxHeldBackWhileBlocked() {
         QWidget window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testWaitMs()));
         QWindow* handle = window.windowHandle();
         QVERIFY(handle);
         // The window system's close request (the close box) reaches the window's handle,

@@ -202,7 +202,7 @@ private slots:
         // Chosen by the user: the error box shows, the chooser shows the chosen volume and
         // the list keeps its folder.
         ModalSeen seen;
-        closeNextModal(&seen);
+        const auto closer = closeNextModal(&seen);
         const int index = combo.findData(locked);
         combo.setCurrentIndex(index);
         emit combo.activated(index);

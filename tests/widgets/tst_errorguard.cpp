@@ -50,7 +50,7 @@ private slots:
         QWidget window;
         window.show();
         ModalSeen seen;
-        closeNextModal(&seen);
+        const auto closer = closeNextModal(&seen);
         const bool ok = RunGuarded(&window, [&] {
             switch (kind) {
             case 0:
@@ -94,7 +94,7 @@ private slots:
 
     void busyCursorRestoredWhenAnErrorPasses() {
         ModalSeen seen;
-        closeNextModal(&seen);
+        const auto closer = closeNextModal(&seen);
         const bool ok = RunGuarded(nullptr, [&] {
             BusyCursor busy;
             throw std::runtime_error("Scan failed");

@@ -151,7 +151,7 @@ private slots:
         TDirectoryListBox list;
         list.resize(177, 121);
         list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(QTest::qWaitForWindowExposed(&list, testWaitMs()));
         list.setDirectory(root);
         int clicks = 0;
         list.OnClick = [&] { ++clicks; };
@@ -173,7 +173,7 @@ private slots:
         TDirectoryListBox list;
         list.resize(177, 121);
         list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(QTest::qWaitForWindowExposed(&list, testWaitMs()));
         list.setDirectory(root + "/alpha");
         list.setFocus();
         int clicks = 0;
@@ -227,7 +227,7 @@ private slots:
         TDirectoryListBox list;
         list.resize(177, 200);
         list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(QTest::qWaitForWindowExposed(&list, testWaitMs()));
         list.setDirectory(root);
         int clicks = 0;
         list.OnClick = [&] { ++clicks; };
@@ -239,7 +239,7 @@ private slots:
         if (!CanEnter(root))
             QSKIP("the unprivileged user cannot reach the temporary folder");
         ModalSeen seen;
-        closeNextModal(&seen);
+        const auto closer = closeNextModal(&seen);
         clickRow(list, rowOf(list, root + "/locked"));
         QVERIFY(seen.seen);
         QCOMPARE(seen.title, QStringLiteral("Lyrandel"));
@@ -286,7 +286,7 @@ private slots:
         TDirectoryListBox list;
         list.resize(177, 300);
         list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(QTest::qWaitForWindowExposed(&list, testWaitMs()));
         list.setDirectory(QFile::encodeName(root) + "/bytes");
         int clicks = 0;
         list.OnClick = [&] { ++clicks; };

@@ -117,13 +117,13 @@ void putItem(QByteArray& out, const ppDrawItem& item) {
         out += "text";
         putBox(out, t->box);
         out += " font=";
-        putString(out, t->font.name);
+        putString(out, t->font->name);
         out += ',';
-        putReal(out, t->font.size);
-        out += t->font.bold ? ",bold" : ",regular";
-        out += t->font.italic ? ",italic" : ",upright";
+        putReal(out, t->font->size);
+        out += t->font->bold ? ",bold" : ",regular";
+        out += t->font->italic ? ",italic" : ",upright";
         out += ',';
-        putColor(out, t->font.color);
+        putColor(out, t->font->color);
         out += " align=";
         out += alignName(t->alignment);
         out += " rotation=";

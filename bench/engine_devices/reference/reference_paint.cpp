@@ -108,7 +108,7 @@ void paintText(const ppDrawText& text, QPainter& painter, const Scale& s) {
     painter.setClipRect(box, Qt::IntersectClip);
     if (!text.transparent)
         painter.fillRect(box, Qt::white);
-    double pt = text.font.size;
+    double pt = text.font->size;
     QFont font = makeFont(text.font, pt, s, painter);
     QString line = text.text;
     line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -125,7 +125,7 @@ void paintText(const ppDrawText& text, QPainter& painter, const Scale& s) {
     if (text.ellipsis && box.width() > 0)
         line = QFontMetricsF(font, painter.device()).elidedText(line, Qt::ElideRight, box.width());
     painter.setFont(font);
-    painter.setPen(text.font.color);
+    painter.setPen(text.font->color);
     int flags = Qt::AlignTop | Qt::TextSingleLine;
     switch (text.alignment) {
     case taLeftJustified:

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Startup.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+// <name>_de.qm, <name>_pt_BR.qm, …: the first of the locale's languages found in `folder`.
+bool installTranslator(const QLocale& locale, const QString& name, const QString& folder) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(locale, name, QStringLiteral("_"), folder) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int installTranslations(const QLocale& locale) {
+    int installed = 0;
+    if (installTranslator(locale, QStringLiteral("qtbase"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        ++installed;
+    if (installTranslator(locale, QStringLiteral("lyrandel"),
+                          QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
+        ++installed;
+    return installed;
+}
+
+QIcon lyrandelIcon() {
+    QIcon builtIn;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        builtIn.addFile(QStringLiteral(":/pictures/icons/%1x%1/lyrandel.png").arg(size),
+                        QSize(size, size));
+    return QIcon::fromTheme(QStringLiteral("lyrandel"), builtIn);
+}
+
+void keepSettingsOutOfHome() {
+    // A folder below a character device: no one, root included, can make it.
+    const QString nowhere = QStringLiteral("/dev/null/lyrandel-stores-no-settings");
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, nowhere);
+}

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Emoji in the names a user types and the files and folders found: printed through a real
+// print server as outlines with ink where each stands, on the booklet, the cover and the
+// tray card; and still shown by the window's lists and edit boxes after those prints. Runs
+// with the colour emoji face preferred for emoji, as on many desktops (the fixture
+// colour-emoji-first.conf), where that face would otherwise draw them: its bitmaps print as
+// blank gaps.
+#include "app/TForm1.h"
+#include "AppTestSupport.h"
+#include "PdfCheck.h"
+#include "PrivateCups.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+const QString kQueue = QStringLiteral("Emoji");
+const QString kGuitar = QStringLiteral(u"\U0001F3B8");
+const QString kNote = QStringLiteral(u"\U0001F3B5");
+const QString kRocket = QStringLiteral(u"\U0001F680");
+const QString kDisc = QStringLiteral(u"\U0001F4BF");
+
+// Every place on the pages where the word `before` and the word `after` stand side by side
+// with an emoji between them, which the PDF's text does not name: the gap between the two
+// words must hold ink (rendered at 600 dpi) across at least a third of it. `found` counts
+// the places. Turned lines (the card's spines) run down or up the page.
+void checkInk(const QString& pdf, const QString& before, const QString& after, int* found) {
+    QList<PdfPage> pages;
+    QString why;
+    QVERIFY2(pdfWords(pdf, &pages, &why), qPrintable(why));
+    *found = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        for (const PdfWord& a : pages[p].find(before)) {
+            for (const PdfWord& b : pages[p].find(after)) {
+                const QRectF ra = a.boxMm(), rb = b.boxMm();
+                QRectF gap;
+                bool across = false;
+                if (qAbs(ra.center().y() - rb.center().y()) < 0.5) {
+                    const QRectF& l = ra.left() < rb.left() ? ra : rb;
+                    const QRectF& r = ra.left() < rb.left() ? rb : ra;
+                    gap = QRectF(QPointF(l.right(), std::min(l.top(), r.top())),
+                                 QPointF(r.left(), std::max(l.bottom(), r.bottom())));
+                    across = true;
+                } else if (qAbs(ra.center().x() - rb.center().x()) < 0.5) {
+                    const QRectF& t = ra.top() < rb.top() ? ra : rb;
+                    const QRectF& u = ra.top() < rb.top() ? rb : ra;
+                    gap = QRectF(QPointF(std::min(t.left(), u.left()), t.bottom()),
+                                 QPointF(std::max(t.right(), u.right()), u.top()));
+                }
+                // Neighbours only: the emoji and two spaces lie between them.
+                const double length = across ? gap.width() : gap.height();
+                const double size = across ? gap.height() : gap.width();
+                if (gap.isEmpty() || length > 3 * size)
+                    continue;
+                ++*found;
+                QImage image;
+                QVERIFY2(pdfRender(pdf, p + 1, gap, 600, &image, &why), qPrintable(why));
+                const PdfInk ink = pdfInk(image, gap, 600);
+                const QString where = QString("between %1 and %2 at %3,%4 mm (%5 x %6) on page %7")
+                                          .arg(before, after)
+                                          .arg(gap.left())
+                                          .arg(gap.top())
+                                          .arg(gap.width())
+                                          .arg(gap.height())
+                                          .arg(p + 1);
+                QVERIFY2(ink.any, qPrintable("no ink " + where));
+                const double inked = across ? ink.boxMm.width() : ink.boxMm.height();
+                QVERIFY2(inked > length / 3, qPrintable("a dot of ink " + where));
+            }
+        }
+    }
+}
+
+// Pixels of `rect` in `image` that are not the white of the background.
+int inkPixels(const QImage& image, const QRect& rect) {
+    int n = 0;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::min({c.red(), c.green(), c.blue()}) < 200)
+                ++n;
+        }
+    return n;
+}
+
+// The ink of an edit box showing only `text`, inside its frame.
+int editInk(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    edit->deselect();
+    const QImage image = edit->grab().toImage();
+    return inkPixels(image, edit->rect().adjusted(3, 3, -3, -3));
+}
+
+// The ink of the list's row `row`, which shows only an emoji.
+int rowInk(QListWidget* list, int row) {
+    list->clearSelection();
+    list->setCurrentRow(-1);
+    const QRect rect = list->visualItemRect(list->item(row));
+    const QImage image = list->viewport()->grab().toImage();
+    return inkPixels(image, rect);
+}
+} // namespace
+
+class TestEndToEndEmoji : public QObject {
+    Q_OBJECT
+
+    PrivateCups cups;
+    int jobs = 0;
+
+    QString nextJob(bool landscape) {
+        QString why;
+        QString pdf = cups.nextJobPdf(kQueue, &jobs, &why);
+        if (!pdf.isEmpty())
+            pdf = pdfUpright(pdf, landscape, &why);
+        if (pdf.isEmpty())
+            qWarning("%s", qPrintable(why));
+        return pdf;
+    }
+
+private slots:
+    void initTestCase() {
+        LYRANDEL_START_PRIVATE_CUPS(cups);
+        QString why;
+        QVERIFY2(cups.addQueue(kQueue, {}, &why), qPrintable(why));
+        QVERIFY2(cups.setDefaultQueue(kQueue, &why), qPrintable(why));
+        apptest::installTemplates();
+    }
+
+    void emojiPrintAndShow() {
+        TForm1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.cdModel().setScanResults({"Song " + kNote + " One.mp3", "Plain.mp3"},
+                                   {"Live " + kRocket + " Set", kRocket});
+        f.ebVolName->setText("Rock " + kGuitar + " Hits");
+        f.ebFurtherText->setText("The " + kDisc + " Band");
+        // Before anything is printed the window shows them.
+        f.Nb->setCurrentIndex(6);
+        QVERIFY(rowInk(f.DirectoryList, 1) > 10);
+        f.Nb->setCurrentIndex(2);
+        f.UpdateButtons();
+        f.bNext->click(); // track lines, printers and papers
+        QCOMPARE(f.Nb->currentIndex(), 3);
+        f.bNext->click(); // the default queue, A4
+        QCOMPARE(f.Nb->currentIndex(), 4);
+
+        int found = 0;
+        f.bPrintFront->click();
+        const QString fronts = nextJob(true);
+        QVERIFY(!fronts.isEmpty());
+        checkInk(fronts, "Song", "One", &found);
+        QCOMPARE(found, 1);
+
+        f.bCoverPrint->click();
+        const QString cover = nextJob(true);
+        QVERIFY(!cover.isEmpty());
+        for (const auto& [before, after] :
+             {std::pair{"Rock", "Hits"}, std::pair{"The", "Band"}, std::pair{"Live", "Set"}}) {
+            checkInk(cover, before, after, &found);
+            QVERIFY2(found >= 1, before);
+        }
+
+        f.bPrintSpine->click();
+        const QString card = nextJob(false);
+        QVERIFY(!card.isEmpty());
+        for (const auto& [before, after] : {std::pair{"Rock", "Hits"}, std::pair{"The", "Band"}}) {
+            checkInk(card, before, after, &found);
+            QVERIFY2(found >= 1, before);
+        }
+
+        // After the prints: the folder list and the edit boxes still show them.
+        f.Nb->setCurrentIndex(6);
+        QVERIFY(rowInk(f.DirectoryList, 1) > 10);
+        f.Nb->setCurrentIndex(7);
+        for (const QString& emoji : {kGuitar, kNote, kRocket, kDisc}) {
+            QVERIFY2(editInk(f.ebVolName, emoji) > 10, qPrintable(emoji));
+            QVERIFY2(editInk(f.ebFurtherText, emoji) > 10, qPrintable(emoji));
+        }
+        f.Nb->setCurrentIndex(1);
+        f.FileList->item(1)->setText(kNote);
+        QVERIFY(rowInk(f.FileList, 1) > 10);
+    }
+};
+
+QTEST_MAIN(TestEndToEndEmoji)
+#include "tst_e2e_emoji.moc"
