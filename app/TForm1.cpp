@@ -6,7 +6,6 @@
 #include "report/TemplateFiles.h"
 #include "widgets/ErrorGuard.h"
 #include "widgets/InputBlocker.h"
-#include "widgets/TDirectoryListBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,7 +15,6 @@
 #include <QStackedWidget>
 
 QString HelpFilePath;
-TForm1* Form1 = nullptr;
 
 namespace {
 constexpr int kPageCount = 10;
@@ -40,16 +38,11 @@ void TForm1::FormCreate(QObject*) {
     HelpFilePath = QFile::decodeName(ExecutableFolder()) + QStringLiteral("/lyrandel.chm");
     FixWindowSize();
     Nb->setCurrentIndex(0);
-    FrontLines = std::make_unique<QStringList>();
-    BackLines = std::make_unique<QStringList>();
-    TrackLines = std::make_unique<QStringList>();
     UpdateButtons();
 }
 
 void TForm1::FormDestroy(QObject*) {
-    TrackLines.reset();
-    FrontLines.reset();
-    BackLines.reset();
+    Plan = BookletPlan();
 }
 
 void TForm1::FixWindowSize() {
@@ -97,8 +90,8 @@ void TForm1::ConnectHandlers() {
     wire(bCoverPreview, &TForm1::bCoverPreviewClick);
     wire(bPrintSpine, &TForm1::bPrintSpineClick);
     wire(bPreviewSpine, &TForm1::bPreviewSpineClick);
-    ConnectFolderList();
     ConnectCdModel();
+    ConnectPrintChoice();
 }
 
 // ------------------------------------------------------------------ navigation
@@ -153,15 +146,3 @@ void TForm1::bNewCDClick(QObject*) {
     Nb->setCurrentIndex(0);
     UpdateButtons();
 }
-
-// ------------------------------------------------------------------ folder chooser
-
-void TForm1::ConnectFolderList() {
-    DirectoryListBox1->OnClick = [this] {
-        RunAction(&TForm1::DirectoryListBox1Click, DirectoryListBox1);
-    };
-}
-
-// The folder list has already opened the row the user chose, by click or by keyboard:
-// its folder is now the list's Directory, from which the next scan starts.
-void TForm1::DirectoryListBox1Click(QObject*) {}

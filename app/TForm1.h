@@ -6,10 +6,12 @@
 #pragma once
 
 #include "engine/ppReport.h"
+#include "report/BookletPlan.h"
 #include "report/CdModel.h"
+#include "report/PrintChoice.h"
 
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -120,7 +122,6 @@ public:
     void bBackClick(QObject* Sender);
     void bNextClick(QObject* Sender);
     void bNewCDClick(QObject* Sender);
-    void DirectoryListBox1Click(QObject* Sender);
     void Button1Click(QObject* Sender);
     void bPrintFrontClick(QObject* Sender);
     void bPreviewFrontClick(QObject* Sender);
@@ -146,22 +147,30 @@ public:
     bool LeavePage(int pageIndex, bool forwards);
 
     // Read-only views of the private state, for the tests and the benchmarks.
-    const QStringList& frontLines() const { return *FrontLines; }
-    const QStringList& backLines() const { return *BackLines; }
-    const QStringList& trackLines() const { return *TrackLines; }
-    int linesPerPage() const { return LinesPerPage; }
-    int pageCount() const { return PageCount; }
-    int sheetCount() const { return SheetCount; }
+    const BookletPlan& plan() const { return Plan; }
+    const QStringList& frontLines() const { return Plan.FrontLines; }
+    const QStringList& backLines() const { return Plan.BackLines; }
+    const QStringList& trackLines() const { return Plan.TrackLines; }
+    int linesPerPage() const { return Plan.LinesPerPage; }
+    int pageCount() const { return Plan.PageCount; }
+    int sheetCount() const { return Plan.SheetCount; }
     bool measuring() const { return Measuring; }
     bool printingBacks() const { return PrintingBacks; }
     std::uint8_t printJob() const { return PrintJob; }
     // True while a leave action or a print run is in progress.
     bool busy() const { return m_busy; }
+    // The device the measuring run writes to: "ArchiveFile", which nobody sees. A test may
+    // send it to an output of its own.
+    void setMeasuringDevice(const QString& deviceType) { m_measuringDevice = deviceType; }
 
     // The CD's data: the scan's results, the CD name, the artist and the numbering. The
     // lists, the edit boxes and the check box show it; the booklet and the cover read it.
     CdModel& cdModel() { return m_cd; }
     const CdModel& cdModel() const { return m_cd; }
+    // The printer and the paper chosen on page SelectPrinter: the two drop-down lists show
+    // it, the jobs print with it.
+    PrintChoice& printChoice() { return m_print; }
+    const PrintChoice& printChoice() const { return m_print; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -169,12 +178,27 @@ protected:
 private:
     // Builds every control of the window and its pages (TForm1_layout.cpp).
     void CreateControls();
+    // The parts it builds: the frame with its pictures and buttons, each page, the names
+    // screen readers give the controls, and the order Tab moves in.
+    void CreateFrame();
+    void CreateDirectoryPage();
+    void CreateTrackListPage();
+    void CreateSequenceReportPage();
+    void CreateSelectPrinterPage();
+    void CreatePrintFrontsPage();
+    void CreatePrintBacksPage();
+    void CreateDirListPage();
+    void CreateCoverTemplatePage();
+    void CreatePrintCoverPage();
+    void CreatePrintBackPage();
+    void NameControls();
+    void SetTabOrder();
     // Wires every control's event to its handler through the error guard.
     void ConnectHandlers();
-    // Opens a folder row of DirectoryListBox1 through DirectoryListBox1Click.
-    void ConnectFolderList();
     // Lets the lists, the edit boxes and the check box show the CD model (TForm1_scan.cpp).
     void ConnectCdModel();
+    // Lets the printer page's drop-down lists show the print choice (TForm1_printer.cpp).
+    void ConnectPrintChoice();
     // Creates the report with the index layout and the three data sources.
     void CreateReport();
     // Runs one handler as one action: the error guard, and no second action meanwhile.
@@ -205,6 +229,32 @@ private:
     // Loads the index layout again after a cover or card job replaced it.
     void EnsureIndexLayout();
 
+    // What one run of the report is made of: the measuring run, the booklet's fronts or
+    // backs, the cover and the card differ only in these.
+    struct ReportJob {
+        std::uint8_t printJob = BookletJob;
+        // Loads the job's layout; null keeps the one the report holds.
+        void (TForm1::*layout)() = nullptr;
+        // Sets the chosen printer on the loaded layout.
+        bool applyPrinter = false;
+        // Puts the layout on the chosen paper, or refuses the paper; null keeps the
+        // layout's own.
+        void (*paper)(TppReport& report, const QString& paperName) = nullptr;
+        TppJITPipeline* source = nullptr;
+        // The rows the run serves, counted once the layout is on its paper.
+        std::function<int()> rows;
+        QString deviceType;
+        // The product the pages are titled with; empty for the measuring run, which draws
+        // nothing anyone sees and so needs no font check.
+        QString product;
+        // The marks every page of the run carries besides the layout's own (the booklet
+        // sheet's cut and fold marks); null: none.
+        std::vector<ppDrawItem> (*marks)(const TppReport& report) = nullptr;
+    };
+    // Runs one job: its layout on the chosen printer and paper, its rows, the font check,
+    // and a refusal of the output shown to the user. A fault is raised to the action.
+    void RunJob(const ReportJob& job);
+
     // Cover and card.
     void RunCoverReport(const QString& deviceType);
     void RunSpineReport(const QString& deviceType);
@@ -216,13 +266,11 @@ private:
 
     // ------------------------------------------------ shared state
     CdModel m_cd;
-    std::unique_ptr<QStringList> FrontLines;
-    std::unique_ptr<QStringList> BackLines;
-    std::unique_ptr<QStringList> TrackLines;
-    std::int32_t LinesPerPage = 0;
+    PrintChoice m_print;
+    // The booklet: its track lines, the lines a page holds, the page and sheet counts and
+    // the imposed fronts and backs.
+    BookletPlan Plan;
     std::int32_t RowsFetched = 0;
-    std::int32_t PageCount = 0;
-    std::int32_t SheetCount = 0;
     bool FirstColumnPending = false;
     bool Measuring = false;
     std::uint8_t PrintJob = BookletJob;
@@ -232,9 +280,7 @@ private:
     QStringList CoverFolders;
 
     bool m_busy = false;
+    QString m_measuringDevice = ppDeviceTypeName(ppDeviceType::ArchiveFile);
     // False once a cover or card job has replaced the index layout.
     bool m_indexLayoutLoaded = true;
 };
-
-// The single instance, the application's main window.
-extern TForm1* Form1;

@@ -3,11 +3,11 @@
 #include "app/TForm1.h"
 
 #include "engine/devices/ppDevices.h"
+#include "engine/ppDeviceType.h"
 #include "report/BookletMarks.h"
 #include "report/BookletPlan.h"
 #include "report/BookletText.h"
 #include "report/DataSources.h"
-#include "report/FontCheck.h"
 #include "report/PageGeometry.h"
 #include "widgets/BusyCursor.h"
 
@@ -69,26 +69,12 @@ private:
     TppReport& m_report;
 };
 
-// Gives every page of one run the marks of a booklet sheet, taken away again on every path.
-class SheetMarks {
-public:
-    explicit SheetMarks(TppReport& report) : m_report(report) {
-        m_report.PageMarks = BookletMarks(report);
-    }
-    ~SheetMarks() { m_report.PageMarks.clear(); }
-    SheetMarks(const SheetMarks&) = delete;
-    SheetMarks& operator=(const SheetMarks&) = delete;
-
-private:
-    TppReport& m_report;
-};
-
 } // namespace
 
 void TForm1::BuildTrackLines() {
     BusyCursor busy;
     LoadIndexTemplate();
-    *TrackLines = BookletPlan::numberedLines(m_cd.files(), m_cd.numbered());
+    Plan.TrackLines = BookletPlan::numberedLines(m_cd.files(), m_cd.numbered());
     MeasurePages();
     ImposeSheets();
 }
@@ -96,7 +82,6 @@ void TForm1::BuildTrackLines() {
 void TForm1::MeasurePages() {
     Measuring = true;
     Report.ShowPrintDialog = false;
-    Report.DeviceType = QStringLiteral("ArchiveFile");
     Report.ShowCancelDialog = false;
     // Without a file the run could only fail later with a vaguer message.
     const TempFileHandle file = OpenTempFile(QStringLiteral("cpm"));
@@ -104,18 +89,16 @@ void TForm1::MeasurePages() {
         throw EppError(file.error);
     TempFile archive(file, Report.ArchiveFileHandle);
     Report.ArchiveFileName = file.name;
-    PrintJob = BookletJob;
     const ColumnEndHandler handler(Report, [this] { ReportEndColumn(nullptr); });
     FirstColumnPending = true;
     RowsFetched = 0;
-    Report.SetDataPipeline(&Tracks);
     // The run is told of one batch of spare rows beyond the last row it has asked for (up
     // to the tracks and the spare rows, GetTrackField): it stops at its first column end,
     // so the engine's size bound before the run weighs what it lays out, not every track.
     // The printed runs are weighed by their own rows.
-    Tracks.SetRecordCount(kSpareRows);
     // The run ends at its first column end, where ReportEndColumn has its count.
-    ppShowRefusal(Report.Print());
+    RunJob({BookletJob, nullptr, false, nullptr, &Tracks, [] { return kSpareRows; },
+            m_measuringDevice, QString()});
     archive.remove();
     Report.Reset();
     Tracks.SetRecordIndex(0);
@@ -125,25 +108,22 @@ void TForm1::ReportEndColumn(QObject*) {
     if (PrintJob != BookletJob || !FirstColumnPending)
         return;
     FirstColumnPending = false;
-    LinesPerPage = RowsFetched;
+    Plan.LinesPerPage = RowsFetched;
     // A copy: should the count be no count, the lines stay as the run found them.
-    BookletPlan plan = BookletPlan::padded(*TrackLines, LinesPerPage);
-    *TrackLines = std::move(plan.TrackLines);
-    PageCount = plan.PageCount;
-    SheetCount = plan.SheetCount;
+    BookletPlan padded = BookletPlan::padded(Plan.TrackLines, Plan.LinesPerPage);
+    Plan.TrackLines = std::move(padded.TrackLines);
+    Plan.PageCount = padded.PageCount;
+    Plan.SheetCount = padded.SheetCount;
     // Nothing the rest of the run would lay out changes the count: it ends here.
     Report.stopRun();
 }
 
 void TForm1::ImposeSheets() {
-    BookletPlan plan;
-    plan.LinesPerPage = LinesPerPage;
-    plan.PageCount = PageCount;
-    plan.SheetCount = SheetCount;
-    plan.TrackLines = *TrackLines;
-    plan.impose();
-    *FrontLines = std::move(plan.FrontLines);
-    *BackLines = std::move(plan.BackLines);
+    // On a copy: should the lines not fill the sheets, the fronts and backs stay as they were.
+    BookletPlan imposed = Plan;
+    imposed.impose();
+    Plan.FrontLines = std::move(imposed.FrontLines);
+    Plan.BackLines = std::move(imposed.BackLines);
 }
 
 QVariant TForm1::GetTrackField(const QString& fieldName) {
@@ -152,17 +132,18 @@ QVariant TForm1::GetTrackField(const QString& fieldName) {
         const int i = Tracks.RecordIndex();
         if (Measuring) {
             // The spare rows after the track lines are blank.
-            value = i < TrackLines->size() ? lineAt(*TrackLines, i) : BookletPlan::blankLine();
+            value =
+                i < Plan.TrackLines.size() ? lineAt(Plan.TrackLines, i) : BookletPlan::blankLine();
             RowsFetched = i + 1;
             // Keep the count one batch of spare rows ahead while the first column fills,
             // so that it ends because it is full and not because the rows ran out.
             if (FirstColumnPending) {
-                const qsizetype all = TrackLines->size() + kSpareRows;
+                const qsizetype all = Plan.TrackLines.size() + kSpareRows;
                 Tracks.SetRecordCount(
                     static_cast<int>(std::min<qsizetype>(all, i + 1 + kSpareRows)));
             }
         } else {
-            value = RemoveExtension(lineAt(PrintingBacks ? *BackLines : *FrontLines, i));
+            value = RemoveExtension(lineAt(PrintingBacks ? Plan.BackLines : Plan.FrontLines, i));
         }
     }
     return value;
@@ -181,44 +162,42 @@ void TForm1::EnsureIndexLayout() {
 }
 
 void TForm1::RunTrackReport() {
-    EnsureIndexLayout();
+    Measuring = false;
+    Report.OnEndColumn = nullptr;
     // The printer page takes any paper, for the cover and the card may use one the
     // booklet cannot: the booklet's runs refuse it here, before anything is laid out.
-    CheckBookletPaper(Report);
-    Measuring = false;
-    PrintJob = BookletJob;
-    Report.OnEndColumn = nullptr;
-    Report.SetDataPipeline(&Tracks);
-    Tracks.SetRecordCount(static_cast<int>(PrintingBacks ? BackLines->size() : FrontLines->size()));
-    Report.DocumentTitle = ProductTitle(PrintingBacks ? QStringLiteral("Booklet backs")
-                                                      : QStringLiteral("Booklet fronts"));
-    CheckLayoutFonts(Report);
-    // Where to cut each sheet to its strip and where to fold it, outside the strip.
-    const SheetMarks marks(Report);
-    ppShowRefusal(Report.Print());
+    const auto bookletPaper = [](TppReport& report, const QString&) { CheckBookletPaper(report); };
+    const auto lines = [this] {
+        return static_cast<int>(PrintingBacks ? Plan.BackLines.size() : Plan.FrontLines.size());
+    };
+    RunJob({BookletJob, &TForm1::EnsureIndexLayout, false, bookletPaper, &Tracks, lines,
+            Report.DeviceType,
+            PrintingBacks ? QStringLiteral("Booklet backs") : QStringLiteral("Booklet fronts"),
+            // Where to cut each sheet to its strip and where to fold it, outside the strip.
+            [](const TppReport& report) { return BookletMarks(report); }});
     Report.Reset();
 }
 
 void TForm1::bPrintFrontClick(QObject*) {
     PrintingBacks = false;
-    Report.DeviceType = QStringLiteral("Printer");
+    Report.DeviceType = ppDeviceTypeName(ppDeviceType::Printer);
     RunTrackReport();
 }
 
 void TForm1::bPreviewFrontClick(QObject*) {
     PrintingBacks = false;
-    Report.DeviceType = QStringLiteral("Screen");
+    Report.DeviceType = ppDeviceTypeName(ppDeviceType::Screen);
     RunTrackReport();
 }
 
 void TForm1::bPrintBackClick(QObject*) {
     PrintingBacks = true;
-    Report.DeviceType = QStringLiteral("Printer");
+    Report.DeviceType = ppDeviceTypeName(ppDeviceType::Printer);
     RunTrackReport();
 }
 
 void TForm1::bPreviewBackClick(QObject*) {
     PrintingBacks = true;
-    Report.DeviceType = QStringLiteral("Screen");
+    Report.DeviceType = ppDeviceTypeName(ppDeviceType::Screen);
     RunTrackReport();
 }

@@ -3,39 +3,60 @@
 #include "app/TForm1.h"
 
 #include "engine/devices/ppDevices.h"
+#include "engine/ppDeviceType.h"
 #include "report/CoverFolders.h"
 #include "report/DataSources.h"
 #include "report/FontCheck.h"
 #include "report/PageGeometry.h"
 
-#include <QComboBox>
+namespace {
+// Gives every page of one run its marks, taken away again on every path.
+class PageMarks {
+public:
+    PageMarks(TppReport& report, std::vector<ppDrawItem> marks) : m_report(report) {
+        m_report.PageMarks = std::move(marks);
+    }
+    ~PageMarks() { m_report.PageMarks.clear(); }
+    PageMarks(const PageMarks&) = delete;
+    PageMarks& operator=(const PageMarks&) = delete;
 
-void TForm1::RunCoverReport(const QString& deviceType) {
-    PrintJob = CoverJob;
-    LoadCoverTemplate();
-    ApplyPrinter();
-    Report.DeviceType = deviceType;
-    Report.SetDataPipeline(&Cover);
-    ApplyCoverPaper(Report, ddPaperNames->currentText());
-    // One cover holds every folder: the list takes its columns and size on this paper.
-    CoverFolders = FitCoverFolders(Report, m_cd.folders());
-    Cover.SetRecordCount(static_cast<int>(CoverFolders.size()));
-    Report.DocumentTitle = ProductTitle(QStringLiteral("Cover"));
-    CheckLayoutFonts(Report);
+private:
+    TppReport& m_report;
+};
+} // namespace
+
+void TForm1::RunJob(const ReportJob& job) {
+    PrintJob = job.printJob;
+    if (job.layout)
+        (this->*job.layout)();
+    if (job.applyPrinter)
+        ApplyPrinter();
+    Report.DeviceType = job.deviceType;
+    if (job.paper)
+        job.paper(Report, m_print.paper());
+    Report.SetDataPipeline(job.source);
+    job.source->SetRecordCount(job.rows());
+    if (!job.product.isEmpty()) {
+        Report.DocumentTitle = ProductTitle(job.product);
+        CheckLayoutFonts(Report);
+    }
+    const PageMarks marks(Report, job.marks ? job.marks(Report) : std::vector<ppDrawItem>());
     ppShowRefusal(Report.Print());
 }
 
+void TForm1::RunCoverReport(const QString& deviceType) {
+    // One cover holds every folder: the list takes its columns and size on this paper.
+    const auto folders = [this] {
+        CoverFolders = FitCoverFolders(Report, m_cd.folders());
+        return static_cast<int>(CoverFolders.size());
+    };
+    RunJob({CoverJob, &TForm1::LoadCoverTemplate, true, ApplyCoverPaper, &Cover, folders,
+            deviceType, QStringLiteral("Cover")});
+}
+
 void TForm1::RunSpineReport(const QString& deviceType) {
-    PrintJob = SpineJob;
-    LoadSpineTemplate();
-    ApplyPrinter();
-    Report.DeviceType = deviceType;
-    Report.SetDataPipeline(&Spine);
-    Spine.SetRecordCount(1);
-    ApplySpinePaper(Report, ddPaperNames->currentText());
-    Report.DocumentTitle = ProductTitle(QStringLiteral("Tray card"));
-    CheckLayoutFonts(Report);
-    ppShowRefusal(Report.Print());
+    RunJob({SpineJob, &TForm1::LoadSpineTemplate, true, ApplySpinePaper, &Spine, [] { return 1; },
+            deviceType, QStringLiteral("Tray card")});
 }
 
 QVariant TForm1::GetCoverField(const QString& fieldName) {
@@ -72,14 +93,14 @@ QVariant TForm1::GetSpineField(const QString& fieldName) {
 }
 
 void TForm1::bCoverPrintClick(QObject*) {
-    RunCoverReport(QStringLiteral("Printer"));
+    RunCoverReport(ppDeviceTypeName(ppDeviceType::Printer));
 }
 void TForm1::bCoverPreviewClick(QObject*) {
-    RunCoverReport(QStringLiteral("Screen"));
+    RunCoverReport(ppDeviceTypeName(ppDeviceType::Screen));
 }
 void TForm1::bPrintSpineClick(QObject*) {
-    RunSpineReport(QStringLiteral("Printer"));
+    RunSpineReport(ppDeviceTypeName(ppDeviceType::Printer));
 }
 void TForm1::bPreviewSpineClick(QObject*) {
-    RunSpineReport(QStringLiteral("Screen"));
+    RunSpineReport(ppDeviceTypeName(ppDeviceType::Screen));
 }

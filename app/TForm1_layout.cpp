@@ -120,7 +120,27 @@ void TForm1::CreateControls() {
     setFont(WindowFont());
     setFixedSize(623, 324);
 
-    // ------------------------------------------------ the frame
+    CreateFrame();
+    CreateDirectoryPage();
+    CreateTrackListPage();
+    CreateSequenceReportPage();
+    CreateSelectPrinterPage();
+    CreatePrintFrontsPage();
+    CreatePrintBacksPage();
+    CreateDirListPage();
+    CreateCoverTemplatePage();
+    CreatePrintCoverPage();
+    CreatePrintBackPage();
+    fonts.wait();
+    sizeToText(Nb);
+    NameControls();
+    // Every control shows when it has the focus, from the start and after a click too,
+    // not only once Tab has been pressed.
+    ShowFocusAlways(this);
+    SetTabOrder();
+}
+
+void TForm1::CreateFrame() {
     EffectsPanel1 = place(new TEffectsPanel(this), "EffectsPanel1", 0, 0, 623, 324);
     // Both pictures are read at the first paint: the window maps without waiting for them.
     EffectsPanel1->setTileFile(QStringLiteral(":/pictures/background.jpg"));
@@ -147,8 +167,10 @@ void TForm1::CreateControls() {
         Nb->setAutoFillBackground(true);
     }
     Nb->raise();
+}
 
-    // ------------------------------------------------ page 0, Directory
+// Page 0, Directory.
+void TForm1::CreateDirectoryPage() {
     QWidget* p = page(Nb, "Directory");
     Label16 = label(p, "Label16", 8, 8,
                     {QStringLiteral("Select the drive and starting directory that contains "
@@ -169,16 +191,20 @@ void TForm1::CreateControls() {
     Label4 = label(p, "Label4", 8, 136, {QStringLiteral("File Mask")}, true);
     ebFileMask = editBox(p, "ebFileMask", 8, 152, 161, 21);
     ebFileMask->setText(QStringLiteral("*.mp3"));
+}
 
-    // ------------------------------------------------ page 1, TrackList
-    p = page(Nb, "TrackList");
+// Page 1, TrackList.
+void TForm1::CreateTrackListPage() {
+    QWidget* p = page(Nb, "TrackList");
     Label17 = label(p, "Label17", 16, 16,
                     {QStringLiteral("The following eligible files have been located. Click "
                                     "Next to continue.")});
     FileList = listBox(p, "FileList", 16, 40, 353, 177);
+}
 
-    // ------------------------------------------------ page 2, SequenceReport
-    p = page(Nb, "SequenceReport");
+// Page 2, SequenceReport.
+void TForm1::CreateSequenceReportPage() {
+    QWidget* p = page(Nb, "SequenceReport");
     Label18 = label(p, "Label18", 8, 8,
                     {QStringLiteral("Check the Sequence Number Option if you want sequence "
                                     "numbers to be "),
@@ -192,9 +218,11 @@ void TForm1::CreateControls() {
         place(new QCheckBox(QStringLiteral("Print Sequence Numbers"), p), "cbSeq", 8, 72, 137, 17);
     cbSeq->setChecked(true);
     CompactCheckStyle::Apply(cbSeq); // the caption fits the box
+}
 
-    // ------------------------------------------------ page 3, SelectPrinter
-    p = page(Nb, "SelectPrinter");
+// Page 3, SelectPrinter.
+void TForm1::CreateSelectPrinterPage() {
+    QWidget* p = page(Nb, "SelectPrinter");
     Label24 = label(p, "Label24", 24, 16,
                     {QStringLiteral("Now select the Printer and the paper size you will be "
                                     "using to print your"),
@@ -205,9 +233,11 @@ void TForm1::CreateControls() {
     ddPaperNames = dropDown(p, "ddPaperNames", 24, 128, 337, 21);
     Label27 =
         label(p, "Label27", 24, 168, {QStringLiteral("Then press the Next button to continue.")});
+}
 
-    // ------------------------------------------------ page 4, PrintFronts
-    p = page(Nb, "PrintFronts");
+// Page 4, PrintFronts.
+void TForm1::CreatePrintFrontsPage() {
+    QWidget* p = page(Nb, "PrintFronts");
     Label2 = label(p, "Label2", 8, 8,
                    {QStringLiteral("You can now print the fronts of the pages of your CD Jewel "
                                    "Case insert "),
@@ -225,9 +255,11 @@ void TForm1::CreateControls() {
                    {QStringLiteral("Once printed you can press the Next button to carry on to "
                                    "print the backs"),
                     QStringLiteral("of the pages of your insert booklet..")});
+}
 
-    // ------------------------------------------------ page 5, PrintBacks
-    p = page(Nb, "PrintBacks");
+// Page 5, PrintBacks.
+void TForm1::CreatePrintBacksPage() {
+    QWidget* p = page(Nb, "PrintBacks");
     Label21 = label(p, "Label21", 8, 8,
                     {QStringLiteral("Now reverse and reinsert the pages to print the backs of "
                                     "the pages of your "),
@@ -247,16 +279,20 @@ void TForm1::CreateControls() {
                     {QStringLiteral("Once printed you can press the Next button to carry on to "
                                     "print a cover for"),
                      QStringLiteral("your track list insert booklet.")});
+}
 
-    // ------------------------------------------------ page 6, DirList
-    p = page(Nb, "DirList");
+// Page 6, DirList.
+void TForm1::CreateDirListPage() {
+    QWidget* p = page(Nb, "DirList");
     Label7 = label(p, "Label7", 16, 16,
                    {QStringLiteral("The following eligible folders have been located. Click "
                                    "Next to continue.")});
     DirectoryList = listBox(p, "DirectoryList", 16, 40, 353, 177);
+}
 
-    // ------------------------------------------------ page 7, CoverTemplate
-    p = page(Nb, "CoverTemplate");
+// Page 7, CoverTemplate.
+void TForm1::CreateCoverTemplatePage() {
+    QWidget* p = page(Nb, "CoverTemplate");
     Label10 = label(p, "Label10", 8, 8,
                     {QStringLiteral("Enter the name you want to assign to this CD, and details "
                                     "of the artist. "),
@@ -267,9 +303,11 @@ void TForm1::CreateControls() {
     ebVolName = editBox(p, "ebVolName", 96, 56, 273, 21);
     Label12 = label(p, "Label12", 8, 92, {QStringLiteral("Artist")}, true);
     ebFurtherText = editBox(p, "ebFurtherText", 96, 88, 273, 21);
+}
 
-    // ------------------------------------------------ page 8, PrintCover
-    p = page(Nb, "PrintCover");
+// Page 8, PrintCover.
+void TForm1::CreatePrintCoverPage() {
+    QWidget* p = page(Nb, "PrintCover");
     Label13 = label(p, "Label13", 8, 8,
                     {QStringLiteral("You can now print your CD Jewel Case insert cover by "
                                     "pressing the Print "),
@@ -284,9 +322,11 @@ void TForm1::CreateControls() {
                    {QStringLiteral("Once printed you can press the Next button to carry on to "
                                    "print the back "),
                     QStringLiteral("and spine for the CD Jewel Case.")});
+}
 
-    // ------------------------------------------------ page 9, PrintBack
-    p = page(Nb, "PrintBack");
+// Page 9, PrintBack.
+void TForm1::CreatePrintBackPage() {
+    QWidget* p = page(Nb, "PrintBack");
     Label9 = label(p, "Label9", 8, 8,
                    {QStringLiteral("You can now print your CD Jewel Case back and spine by "
                                    "pressing the Print "),
@@ -301,11 +341,10 @@ void TForm1::CreateControls() {
                      QStringLiteral("another CD you can press the \"New CD\" button to jump back "
                                     "to the start.")});
     bNewCD = button(p, "bNewCD", QStringLiteral("New CD"), 8, 208, 161, 25);
+}
 
-    fonts.wait();
-    sizeToText(Nb);
-
-    // ------------------------------------------------ names for screen readers
+// Names for screen readers.
+void TForm1::NameControls() {
     // A control with a label beside it is named by that label; the lists have none of
     // their own and are named for what they show.
     Label1->setBuddy(DriveComboBox1);
@@ -320,12 +359,9 @@ void TForm1::CreateControls() {
     DirectoryList->setAccessibleDescription(Label7->text());
     Label11->setBuddy(ebVolName);
     Label12->setBuddy(ebFurtherText);
+}
 
-    // Every control shows when it has the focus, from the start and after a click too,
-    // not only once Tab has been pressed.
-    ShowFocusAlways(this);
-
-    // ------------------------------------------------ tab order
+void TForm1::SetTabOrder() {
     // The panel's buttons first, then the pages' controls, page by page.
     const QList<QWidget*> tabOrder = {bBack,         bNext,          bClose,
                                       Button1,       DriveComboBox1, DirectoryListBox1,

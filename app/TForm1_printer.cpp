@@ -4,27 +4,60 @@
 
 #include "report/PageGeometry.h"
 
+#include <memory>
 #include <QComboBox>
 
+namespace {
+
+// Lets `box` show one list of the print choice and write the user's pick back into it.
+void showChoice(QComboBox* box, PrintChoice& choice, void (PrintChoice::*offered)(),
+                void (PrintChoice::*chosen)(int),
+                const QStringList& (PrintChoice::*entries)() const,
+                int (PrintChoice::*index)() const, void (PrintChoice::*choose)(int)) {
+    // While the box is filled it passes through entries nobody chose.
+    auto filling = std::make_shared<bool>(false);
+    QObject::connect(&choice, offered, box, [=, &choice] {
+        *filling = true;
+        box->clear();
+        box->addItems((choice.*entries)());
+        box->setCurrentIndex((choice.*index)());
+        *filling = false;
+    });
+    QObject::connect(&choice, chosen, box, [box](int i) {
+        if (box->currentIndex() != i)
+            box->setCurrentIndex(i);
+    });
+    QObject::connect(box, &QComboBox::currentIndexChanged, &choice, [=, &choice](int i) {
+        if (!*filling)
+            (choice.*choose)(i);
+    });
+}
+
+} // namespace
+
+void TForm1::ConnectPrintChoice() {
+    showChoice(ddPrinter, m_print, &PrintChoice::printersOffered, &PrintChoice::printerChosen,
+               &PrintChoice::printers, &PrintChoice::printerIndex, &PrintChoice::choosePrinter);
+    showChoice(ddPaperNames, m_print, &PrintChoice::papersOffered, &PrintChoice::paperChosen,
+               &PrintChoice::papers, &PrintChoice::paperIndex, &PrintChoice::choosePaper);
+}
+
 void TForm1::FillPrinters() {
-    ddPrinter->clear();
-    ddPrinter->addItems(Report.PrinterSetup.PrinterNames());
-    ddPrinter->setCurrentIndex(ddPrinter->count() > 0 ? 0 : -1);
+    const QStringList names = Report.PrinterSetup.PrinterNames();
+    m_print.offerPrinters(names, names.isEmpty() ? -1 : 0);
 }
 
 void TForm1::FillPaperNames() {
     const QString current = Report.PrinterSetup.PaperName();
     const QStringList names = Report.PrinterSetup.PaperNames();
-    ddPaperNames->clear();
-    ddPaperNames->addItems(names);
-    ddPaperNames->setCurrentIndex(IndexOfPaper(names, current));
+    m_print.offerPapers(names, IndexOfPaper(names, current));
 }
 
 void TForm1::ApplyPrinter() {
     // A printer that has gone since the list was filled would silently mean the default
     // printer: the list is filled again and the user told, so that a job only ever goes to
     // the printer the list shows chosen.
-    const QString chosen = ddPrinter->currentText();
+    const QString chosen = m_print.printer();
     if (!chosen.isEmpty() && chosen != QLatin1String("Default") &&
         !Report.PrinterSetup.PrinterNames().contains(chosen)) {
         FillPrinters();
@@ -39,5 +72,5 @@ void TForm1::ApplyPrinter() {
 }
 
 void TForm1::ApplyPaperLayout() {
-    ApplyBookletPaper(Report, ddPaperNames->currentText());
+    ApplyBookletPaper(Report, m_print.paper());
 }

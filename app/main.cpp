@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         TForm1 form;
-        Form1 = &form;
         // Centred on the screen with its frame, whose size is known only once the window is
         // shown: placed by its inner size first, then moved by what the frame adds.
         if (const QScreen* screen = form.screen())
@@ -55,7 +54,6 @@ int main(int argc, char** argv) {
         }
         rc = QApplication::exec();
         UnloadHelpViewer();
-        Form1 = nullptr;
     }
     return rc;
 }

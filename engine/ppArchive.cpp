@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The archive device: a plain text dump of the page model (see ARCHIVE.md).
-#include "engine/ppPage.h"
+#include "engine/ppArchive.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -104,16 +104,3 @@ struct ppDocument {
     QString title;        // what the user calls it (a saved file's name); empty: documentName
     std::vector<ppPage> pages;
 };
-
-class QPainter;
-
-// The one paint function. The painter's origin is the paper's top left corner and
-// `pixelsPerMm` is the device's resolution. Preview, printer and PDF all call it.
-void ppPaintPage(const ppPage& page, QPainter& painter, double pixelsPerMm);
-
-// Text dump of a document in the archive format (see engine/ARCHIVE.md).
-QString ppArchiveText(const ppDocument& doc);
-// Writes the archive text to a file; raises EDeviceError when it cannot. With `fd` (an open,
-// writable descriptor of that file) it writes there, from the start, instead of opening the
-// name. Opened by name, the file must be a regular file and not a symbolic link.
-void ppWriteArchive(const ppDocument& doc, const QString& fileName, int fd = -1);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one paint function every device replays a page through.
-#include "engine/ppPage.h"
+#include "engine/ppPaint.h"
 
 #include <algorithm>
 #include <cmath>

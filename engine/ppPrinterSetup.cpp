@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printer setup's write rules: printer, paper, orientation and margins.
+#include "engine/ppPrinterSetup.h"
+
 #include "engine/ppPrinters.h"
 #include "engine/ppReport.h"
 
@@ -114,12 +116,6 @@ double TppPrinterSetup::PaperWidth() const {
 }
 double TppPrinterSetup::PaperHeight() const {
     return ppFromThousandths(mmPaperHeight, units());
-}
-void TppPrinterSetup::SetPaperWidth(double v) {
-    writeNonNegative(mmPaperWidth, v, units());
-}
-void TppPrinterSetup::SetPaperHeight(double v) {
-    writeNonNegative(mmPaperHeight, v, units());
 }
 
 double TppPrinterSetup::MarginTop() const {

@@ -2,6 +2,8 @@
 // The report object: settings, column positions, pipelines and the print run.
 #include "engine/ppReport.h"
 
+#include "engine/ppArchive.h"
+#include "engine/ppDeviceType.h"
 #include "engine/ppGenerator.h"
 #include "engine/ppOutput.h"
 
@@ -224,13 +226,14 @@ ppDocument TppReport::Generate() {
 
 ppOutputResult TppReport::Print() {
     const QString device = DeviceType;
-    if (device != QLatin1String("ArchiveFile") && device != QLatin1String("Printer") &&
-        device != QLatin1String("Screen"))
+    const std::optional<ppDeviceType> type = ppDeviceTypeOf(device);
+    if (!type)
         throw EppError(QStringLiteral("Unknown device type \"%1\"").arg(device));
-    if (device == QLatin1String("ArchiveFile") && ArchiveFileName.isEmpty())
+    const bool archive = *type == ppDeviceType::ArchiveFile;
+    if (archive && ArchiveFileName.isEmpty())
         throw EDeviceError(QStringLiteral("Cannot write the archive file: no file name is set"));
     ppOutput* output = nullptr;
-    if (device != QLatin1String("ArchiveFile")) {
+    if (!archive) {
         output = ppFindOutput(device);
         if (!output)
             throw EDeviceError(
@@ -240,7 +243,7 @@ ppOutputResult TppReport::Print() {
     ppRunGuard guard(*this);
     Reset();
     ppGenerator generator(*this);
-    if (device == QLatin1String("ArchiveFile")) {
+    if (archive) {
         m_last = generator.run();
         ppWriteArchive(m_last, ArchiveFileName, ArchiveFileHandle);
         return ppOutputResult::printed();

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The report model: report, printer setup, bands, objects, data pipelines, template.
+// The report model: the report, its bands, their objects and the data pipelines; the
+// printer setup and the template file have headers of their own.
 #pragma once
 
+#include "engine/ppDeviceType.h"
 #include "engine/ppOutput.h"
 #include "engine/ppPage.h"
+#include "engine/ppPrinterSetup.h"
+#include "engine/ppTemplate.h"
 #include "engine/ppTypes.h"
 
 #include <functional>
@@ -176,105 +180,6 @@ public:
     TppSummaryBand() : TppBand(Kind) {}
 };
 
-// ---------------------------------------------------------------- printer setup
-
-// What a layout stores of its printer setup, as one value: the template reader fills it, the
-// writer writes it, clearing a layout puts these defaults back.
-class TppPrinterLayout {
-public:
-    QString BinName = QStringLiteral("Default");
-    QString DocumentName = QStringLiteral("Report");
-    // Raw values in thousandths of a mm.
-    ppLength mmPaperWidth = 297000, mmPaperHeight = 210000;
-    ppLength mmMarginTop = 45000, mmMarginBottom = 45000, mmMarginLeft = 28500,
-             mmMarginRight = 28500;
-
-protected:
-    QString m_printerName = QStringLiteral("Default");
-    QString m_paperName = QStringLiteral("A4");
-    TppOrientation m_orientation = poLandscape;
-};
-
-class TppPrinterSetup : public TppPrinterLayout {
-public:
-    explicit TppPrinterSetup(TppReport* report) : m_report(report) {}
-
-    QString PrinterName() const { return m_printerName; }
-    // "Default" or an unknown name chooses the default printer (the setup then holds
-    // "Default"); with no printer installed nothing changes. The page keeps its size:
-    // the new printer's paper within 1 mm in both directions, else "Custom".
-    void SetPrinterName(const QString& name);
-
-    TppOrientation Orientation() const { return m_orientation; }
-    void SetOrientation(TppOrientation o); // the other orientation swaps width and height
-
-    QString PaperName() const { return m_paperName; }
-    // A name the printer offers (not "Custom"): that size in the current orientation.
-    // "Custom", empty or unknown names change only the stored name.
-    void SetPaperName(const QString& name);
-
-    // In the report's unit, as the page lies.
-    double PaperWidth() const;
-    double PaperHeight() const;
-    void SetPaperWidth(double v);
-    void SetPaperHeight(double v);
-    double MarginTop() const;
-    double MarginBottom() const;
-    double MarginLeft() const;
-    double MarginRight() const;
-    // Negative values are ignored; fractions of a thousandth are cut toward zero.
-    void SetMarginTop(double v);
-    void SetMarginBottom(double v);
-    void SetMarginLeft(double v);
-    void SetMarginRight(double v);
-
-    // "Default" first, then every installed printer; empty when none is installed.
-    QStringList PrinterNames() const;
-    // The current printer's papers plus "Custom"; the built-in list with no printer.
-    QStringList PaperNames() const;
-
-    // The real printer behind PrinterName ("Default" resolved); empty with none.
-    QString resolvedPrinter() const;
-
-    // Every value a layout stores (no catalogue rules applied).
-    const TppPrinterLayout& layout() const { return *this; }
-    void setLayout(const TppPrinterLayout& layout) { TppPrinterLayout::operator=(layout); }
-
-    // Layout state written by a template (no catalogue rules applied).
-    void setRaw(const QString& printerName, const QString& paperName, TppOrientation o) {
-        m_printerName = printerName;
-        m_paperName = paperName;
-        m_orientation = o;
-    }
-
-private:
-    TppUnitType units() const;
-    TppReport* m_report;
-};
-
-// ---------------------------------------------------------------- template
-
-class TppReportTemplate {
-public:
-    explicit TppReportTemplate(TppReport* report) : m_report(report) {}
-    QString FileName;
-    // Names the file by the bytes of its path, which need not be text (a folder whose name is
-    // not valid UTF-8); FileName becomes their text, for messages. LoadFromFile opens these
-    // bytes for as long as FileName keeps that text.
-    void SetFilePath(const QByteArray& path);
-    // Replaces the report's whole layout (printer setup included) with the file's.
-    // Missing file: ETemplateLoadError "File not found: <path>". Unreadable layout:
-    // ETemplateReadError naming the file, line and fault. The layout stays as it was.
-    void LoadFromFile();
-    // Writes the report's layout to FileName.
-    void SaveToFile() const;
-
-private:
-    TppReport* m_report;
-    QByteArray m_filePath;
-    QString m_filePathText;
-};
-
 // ---------------------------------------------------------------- report
 
 // The settings a layout stores for the whole report, as one value (the printer setup's
@@ -287,7 +192,7 @@ public:
     ppLength mmColumnWidth = 0;
     TppPassSettingType PassSetting = psTwoPass;
     bool AutoStop = false;
-    QString DeviceType = QStringLiteral("Screen"); // "Screen", "Printer", "ArchiveFile"
+    QString DeviceType = ppDeviceTypeName(ppDeviceType::Screen); // as ppDeviceTypeNames spell it
     bool ShowPrintDialog = true;
     bool ShowCancelDialog = true;
     bool ModalPreview = true;
@@ -383,7 +288,8 @@ public:
     void stopRun();
     // True from stopRun until the next run starts.
     bool stopRequested() const { return m_stopRequested; }
-    // Lays out the whole report without output (the device run uses this).
+    // Lays out the whole report and keeps it as the last document, without handing it to
+    // any output (Print lays out through the device instead).
     ppDocument Generate();
     // Pages of the last run (empty after Reset); while a run hands its pages to an output,
     // the pages laid out so far.
@@ -395,8 +301,6 @@ public:
     // pipeline) into this report, leaving `source` cleared. OnEndColumn, Template.FileName,
     // ArchiveFileName and the registered pipelines of this report stay. Resets the report.
     void takeLayout(TppReport& source);
-    // The pipelines registered with RegisterPipeline, in order.
-    const std::vector<TppJITPipeline*>& registeredPipelines() const { return m_known; }
 
     // The settings of the layout, as one value.
     const TppReportLayout& layout() const { return *this; }

@@ -2,6 +2,7 @@
 // Template files: a strict XML reader and the matching writer (format in TEMPLATES.md).
 #include "engine/ppTemplate.h"
 
+#include "engine/ppDeviceType.h"
 #include "engine/ppReport.h"
 
 #include <cerrno>
@@ -56,8 +57,6 @@ constexpr NameTable<TppVerticalAlignment> kVerticalAlignmentNames[] = {
     {"top", vaTop}, {"center", vaCenter}, {"bottom", vaBottom}};
 constexpr NameTable<int> kEllipsisNames[] = {{"false", 0}, {"true", 1}, {"middle", 2}};
 constexpr NameTable<int> kRotationNames[] = {{"0", 0}, {"90", 90}, {"180", 180}, {"270", 270}};
-// The device types a layout may name; the report holds them as text.
-constexpr const char* kDeviceTypes[] = {"Screen", "Printer", "ArchiveFile"};
 
 // The word for `value`; the table's first word for a value it does not hold.
 template <class E, std::size_t N> QString nameOf(const NameTable<E> (&table)[N], E value) {
@@ -143,7 +142,7 @@ template <class V, class R> void describeReport(V& v, R& r) {
         v.text("dataPipeline", pipeline);
     if constexpr (kReading<R>)
         v.pipeline(pipeline, r);
-    v.word("deviceType", r.DeviceType, kDeviceTypes);
+    v.word("deviceType", r.DeviceType, ppDeviceTypeNames);
     v.boolean("showPrintDialog", r.ShowPrintDialog);
     v.boolean("showCancelDialog", r.ShowCancelDialog);
     v.boolean("modalPreview", r.ModalPreview);
@@ -165,6 +164,10 @@ template <class V, class S> void describePrinterSetup(V& v, S& s) {
     v.length("marginRight", s.mmMarginRight, false);
     if constexpr (kReading<S>)
         s.setRaw(printer, paper, orientation);
+}
+
+template <class V, class B> void describeBand(V& v, B& band) {
+    v.length("height", band.mmHeight, false);
 }
 
 template <class V, class C> void describeCommon(V& v, C& c) {
@@ -666,7 +669,7 @@ void Reader::readColumnPositions(TppReport& out) {
 
 void Reader::readBand(TppBand& band) {
     Attrs a(*this);
-    a.length("height", band.mmHeight, false);
+    describeBand(a, band);
     a.finish();
     while (nextChild()) {
         if (band.objects.size() >= static_cast<size_t>(kMaxObjectsPerBand))
@@ -779,7 +782,7 @@ void Writer::band(const TppBand* b) {
     if (!b)
         return;
     m_xml.writeStartElement(nameOf(kBandElements, b->kind));
-    integer("height", b->mmHeight);
+    describeBand(*this, *b);
     for (const auto& obj : b->objects) {
         if (!obj)
             continue;

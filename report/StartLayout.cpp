@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/StartLayout.h"
 
+#include "engine/ppDeviceType.h"
 #include "engine/ppReport.h"
 
 void StartLayout(TppReport& report, TppJITPipeline& pipeline, TppOrientation orientation,
@@ -11,7 +12,7 @@ void StartLayout(TppReport& report, TppJITPipeline& pipeline, TppOrientation ori
     report.PassSetting = psTwoPass;
     report.AutoStop = false;
     report.SetDataPipeline(&pipeline);
-    report.DeviceType = QStringLiteral("Screen");
+    report.DeviceType = ppDeviceTypeName(ppDeviceType::Screen);
     report.ShowPrintDialog = true;
     report.ShowCancelDialog = true;
     report.ModalPreview = true;

@@ -30,10 +30,6 @@ QByteArray TemplateFilePath(const QString& fileName) {
     return folder + QFile::encodeName(fileName);
 }
 
-QString TemplatePath(const QString& fileName) {
-    return QFile::decodeName(TemplateFilePath(fileName));
-}
-
 void LoadTemplate(TppReport& report, const QString& fileName, bool landscape) {
     report.Template.SetFilePath(TemplateFilePath(fileName));
     report.Template.LoadFromFile();

@@ -10,9 +10,8 @@ class TppReport;
 // The folder of the running executable, as the bytes of its path (no trailing '/', except
 // for "/" itself).
 QByteArray ExecutableFolder();
-// The full path of a template file in the executable's folder, as bytes and as text.
+// The full path of a template file in the executable's folder, as bytes.
 QByteArray TemplateFilePath(const QString& fileName);
-QString TemplatePath(const QString& fileName);
 
 // Loads a template into the report; landscape afterwards when asked.
 void LoadTemplate(TppReport& report, const QString& fileName, bool landscape);

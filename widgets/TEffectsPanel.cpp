@@ -10,30 +10,22 @@ TEffectsPanel::TEffectsPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void TEffectsPanel::setTile(const QPixmap& tile) {
-    m_tile = tile;
-    m_tileFile.clear();
-    m_scaledTile = QPixmap();
+    m_tile.set(tile);
     update();
 }
 
 void TEffectsPanel::setTileFile(const QString& fileName) {
-    m_tile = QPixmap();
-    m_tileFile = fileName;
-    m_scaledTile = QPixmap();
+    m_tile.setFile(fileName);
     update();
 }
 
 const QPixmap& TEffectsPanel::tile() const {
-    if (!m_tileFile.isEmpty()) {
-        m_tile = QPixmap(m_tileFile);
-        m_tileFile.clear();
-    }
-    return m_tile;
+    return m_tile.picture();
 }
 
 void TEffectsPanel::setTileSource(TileSource source) {
     m_source = std::move(source);
-    m_scaledTile = QPixmap();
+    m_tile.forgetDrawn();
     update();
 }
 
@@ -41,15 +33,16 @@ QPixmap TEffectsPanel::tileFor(double scale) const {
     const QPixmap& stored = tile();
     if (!m_source || stored.isNull() || qFuzzyCompare(scale, 1.0))
         return stored;
-    if (m_scaledTile.isNull() || !qFuzzyCompare(m_scaledTile.devicePixelRatio(), scale)) {
+    QPixmap& scaled = m_tile.drawn();
+    if (scaled.isNull() || !qFuzzyCompare(scaled.devicePixelRatio(), scale)) {
         const QImage drawn = m_source(scale);
         if (drawn.isNull())
             return stored;
-        m_scaledTile = QPixmap::fromImage(drawn);
+        scaled = QPixmap::fromImage(drawn);
         // The drawn tile covers the stored tile's pixels, whatever its rounding.
-        m_scaledTile.setDevicePixelRatio(static_cast<double>(drawn.width()) / stored.width());
+        scaled.setDevicePixelRatio(static_cast<double>(drawn.width()) / stored.width());
     }
-    return m_scaledTile;
+    return scaled;
 }
 
 void TEffectsPanel::paintEvent(QPaintEvent*) {

@@ -2,6 +2,8 @@
 // The background panel: a picture tiled over the whole panel, with a raised edge.
 #pragma once
 
+#include "widgets/LazyPicture.h"
+
 #include <functional>
 #include <QImage>
 #include <QPixmap>
@@ -29,8 +31,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    mutable QPixmap m_tile;
-    mutable QString m_tileFile; // still to be read into m_tile
+    LazyPicture m_tile; // with the last tile drawn by m_source, with its ratio
     TileSource m_source;
-    mutable QPixmap m_scaledTile; // the last tile drawn by m_source, with its ratio
 };

@@ -8,30 +8,22 @@
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QPixmap& picture) {
-    m_picture = picture;
-    m_pictureFile.clear();
-    m_scaledPicture = QPixmap();
+    m_picture.set(picture);
     update();
 }
 
 void TImage::setPictureFile(const QString& fileName) {
-    m_picture = QPixmap();
-    m_pictureFile = fileName;
-    m_scaledPicture = QPixmap();
+    m_picture.setFile(fileName);
     update();
 }
 
 const QPixmap& TImage::picture() const {
-    if (!m_pictureFile.isEmpty()) {
-        m_picture = QPixmap(m_pictureFile);
-        m_pictureFile.clear();
-    }
-    return m_picture;
+    return m_picture.picture();
 }
 
 void TImage::setPictureSource(PictureSource source) {
     m_source = std::move(source);
-    m_scaledPicture = QPixmap();
+    m_picture.forgetDrawn();
     update();
 }
 
@@ -42,15 +34,15 @@ QPixmap TImage::pictureFor(double scale) const {
     const QSize pixels(qRound(width() * scale), qRound(height() * scale));
     if (pixels.isEmpty())
         return stored;
-    if (m_scaledPicture.size() != pixels ||
-        !qFuzzyCompare(m_scaledPicture.devicePixelRatio(), scale)) {
+    QPixmap& scaled = m_picture.drawn();
+    if (scaled.size() != pixels || !qFuzzyCompare(scaled.devicePixelRatio(), scale)) {
         const QImage drawn = m_source(pixels);
         if (drawn.isNull())
             return stored;
-        m_scaledPicture = QPixmap::fromImage(drawn);
-        m_scaledPicture.setDevicePixelRatio(scale);
+        scaled = QPixmap::fromImage(drawn);
+        scaled.setDevicePixelRatio(scale);
     }
-    return m_scaledPicture;
+    return scaled;
 }
 
 void TImage::setStretch(bool stretch) {

@@ -2,6 +2,8 @@
 // A picture drawn into its box, stretched to fill it when Stretch is set.
 #pragma once
 
+#include "widgets/LazyPicture.h"
+
 #include <functional>
 #include <QImage>
 #include <QPixmap>
@@ -34,9 +36,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    mutable QPixmap m_picture;
-    mutable QString m_pictureFile; // still to be read into m_picture
+    LazyPicture m_picture; // with the last picture drawn by m_source
     bool m_stretch = false;
     PictureSource m_source;
-    mutable QPixmap m_scaledPicture; // the last picture drawn by m_source
 };

@@ -9,6 +9,8 @@
 //   bench_engine --long-captions [--no-paint]   80 unfitted labels of 65,535 characters
 //                                        laid out and painted (or only laid out)
 // (the last two are timed as whole processes by run.sh)
+#include "engine/ppArchive.h"
+#include "engine/ppPaint.h"
 #include "engine/ppReport.h"
 #include "reference/reference_archive.h"
 #include "report/IndexLayout.h"

@@ -5,6 +5,7 @@
 //   bench_pdf [--out DIR]   (--out: leaves present.pdf and former.pdf there for a raster
 //                            comparison)
 #include "engine/devices/ppDevices.h"
+#include "engine/ppPaint.h"
 #include "engine/ppReport.h"
 #include "reference/reference_paint.h"
 #include "report/IndexLayout.h"

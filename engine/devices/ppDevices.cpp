@@ -4,6 +4,8 @@
 #include "engine/devices/ppDevices.h"
 
 #include "engine/devices/ppPreviewWindow.h"
+#include "engine/ppDeviceType.h"
+#include "engine/ppPaint.h"
 
 #include <cmath>
 #include <dlfcn.h>
@@ -313,10 +315,11 @@ public:
 } // namespace
 
 void ppUseSystemDevices() {
-    if (!ppFindOutput(QStringLiteral("Printer")))
-        ppRegisterOutput(QStringLiteral("Printer"), std::make_unique<PrinterOutput>());
-    if (!ppFindOutput(QStringLiteral("Screen")))
-        ppRegisterOutput(QStringLiteral("Screen"), std::make_unique<PreviewOutput>());
+    if (!ppFindOutput(ppDeviceTypeName(ppDeviceType::Printer)))
+        ppRegisterOutput(ppDeviceTypeName(ppDeviceType::Printer),
+                         std::make_unique<PrinterOutput>());
+    if (!ppFindOutput(ppDeviceTypeName(ppDeviceType::Screen)))
+        ppRegisterOutput(ppDeviceTypeName(ppDeviceType::Screen), std::make_unique<PreviewOutput>());
     if (!ppHasCatalogue())
         ppSetCatalogue(ppMakeSystemCatalogue());
 }

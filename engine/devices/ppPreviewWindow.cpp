@@ -2,6 +2,7 @@
 #include "engine/devices/ppPreviewWindow.h"
 
 #include "engine/devices/ppDevices.h"
+#include "engine/ppPaint.h"
 
 #include <algorithm>
 #include <climits>

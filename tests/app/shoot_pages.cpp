@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     TForm1 form;
-    Form1 = &form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "shoot_pages: the window was not shown\n");
@@ -41,6 +40,5 @@ int main(int argc, char** argv) {
         }
         std::printf("%s\n", qPrintable(file));
     }
-    Form1 = nullptr;
     return 0;
 }

@@ -3,6 +3,7 @@
 // driven through the real window.
 #include "app/TForm1.h"
 #include "AppTestSupport.h"
+#include "engine/ppArchive.h"
 #include "FakePrinters.h"
 
 #include <QCheckBox>

@@ -5,6 +5,7 @@
 #include "app/TForm1.h"
 #include "AppTestSupport.h"
 #include "engine/devices/ppDevices.h"
+#include "engine/ppArchive.h"
 #include "PdfCheck.h"
 #include "PrivateCups.h"
 #include "Privileges.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The archive device: golden dump of a page, file creation, errors.
+#include "engine/ppArchive.h"
 #include "EngineTestSupport.h"
 
 #include <fcntl.h>

@@ -2,6 +2,8 @@
 // Text boxes fitted at layout time: wrapping onto a few lines before shrinking, a smallest
 // size, an ellipsis only when even that cannot hold the text, a middle that gives way to
 // a path's last name, and a size kept below another box's.
+#include "engine/ppArchive.h"
+#include "engine/ppPaint.h"
 #include "engine/ppReport.h"
 #include "engine/ppTemplate.h"
 #include "engine/ppTextFit.h"

@@ -2,6 +2,7 @@
 // The generator: row order, room checks, column ends, positions, passes, bands.
 #include "EngineTestSupport.h"
 
+#include "engine/ppArchive.h"
 #include "engine/ppGenerator.h"
 #include "engine/ppTemplate.h"
 

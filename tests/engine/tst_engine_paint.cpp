@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one paint function, drawn into images at two resolutions.
 #include "engine/ppPage.h"
+#include "engine/ppPaint.h"
 
 #include <QImage>
 #include <QPainter>

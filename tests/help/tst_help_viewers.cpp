@@ -353,10 +353,6 @@ private slots:
         closer.start();
         {
             TForm1 form;
-            Form1 = &form;
-            const struct Forget {
-                ~Forget() { Form1 = nullptr; }
-            } forget;
             form.show();
             QCOMPARE(HelpFilePath, helpFile);
             form.Button1->click();

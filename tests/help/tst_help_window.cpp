@@ -68,7 +68,6 @@ private slots:
         const hh::CallCounts before = hh::Calls();
         {
             TForm1 form;
-            Form1 = &form;
             form.show();
             for (int press = 1; press <= 2; ++press) {
                 const ModalSeen seen = pressHelp(form);
@@ -87,7 +86,6 @@ private slots:
             QCOMPARE(hh::Calls().display, before.display);
             QCOMPARE(hh::Calls().closeAll, before.closeAll); // no call when unavailable
             UnloadHelpViewer();
-            Form1 = nullptr;
         }
         QVERIFY(m_env.recordedPids().isEmpty());
     }
@@ -114,7 +112,6 @@ private slots:
         const QString expected = QCoreApplication::applicationDirPath() + "/lyrandel.chm";
         {
             TForm1 form;
-            Form1 = &form;
             form.show();
             QCOMPARE(HelpFilePath, expected);
 
@@ -134,7 +131,6 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(m_env.ended(pid), testWaitMs());
             QTRY_COMPARE_WITH_TIMEOUT(hh::RunningViewerCount(), 0, testWaitMs());
             UnloadHelpViewer();
-            Form1 = nullptr;
         }
     }
 
@@ -146,7 +142,6 @@ private slots:
         LoadHelpViewer();
         QVERIFY(!HelpViewerModule.isNull());
         TForm1 form;
-        Form1 = &form;
         form.show();
         QCOMPARE(pressHelp(form).seen, false);
         // The parent reads the record; the viewer ends when the window closes.
@@ -160,7 +155,6 @@ private slots:
         form.close();
         QTRY_VERIFY_WITH_TIMEOUT(m_env.ended(pids.first()), testWaitMs());
         UnloadHelpViewer();
-        Form1 = nullptr;
     }
 
     void executableFolderWithASpace() {

@@ -4,4 +4,6 @@
 
 #include "engine/ppPage.h"
 
+class QPainter;
+
 void ReferencePaintPage(const ppPage& page, QPainter& painter, double pixelsPerMm);
