@@ -34,10 +34,13 @@ template <class F> void forEachText(const TppReport& report, F&& f) {
     }
 }
 
+bool isEmojiFace(const QString& family) {
+    return EmojiFontFamilies().contains(family, Qt::CaseInsensitive);
+}
+
 void useEmojiFontFor(const QString& family) {
-    const QString emoji = EmojiFontFamily();
-    if (family.isEmpty() || family.compare(emoji, Qt::CaseInsensitive) == 0 ||
-        QFont::substitutes(family).contains(emoji))
+    const QStringList emoji = EmojiFontFamilies();
+    if (family.isEmpty() || isEmojiFace(family) || QFont::substitutes(family).contains(emoji[0]))
         return;
     // A substitute is tried as the face itself when the name is no face of its own ("Arial"
     // is Liberation Sans through fontconfig's alias), so the face the name stands for comes
@@ -47,7 +50,7 @@ void useEmojiFontFor(const QString& family) {
     probe.setStyleStrategy(QFont::NoFontMerging);
     const QString face = QFontInfo(probe).family();
     QStringList substitutes;
-    if (!face.isEmpty() && face.compare(emoji, Qt::CaseInsensitive) != 0)
+    if (!face.isEmpty() && !isEmojiFace(face))
         substitutes << face;
     substitutes << emoji;
     QFont::insertSubstitutions(family, substitutes);

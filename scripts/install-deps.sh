@@ -10,9 +10,10 @@ set -euo pipefail
 run_packages=(
   # the compiler, the build and Qt
   cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-  # fonts the layouts and the window measure their text with, and the face that prints
-  # emoji in outlines (a colour emoji face prints them as blank gaps)
-  fonts-liberation2 fontconfig fonts-symbola
+  # fonts the layouts and the window measure their text with, and the faces that print
+  # emoji in outlines (a colour emoji face prints them as blank gaps): Symbola, and Unifont
+  # Upper for the emoji newer than Symbola's
+  fonts-liberation2 fontconfig fonts-symbola fonts-unifont
   # the help viewer the Help button starts (any viewer registered for
   # application/vnd.ms-htmlhelp or application/x-chm does as well)
   xchm
