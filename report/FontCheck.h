@@ -23,7 +23,7 @@ inline QString FontPackageName() {
 // not drawn before at that size then shows blank in its lists and edit boxes; the print
 // must therefore find every emoji in these faces and never reach the colour face. Of that
 // face's characters these two lack only U+3030 and U+303D (wavy dash, part alternation
-// mark) and some of private use.
+// mark), which the system's CJK face has, and some of private use.
 inline QStringList EmojiFontFamilies() {
     return {QStringLiteral("Symbola"), QStringLiteral("Unifont Upper")};
 }
@@ -33,9 +33,11 @@ inline QStringList EmojiFontPackageNames() {
 
 // Gives every font a text of the layout names the emoji faces as its first fallbacks, before
 // the system's own: a character the layout's face lacks is drawn from the first of
-// EmojiFontFamilies() that has it. Applies to every later use of those font names in this
-// program, the preview, the printer and PDF, and the measuring of fitted boxes alike; a name
-// already given them is left as it is. Must come before the name is first drawn or measured.
+// EmojiFontFamilies() that has it; the face the system draws CJK text with comes before
+// Unifont Upper, which would take the rarer ideographs from it. Applies to every later use of those
+// font names in this program, the preview, the printer and PDF, and the measuring of fitted boxes
+// alike; a name already given them is left as it is. Must come before the name is first drawn or
+// measured.
 void UseEmojiFont(const TppReport& report);
 
 // Raises EppError naming the font and FontPackageName() when no installed font can draw a

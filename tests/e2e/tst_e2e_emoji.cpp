@@ -11,12 +11,17 @@
 #include "AppTestSupport.h"
 #include "PdfCheck.h"
 #include "PrivateCups.h"
+#include "report/FontCheck.h"
+#include "report/TemplateFiles.h"
 
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStackedWidget>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -73,6 +78,16 @@ void checkInk(const QString& pdf, const QString& before, const QString& after, i
             }
         }
     }
+}
+
+// The face that draws `text` in `font`.
+QString faceOf(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.size() == 1 ? runs.first().rawFont().familyName() : QString();
 }
 
 // Pixels of `rect` in `image` that are not the white of the background.
@@ -207,6 +222,32 @@ private slots:
         f.Nb->setCurrentIndex(1);
         f.FileList->item(1)->setText(track);
         QVERIFY(rowInk(f.FileList, 1) > 10);
+    }
+
+    // Once a layout is loaded for print, its font draws each emoji in outlines and the rarer
+    // ideographs and CJK marks, which the newer emoji's face has too, keep the system's CJK
+    // face; nothing reaches the colour face.
+    void layoutFaces_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("face"); // "CJK": the face that draws 音
+        QTest::newRow("guitar") << QStringLiteral(u"\U0001F3B8") << "Symbola";
+        QTest::newRow("melting face") << QStringLiteral(u"\U0001FAE0") << "Unifont Upper";
+        QTest::newRow("ideograph of plane 2") << QStringLiteral(u"\U00020B9F") << "CJK";
+        QTest::newRow("wavy dash") << QStringLiteral(u"\u3030") << "CJK";
+        QTest::newRow("part alternation mark") << QStringLiteral(u"\u303D") << "CJK";
+    }
+    void layoutFaces() {
+        QFETCH(QString, text);
+        QFETCH(QString, face);
+        TForm1 f;
+        LoadTemplate(f.Report, QStringLiteral("Cover.rtm"), true);
+        CheckLayoutFonts(f.Report);
+        const QFont font(QStringLiteral("Arial"));
+        if (face == "CJK") {
+            face = faceOf(QStringLiteral(u"\u97F3"), font);
+            QVERIFY(face.startsWith("Noto Sans CJK"));
+        }
+        QCOMPARE(faceOf(text, font), face);
     }
 };
 
