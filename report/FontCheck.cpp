@@ -44,14 +44,18 @@ bool isEmojiFace(const QString& family) {
 // The face the system draws the family's CJK text with (tried on 音), or nothing when that
 // is one of Unifont's, which would take every script it has.
 QString cjkFaceFor(const QString& family) {
-    QTextLayout layout(QStringLiteral(u"\u97F3"), QFont(family));
+    const QFont font(family);
+    if (!QFontMetricsF(font).inFontUcs4(0x97F3))
+        return {}; // no face has it: the run's font would be Qt's box engine, without a name
+    QTextLayout layout(QStringLiteral(u"\u97F3"), font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.isEmpty())
+    const QRawFont raw = runs.isEmpty() ? QRawFont() : runs.first().rawFont();
+    if (!raw.isValid())
         return {};
-    const QString face = runs.first().rawFont().familyName();
+    const QString face = raw.familyName();
     return face.startsWith(QStringLiteral("Unifont"), Qt::CaseInsensitive) ? QString() : face;
 }
 
