@@ -6,7 +6,10 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStringList>
+#include <QTextLayout>
 
 namespace {
 // A face that draws text has at least the capital letters; with no font installed, Qt
@@ -34,10 +37,31 @@ template <class F> void forEachText(const TppReport& report, F&& f) {
     }
 }
 
+bool isEmojiFace(const QString& family) {
+    return EmojiFontFamilies().contains(family, Qt::CaseInsensitive);
+}
+
+// The face the system draws the family's CJK text with (tried on 音), or nothing when that
+// is one of Unifont's, which would take every script it has.
+QString cjkFaceFor(const QString& family) {
+    const QFont font(family);
+    if (!QFontMetricsF(font).inFontUcs4(0x97F3))
+        return {}; // no face has it: the run's font would be Qt's box engine, without a name
+    QTextLayout layout(QStringLiteral(u"\u97F3"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const QRawFont raw = runs.isEmpty() ? QRawFont() : runs.first().rawFont();
+    if (!raw.isValid())
+        return {};
+    const QString face = raw.familyName();
+    return face.startsWith(QStringLiteral("Unifont"), Qt::CaseInsensitive) ? QString() : face;
+}
+
 void useEmojiFontFor(const QString& family) {
-    const QString emoji = EmojiFontFamily();
-    if (family.isEmpty() || family.compare(emoji, Qt::CaseInsensitive) == 0 ||
-        QFont::substitutes(family).contains(emoji))
+    const QStringList emoji = EmojiFontFamilies();
+    if (family.isEmpty() || isEmojiFace(family) || QFont::substitutes(family).contains(emoji[0]))
         return;
     // A substitute is tried as the face itself when the name is no face of its own ("Arial"
     // is Liberation Sans through fontconfig's alias), so the face the name stands for comes
@@ -46,10 +70,17 @@ void useEmojiFontFor(const QString& family) {
     QFont probe(family);
     probe.setStyleStrategy(QFont::NoFontMerging);
     const QString face = QFontInfo(probe).family();
+    // Unifont Upper also has 303 of the rarer ideographs (𠮟, 𠀋, …) that the system's CJK
+    // face draws, and that face has the two characters the emoji faces lack (〰 〽): it
+    // comes before Unifont Upper. It is the face CJK text is drawn with anyway.
+    const QString cjk = cjkFaceFor(family);
     QStringList substitutes;
-    if (!face.isEmpty() && face.compare(emoji, Qt::CaseInsensitive) != 0)
+    if (!face.isEmpty() && !isEmojiFace(face))
         substitutes << face;
-    substitutes << emoji;
+    substitutes << emoji.first();
+    if (!cjk.isEmpty() && !isEmojiFace(cjk) && !substitutes.contains(cjk, Qt::CaseInsensitive))
+        substitutes << cjk;
+    substitutes << emoji.mid(1);
     QFont::insertSubstitutions(family, substitutes);
 }
 } // namespace

@@ -17,9 +17,10 @@ run_packages=(
   cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
   # Qt Linguist's tools, which compile the program's translations
   qt6-tools-dev qt6-l10n-tools
-  # fonts the layouts and the window measure their text with, and the face that prints
-  # emoji in outlines (a colour emoji face prints them as blank gaps)
-  fonts-liberation2 fontconfig fonts-symbola
+  # fonts the layouts and the window measure their text with, and the faces that print
+  # emoji in outlines (a colour emoji face prints them as blank gaps): Symbola, and Unifont
+  # Upper for the emoji newer than Symbola's
+  fonts-liberation2 fontconfig fonts-symbola fonts-unifont
   # Qt's own translations: its dialogs (Save as PDF) in the desktop's language
   qt6-translations-l10n
   # the help viewer the Help button starts (any viewer registered for

@@ -4,25 +4,30 @@
 // tray card; and still shown by the window's lists and edit boxes after those prints. Runs
 // with the colour emoji face preferred for emoji, as on many desktops (the fixture
 // colour-emoji-first.conf), where that face would otherwise draw them: its bitmaps print as
-// blank gaps.
+// blank gaps, and once a job has written that face into its PDF, the window shows blank
+// every emoji it had not drawn before at a size it had used the face at. So the window draws
+// an emoji before the prints, and the emoji it shows after them are new to it.
 #include "app/TForm1.h"
 #include "AppTestSupport.h"
 #include "PdfCheck.h"
 #include "PrivateCups.h"
+#include "report/FontCheck.h"
+#include "report/TemplateFiles.h"
 
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStackedWidget>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
 const QString kQueue = QStringLiteral("Emoji");
-const QString kGuitar = QStringLiteral(u"\U0001F3B8");
-const QString kNote = QStringLiteral(u"\U0001F3B5");
-const QString kRocket = QStringLiteral(u"\U0001F680");
-const QString kDisc = QStringLiteral(u"\U0001F4BF");
+// Drawn by the window before every print, at the size its lists and edit boxes use.
+const QString kFirst = QStringLiteral(u"\U0001F600");
 
 // Every place on the pages where the word `before` and the word `after` stand side by side
 // with an emoji between them, which the PDF's text does not name: the gap between the two
@@ -73,6 +78,16 @@ void checkInk(const QString& pdf, const QString& before, const QString& after, i
             }
         }
     }
+}
+
+// The face that draws `text` in `font`.
+QString faceOf(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.size() == 1 ? runs.first().rawFont().familyName() : QString();
 }
 
 // Pixels of `rect` in `image` that are not the white of the background.
@@ -131,15 +146,34 @@ private slots:
         apptest::installTemplates();
     }
 
+    void emojiPrintAndShow_data() {
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("further");
+        // musical note, rocket, guitar, optical disc
+        QTest::newRow("Unicode 6")
+            << QStringLiteral(u"\U0001F3B5") << QStringLiteral(u"\U0001F680")
+            << QStringLiteral(u"\U0001F3B8") << QStringLiteral(u"\U0001F4BF");
+        // Newer than any emoji Symbola has: smiling face with hearts (11), ringed planet
+        // (12), melting face (14), shaking face (15).
+        QTest::newRow("Unicode 11 to 15")
+            << QStringLiteral(u"\U0001F970") << QStringLiteral(u"\U0001FA90")
+            << QStringLiteral(u"\U0001FAE0") << QStringLiteral(u"\U0001FAE8");
+    }
     void emojiPrintAndShow() {
+        QFETCH(QString, track);
+        QFETCH(QString, folder);
+        QFETCH(QString, volume);
+        QFETCH(QString, further);
         TForm1 f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.cdModel().setScanResults({"Song " + kNote + " One.mp3", "Plain.mp3"},
-                                   {"Live " + kRocket + " Set", kRocket});
-        f.ebVolName->setText("Rock " + kGuitar + " Hits");
-        f.ebFurtherText->setText("The " + kDisc + " Band");
-        // Before anything is printed the window shows them.
+        f.cdModel().setScanResults({"Song " + track + " One.mp3", "Plain.mp3"},
+                                   {"Live " + folder + " Set", kFirst});
+        f.ebVolName->setText("Rock " + volume + " Hits");
+        f.ebFurtherText->setText("The " + further + " Band");
+        // Before anything is printed the window shows an emoji.
         f.Nb->setCurrentIndex(6);
         QVERIFY(rowInk(f.DirectoryList, 1) > 10);
         f.Nb->setCurrentIndex(2);
@@ -173,17 +207,47 @@ private slots:
             QVERIFY2(found >= 1, before);
         }
 
-        // After the prints: the folder list and the edit boxes still show them.
+        // After the prints the window shows the emoji it drew before, and those it had not
+        // drawn yet: in the edit boxes, the folder list and the track list.
         f.Nb->setCurrentIndex(6);
         QVERIFY(rowInk(f.DirectoryList, 1) > 10);
         f.Nb->setCurrentIndex(7);
-        for (const QString& emoji : {kGuitar, kNote, kRocket, kDisc}) {
+        for (const QString& emoji : {volume, further, track, folder}) {
             QVERIFY2(editInk(f.ebVolName, emoji) > 10, qPrintable(emoji));
             QVERIFY2(editInk(f.ebFurtherText, emoji) > 10, qPrintable(emoji));
         }
+        f.Nb->setCurrentIndex(6);
+        f.DirectoryList->item(1)->setText(folder);
+        QVERIFY(rowInk(f.DirectoryList, 1) > 10);
         f.Nb->setCurrentIndex(1);
-        f.FileList->item(1)->setText(kNote);
+        f.FileList->item(1)->setText(track);
         QVERIFY(rowInk(f.FileList, 1) > 10);
+    }
+
+    // Once a layout is loaded for print, its font draws each emoji in outlines and the rarer
+    // ideographs and CJK marks, which the newer emoji's face has too, keep the system's CJK
+    // face; nothing reaches the colour face.
+    void layoutFaces_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("face"); // "CJK": the face that draws 音
+        QTest::newRow("guitar") << QStringLiteral(u"\U0001F3B8") << "Symbola";
+        QTest::newRow("melting face") << QStringLiteral(u"\U0001FAE0") << "Unifont Upper";
+        QTest::newRow("ideograph of plane 2") << QStringLiteral(u"\U00020B9F") << "CJK";
+        QTest::newRow("wavy dash") << QStringLiteral(u"\u3030") << "CJK";
+        QTest::newRow("part alternation mark") << QStringLiteral(u"\u303D") << "CJK";
+    }
+    void layoutFaces() {
+        QFETCH(QString, text);
+        QFETCH(QString, face);
+        TForm1 f;
+        LoadTemplate(f.Report, QStringLiteral("Cover.rtm"), true);
+        CheckLayoutFonts(f.Report);
+        const QFont font(QStringLiteral("Arial"));
+        if (face == "CJK") {
+            face = faceOf(QStringLiteral(u"\u97F3"), font);
+            QVERIFY(face.startsWith("Noto Sans CJK"));
+        }
+        QCOMPARE(faceOf(text, font), face);
     }
 };
 

@@ -152,6 +152,8 @@ private slots:
                                << "fonts-liberation2";
         QTest::newRow("emoji font") << "Depends"
                                     << "fonts-symbola";
+        QTest::newRow("newer emoji font") << "Depends"
+                                          << "fonts-unifont";
         QTest::newRow("help viewer") << "Recommends"
                                      << "xchm";
         // Names in Japanese, Chinese and Korean are drawn in these, and fitted to them.
