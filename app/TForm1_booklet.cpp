@@ -88,7 +88,7 @@ private:
 void TForm1::BuildTrackLines() {
     BusyCursor busy;
     LoadIndexTemplate();
-    *TrackLines = BookletPlan::numberedLines(m_cd.files(), m_cd.numbered());
+    *TrackLines = BookletPlan::numberedLines(m_cd.files().lines(), m_cd.numbered());
     MeasurePages();
     ImposeSheets();
 }

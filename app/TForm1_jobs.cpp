@@ -18,7 +18,7 @@ void TForm1::RunCoverReport(const QString& deviceType) {
     Report.SetDataPipeline(&Cover);
     ApplyCoverPaper(Report, ddPaperNames->currentText());
     // One cover holds every folder: the list takes its columns and size on this paper.
-    CoverFolders = FitCoverFolders(Report, m_cd.folders());
+    CoverFolders = FitCoverFolders(Report, m_cd.folders().toStringList());
     Cover.SetRecordCount(static_cast<int>(CoverFolders.size()));
     Report.DocumentTitle = ProductTitle(QStringLiteral("Cover"));
     CheckLayoutFonts(Report);

@@ -13,33 +13,32 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QStringList>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 namespace {
 
-// Lines reach a list box in batches, each one insertion of many rows.
-constexpr qsizetype kBatchLines = 4096;
-
-// The file system's bytes of each line as display text.
-QStringList displayLines(const LineList& lines) {
-    QStringList text;
-    text.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& line : lines) // as QFile::decodeName, without a copy first
-        text << QString::fromLocal8Bit(QByteArrayView(line.data(), qsizetype(line.size())));
+// The file system's bytes of each line as display text (as QFile::decodeName reads them).
+Utf8Lines displayLines(const LineList& lines) {
+    std::size_t bytes = 0;
+    for (const std::string& line : lines)
+        bytes += line.size();
+    Utf8Lines text;
+    text.reserve(static_cast<qsizetype>(lines.size()), static_cast<qsizetype>(bytes));
+    for (const std::string& line : lines)
+        text.appendLocal8Bit(QByteArrayView(line.data(), qsizetype(line.size())));
     return text;
 }
 
 // The display text of both lists, the folders' made on a thread of its own beside the
 // files'.
-std::pair<QStringList, QStringList> displayLinesOfBoth(const LineList& files,
-                                                       const LineList& folders) {
-    QStringList folderText;
+std::pair<Utf8Lines, Utf8Lines> displayLinesOfBoth(const LineList& files,
+                                                   const LineList& folders) {
+    Utf8Lines folderText;
     std::exception_ptr error;
     std::thread beside;
     try {
@@ -60,7 +59,7 @@ std::pair<QStringList, QStringList> displayLinesOfBoth(const LineList& files,
                 thread.join();
         }
     } join{beside};
-    QStringList fileText = displayLines(files);
+    Utf8Lines fileText = displayLines(files);
     if (beside.joinable())
         beside.join();
     if (error)
@@ -93,7 +92,7 @@ public:
         m_model.setScanResults(displayLines(m_files), displayLines(m_folders));
     }
     // The whole results, their text made already.
-    void Flush(QStringList files, QStringList folders) {
+    void Flush(Utf8Lines files, Utf8Lines folders) {
         m_done = true;
         m_model.setScanResults(std::move(files), std::move(folders));
     }
@@ -105,12 +104,8 @@ private:
     bool m_done = false;
 };
 
-// Shows the lines in a list box in place of what it showed.
-void showLines(QListWidget* box, const QStringList& lines) {
-    box->clear();
-    for (qsizetype from = 0; from < lines.size(); from += kBatchLines)
-        box->addItems(lines.mid(from, kBatchLines));
-    // A new list opens at its first line, whatever the last one showed.
+// A list box shows a new list from its first line, whatever the last one showed.
+void showFromStart(QListView* box) {
     box->scrollToTop();
     box->horizontalScrollBar()->setValue(0);
 }
@@ -118,9 +113,12 @@ void showLines(QListWidget* box, const QStringList& lines) {
 } // namespace
 
 void TForm1::ConnectCdModel() {
-    connect(&m_cd, &CdModel::filesChanged, FileList, [this] { showLines(FileList, m_cd.files()); });
+    // The two list boxes show the model's lines themselves, a row a line.
+    FileList->setModel(m_cd.filesModel());
+    DirectoryList->setModel(m_cd.foldersModel());
+    connect(&m_cd, &CdModel::filesChanged, FileList, [this] { showFromStart(FileList); });
     connect(&m_cd, &CdModel::foldersChanged, DirectoryList,
-            [this] { showLines(DirectoryList, m_cd.folders()); });
+            [this] { showFromStart(DirectoryList); });
 
     // The edit boxes and the check box write what the user changes into the model, and
     // show what the model is given.
@@ -143,7 +141,7 @@ void TForm1::ConnectCdModel() {
 
 void TForm1::ScanFolders() {
     const BusyCursor busy;
-    m_cd.setScanResults({}, {});
+    m_cd.setScanResults(Utf8Lines(), Utf8Lines());
     const QString mask = ebFileMask->text(); // exactly as typed
     // The folder's bytes, not its text: a name that is not UTF-8 shows as U+FFFD, and that
     // text names no folder.
@@ -161,7 +159,7 @@ void TForm1::ListFolders(const QByteArray& startFolder, const QString& mask) {
     // called. The two lists are the search's alone until it has ended.
     const QScopedValueRollback busy(m_busy, true);
     const InputBlocker blocker(this);
-    std::pair<QStringList, QStringList> text;
+    std::pair<Utf8Lines, Utf8Lines> text;
     RunWhileResponsive([&] {
         ScanFolderTree(start, maskBytes, files, folderLines);
         text = displayLinesOfBoth(files, folderLines);
