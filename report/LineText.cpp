@@ -2,6 +2,7 @@
 #include "report/LineText.h"
 
 #include <limits>
+#include <QStringDecoder>
 #include <stdexcept>
 #include <utility>
 
@@ -38,6 +39,16 @@ void Utf8Lines::appendLocal8Bit(QByteArrayView bytes) {
         appendUtf8(bytes);
     else
         append(QString::fromLocal8Bit(bytes));
+}
+
+QString Utf8Lines::at(qsizetype i) const {
+    const QByteArrayView line = utf8(i);
+    if (!line.startsWith(kByteOrderMark))
+        return QString::fromUtf8(line);
+    // A line may begin with U+FEFF, which QString::fromUtf8 would drop.
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                      QStringConverter::Flag::ConvertInitialBom);
+    return decode(line);
 }
 
 QStringList Utf8Lines::toStringList() const {

@@ -23,7 +23,7 @@ public:
         const qsizetype from = i == 0 ? 0 : m_ends[static_cast<std::size_t>(i - 1)];
         return QByteArrayView(m_text).sliced(from, m_ends[static_cast<std::size_t>(i)] - from);
     }
-    QString at(qsizetype i) const { return QString::fromUtf8(utf8(i)); }
+    QString at(qsizetype i) const;
     // The bytes of every line together.
     qsizetype textBytes() const { return m_text.size(); }
 

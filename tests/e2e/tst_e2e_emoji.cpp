@@ -12,7 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -97,10 +97,10 @@ int editInk(QLineEdit* edit, const QString& text) {
 }
 
 // The ink of the list's row `row`, which shows only an emoji.
-int rowInk(QListWidget* list, int row) {
+int rowInk(QListView* list, int row) {
     list->clearSelection();
-    list->setCurrentRow(-1);
-    const QRect rect = list->visualItemRect(list->item(row));
+    list->setCurrentIndex(QModelIndex());
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
     const QImage image = list->viewport()->grab().toImage();
     return inkPixels(image, rect);
 }
@@ -182,7 +182,7 @@ private slots:
             QVERIFY2(editInk(f.ebFurtherText, emoji) > 10, qPrintable(emoji));
         }
         f.Nb->setCurrentIndex(1);
-        f.FileList->item(1)->setText(kNote);
+        f.cdModel().setFiles({f.cdModel().files().at(0), kNote});
         QVERIFY(rowInk(f.FileList, 1) > 10);
     }
 };
