@@ -9,6 +9,10 @@
 #include "widgets/TDirectoryListBox.h"
 
 #include <exception>
+#include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <QByteArray>
 #include <QCheckBox>
 #include <QFile>
@@ -36,8 +40,7 @@ Utf8Lines displayLines(const LineList& lines) {
 
 // The display text of both lists, the folders' made on a thread of its own beside the
 // files'.
-std::pair<Utf8Lines, Utf8Lines> displayLinesOfBoth(const LineList& files,
-                                                   const LineList& folders) {
+std::pair<Utf8Lines, Utf8Lines> displayLinesOfBoth(const LineList& files, const LineList& folders) {
     Utf8Lines folderText;
     std::exception_ptr error;
     std::thread beside;
@@ -104,6 +107,51 @@ private:
     bool m_done = false;
 };
 
+// The lines of one search as it found them, as the file system's bytes.
+struct SearchLists {
+    LineList files;
+    LineList folderLines;
+};
+
+// Frees the lines of a finished search on a thread of its own while the window shows the
+// list, and gives the memory the search took (on the threads that read the folders and
+// on the one beside the window) back to the system instead of leaving it with the
+// allocator: what the window keeps is its two lists.
+class SearchListsRelease {
+public:
+    SearchListsRelease() = default;
+    SearchListsRelease(const SearchListsRelease&) = delete;
+    SearchListsRelease& operator=(const SearchListsRelease&) = delete;
+    ~SearchListsRelease() { join(); }
+
+    void release(std::unique_ptr<SearchLists> lists) {
+        join(); // the one before is done first
+        const auto work = [](std::unique_ptr<SearchLists>& found) {
+            found.reset();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        };
+        try {
+            m_thread = std::thread([work, found = std::move(lists)]() mutable { work(found); });
+        } catch (const std::system_error&) {
+            work(lists); // no thread to spare: all of it here
+        }
+    }
+
+private:
+    void join() {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    std::thread m_thread;
+};
+
+SearchListsRelease& searchListsRelease() {
+    static SearchListsRelease release;
+    return release;
+}
+
 // A list box shows a new list from its first line, whatever the last one showed.
 void showFromStart(QListView* box) {
     box->scrollToTop();
@@ -149,8 +197,9 @@ void TForm1::ScanFolders() {
 }
 
 void TForm1::ListFolders(const QByteArray& startFolder, const QString& mask) {
-    LineList files;
-    LineList folderLines;
+    auto found = std::make_unique<SearchLists>();
+    LineList& files = found->files;
+    LineList& folderLines = found->folderLines;
     ScanResultsFill fill(m_cd, files, folderLines);
     const std::string start = startFolder.toStdString();
     const std::string maskBytes = QFile::encodeName(mask).toStdString();
@@ -165,6 +214,7 @@ void TForm1::ListFolders(const QByteArray& startFolder, const QString& mask) {
         text = displayLinesOfBoth(files, folderLines);
     });
     fill.Flush(std::move(text.first), std::move(text.second));
+    searchListsRelease().release(std::move(found));
     // The close box pressed meanwhile closes the window once this action has ended, as it
     // would have had the window done the search itself, the request waiting its turn.
     if (InputBlocker::TakeHeldBackClose(this))

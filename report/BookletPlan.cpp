@@ -22,8 +22,7 @@ void appendBlanks(QStringList& lines, qsizetype count) {
 } // namespace
 
 namespace {
-template <typename Names>
-QStringList numberLines(const Names& names, bool numbered) {
+template <typename Names> QStringList numberLines(const Names& names, bool numbered) {
     QStringList lines;
     lines.reserve(names.size());
     for (qsizetype i = 0; i < names.size(); ++i) {

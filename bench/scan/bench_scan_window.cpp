@@ -100,6 +100,10 @@ int Child(int argc, char** argv, const QString& root) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
     const double ms = std::chrono::duration<double, std::milli>(paint.at - start).count();
+    // What the scan left to do once the list showed is done before the memory is read.
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     const long after = StatusKb("VmRSS:");
     std::size_t bytes = 0;
     for (const LineListModel* list : {&form.cdModel().files(), &form.cdModel().folders()}) {

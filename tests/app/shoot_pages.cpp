@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -59,13 +59,14 @@ int main(int argc, char** argv) {
             list->setFocus();
             // Each step: no row yet, then the keys a user presses to walk the list.
             const Qt::Key keys[] = {Qt::Key_unknown, Qt::Key_Down, Qt::Key_Down, Qt::Key_End,
-                                    Qt::Key_PageUp, Qt::Key_Home, Qt::Key_Right};
+                                    Qt::Key_PageUp,  Qt::Key_Home, Qt::Key_Right};
             int step = 0;
             for (const Qt::Key key : keys) {
                 if (key != Qt::Key_unknown)
                     QTest::keyClick(list, key);
                 QTest::qWait(50);
-                const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(name).arg(step++));
+                const QString file =
+                    out.filePath(QStringLiteral("%1-%2.png").arg(name).arg(step++));
                 if (!form.grab().save(file))
                     return false;
                 std::printf("%s\n", qPrintable(file));

@@ -23,8 +23,8 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
-#include <QLineEdit>
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>

@@ -16,21 +16,26 @@ private slots:
         QTest::addColumn<QString>("shown"); // by hand; empty: only as the decoder reads it
         QTest::newRow("ascii") << QByteArray("Song.mp3") << QString("Song.mp3");
         QTest::newRow("empty") << QByteArray("") << QString("");
-        QTest::newRow("two bytes") << QByteArray("caf\xc3\xa9.mp3") << QStringView(u"caf\u00e9.mp3").toString();
-        QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x8e\xb5.mp3")
-                                    << QStringView(u"\U0001F3B5.mp3").toString();
-        QTest::newRow("lone ff") << QByteArray("bad\xff.mp3") << QStringView(u"bad\ufffd.mp3").toString();
+        QTest::newRow("two bytes")
+            << QByteArray("caf\xc3\xa9.mp3") << QStringView(u"caf\u00e9.mp3").toString();
+        QTest::newRow("four bytes")
+            << QByteArray("\xf0\x9f\x8e\xb5.mp3") << QStringView(u"\U0001F3B5.mp3").toString();
+        QTest::newRow("lone ff") << QByteArray("bad\xff.mp3")
+                                 << QStringView(u"bad\ufffd.mp3").toString();
         QTest::newRow("ff fe") << QByteArray("bad\xff\xfe.mp3")
                                << QStringView(u"bad\ufffd\ufffd.mp3").toString();
         QTest::newRow("cut short") << QByteArray("a\xc3") << QStringView(u"a\ufffd").toString();
         QTest::newRow("overlong") << QByteArray("\xc0\xaf") << QString();
         QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80x") << QString();
         QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QString();
-        QTest::newRow("mark first") << QByteArray("\xef\xbb\xbf" "a.mp3") << QString();
-        QTest::newRow("two marks first") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "a")
+        QTest::newRow("mark first") << QByteArray("\xef\xbb\xbf"
+                                                  "a.mp3")
+                                    << QString();
+        QTest::newRow("two marks first") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf"
+                                                       "a")
                                          << QStringView(u"\ufeffa").toString();
-        QTest::newRow("mark inside") << QByteArray("a\xef\xbb\xbf.mp3")
-                                     << QStringView(u"a\ufeff.mp3").toString();
+        QTest::newRow("mark inside")
+            << QByteArray("a\xef\xbb\xbf.mp3") << QStringView(u"a\ufeff.mp3").toString();
         QTest::newRow("noncharacter") << QByteArray("\xef\xbf\xbe") << QString();
         QTest::newRow("newline") << QByteArray("new\nline.mp3") << QString("new\nline.mp3");
     }
@@ -52,8 +57,12 @@ private slots:
 
     // Lines keep their order, repeats and empty lines; the text is their bytes alone.
     void orderAndRepeatsKept() {
-        const QStringList given{"b.mp3", "a.mp3", "b.mp3", "",
-                                QStringView(u"\u00c4pfel.mp3").toString(), " ",
+        const QStringList given{"b.mp3",
+                                "a.mp3",
+                                "b.mp3",
+                                "",
+                                QStringView(u"\u00c4pfel.mp3").toString(),
+                                " ",
                                 QStringView(u"\ufeffmark.mp3").toString()};
         const Utf8Lines lines = Utf8Lines::fromStringList(given);
         QCOMPARE(lines.size(), 7);

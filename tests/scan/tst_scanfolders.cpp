@@ -14,12 +14,12 @@
 #include <functional>
 #include <mutex>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -105,7 +105,8 @@ private slots:
         QCOMPARE(Items(form.FileList), QStringList({"intro.mp3", "b.mp3", "a.mp3"}));
         QCOMPARE(Items(form.DirectoryList), QStringList({"Jazz", "Rock/Live"}));
         // The lists show the CD model, which the booklet and the cover read.
-        QCOMPARE(form.cdModel().files().toStringList(), QStringList({"intro.mp3", "b.mp3", "a.mp3"}));
+        QCOMPARE(form.cdModel().files().toStringList(),
+                 QStringList({"intro.mp3", "b.mp3", "a.mp3"}));
         QCOMPARE(form.cdModel().folders().toStringList(), QStringList({"Jazz", "Rock/Live"}));
         QCOMPARE(Screen.Cursor(), int(crDefault));
 
