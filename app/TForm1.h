@@ -20,7 +20,7 @@
 class QLabel;
 class QPushButton;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QCheckBox;
 class QComboBox;
 class QStackedWidget;
@@ -62,7 +62,7 @@ public:
     QLineEdit* ebFileMask = nullptr;
     // ------------------------------------------------ page 1, TrackList
     QLabel* Label17 = nullptr;
-    QListWidget* FileList = nullptr;
+    QListView* FileList = nullptr;
     // ------------------------------------------------ page 2, SequenceReport
     QLabel* Label18 = nullptr;
     QCheckBox* cbSeq = nullptr;
@@ -87,7 +87,7 @@ public:
     QLabel* Label23 = nullptr;
     // ------------------------------------------------ page 6, DirList
     QLabel* Label7 = nullptr;
-    QListWidget* DirectoryList = nullptr;
+    QListView* DirectoryList = nullptr;
     // ------------------------------------------------ page 7, CoverTemplate
     QLabel* Label10 = nullptr;
     QLabel* Label11 = nullptr;

@@ -74,7 +74,7 @@ private:
 void TForm1::BuildTrackLines() {
     BusyCursor busy;
     LoadIndexTemplate();
-    Plan.TrackLines = BookletPlan::numberedLines(m_cd.files(), m_cd.numbered());
+    Plan.TrackLines = BookletPlan::numberedLines(m_cd.files().lines(), m_cd.numbered());
     MeasurePages();
     ImposeSheets();
 }

@@ -47,7 +47,7 @@ void TForm1::RunJob(const ReportJob& job) {
 void TForm1::RunCoverReport(const QString& deviceType) {
     // One cover holds every folder: the list takes its columns and size on this paper.
     const auto folders = [this] {
-        CoverFolders = FitCoverFolders(Report, m_cd.folders());
+        CoverFolders = FitCoverFolders(Report, m_cd.folders().toStringList());
         return static_cast<int>(CoverFolders.size());
     };
     RunJob({CoverJob, &TForm1::LoadCoverTemplate, true, ApplyCoverPaper, &Cover, folders,

@@ -21,7 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -69,9 +69,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
     return b;
 }
 
-QListWidget* listBox(QWidget* page, const char* name, int left, int top, int width, int height) {
+QListView* listBox(QWidget* page, const char* name, int left, int top, int width, int height) {
     auto* list = place(new TListBox(page), name, left, top, width, height);
-    list->setSortingEnabled(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     SetRowHeight(list, kListRowHeight);
     ShowFullTextOfLongRows(list);

@@ -9,37 +9,39 @@
 #include "widgets/TDirectoryListBox.h"
 
 #include <exception>
+#include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <QByteArray>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QStringList>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 namespace {
 
-// Lines reach a list box in batches, each one insertion of many rows.
-constexpr qsizetype kBatchLines = 4096;
-
-// The file system's bytes of each line as display text.
-QStringList displayLines(const LineList& lines) {
-    QStringList text;
-    text.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& line : lines) // as QFile::decodeName, without a copy first
-        text << QString::fromLocal8Bit(QByteArrayView(line.data(), qsizetype(line.size())));
+// The file system's bytes of each line as display text (as QFile::decodeName reads them).
+Utf8Lines displayLines(const LineList& lines) {
+    std::size_t bytes = 0;
+    for (const std::string& line : lines)
+        bytes += line.size();
+    Utf8Lines text;
+    text.reserve(static_cast<qsizetype>(lines.size()), static_cast<qsizetype>(bytes));
+    for (const std::string& line : lines)
+        text.appendLocal8Bit(QByteArrayView(line.data(), qsizetype(line.size())));
     return text;
 }
 
 // The display text of both lists, the folders' made on a thread of its own beside the
 // files'.
-std::pair<QStringList, QStringList> displayLinesOfBoth(const LineList& files,
-                                                       const LineList& folders) {
-    QStringList folderText;
+std::pair<Utf8Lines, Utf8Lines> displayLinesOfBoth(const LineList& files, const LineList& folders) {
+    Utf8Lines folderText;
     std::exception_ptr error;
     std::thread beside;
     try {
@@ -60,7 +62,7 @@ std::pair<QStringList, QStringList> displayLinesOfBoth(const LineList& files,
                 thread.join();
         }
     } join{beside};
-    QStringList fileText = displayLines(files);
+    Utf8Lines fileText = displayLines(files);
     if (beside.joinable())
         beside.join();
     if (error)
@@ -93,7 +95,7 @@ public:
         m_model.setScanResults(displayLines(m_files), displayLines(m_folders));
     }
     // The whole results, their text made already.
-    void Flush(QStringList files, QStringList folders) {
+    void Flush(Utf8Lines files, Utf8Lines folders) {
         m_done = true;
         m_model.setScanResults(std::move(files), std::move(folders));
     }
@@ -105,12 +107,53 @@ private:
     bool m_done = false;
 };
 
-// Shows the lines in a list box in place of what it showed.
-void showLines(QListWidget* box, const QStringList& lines) {
-    box->clear();
-    for (qsizetype from = 0; from < lines.size(); from += kBatchLines)
-        box->addItems(lines.mid(from, kBatchLines));
-    // A new list opens at its first line, whatever the last one showed.
+// The lines of one search as it found them, as the file system's bytes.
+struct SearchLists {
+    LineList files;
+    LineList folderLines;
+};
+
+// Frees the lines of a finished search on a thread of its own while the window shows the
+// list, and gives the memory the search took (on the threads that read the folders and
+// on the one beside the window) back to the system instead of leaving it with the
+// allocator: what the window keeps is its two lists.
+class SearchListsRelease {
+public:
+    SearchListsRelease() = default;
+    SearchListsRelease(const SearchListsRelease&) = delete;
+    SearchListsRelease& operator=(const SearchListsRelease&) = delete;
+    ~SearchListsRelease() { join(); }
+
+    void release(std::unique_ptr<SearchLists> lists) {
+        join(); // the one before is done first
+        const auto work = [](std::unique_ptr<SearchLists>& found) {
+            found.reset();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        };
+        try {
+            m_thread = std::thread([work, found = std::move(lists)]() mutable { work(found); });
+        } catch (const std::system_error&) {
+            work(lists); // no thread to spare: all of it here
+        }
+    }
+
+private:
+    void join() {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    std::thread m_thread;
+};
+
+SearchListsRelease& searchListsRelease() {
+    static SearchListsRelease release;
+    return release;
+}
+
+// A list box shows a new list from its first line, whatever the last one showed.
+void showFromStart(QListView* box) {
     box->scrollToTop();
     box->horizontalScrollBar()->setValue(0);
 }
@@ -118,9 +161,12 @@ void showLines(QListWidget* box, const QStringList& lines) {
 } // namespace
 
 void TForm1::ConnectCdModel() {
-    connect(&m_cd, &CdModel::filesChanged, FileList, [this] { showLines(FileList, m_cd.files()); });
+    // The two list boxes show the model's lines themselves, a row a line.
+    FileList->setModel(m_cd.filesModel());
+    DirectoryList->setModel(m_cd.foldersModel());
+    connect(&m_cd, &CdModel::filesChanged, FileList, [this] { showFromStart(FileList); });
     connect(&m_cd, &CdModel::foldersChanged, DirectoryList,
-            [this] { showLines(DirectoryList, m_cd.folders()); });
+            [this] { showFromStart(DirectoryList); });
 
     // The edit boxes and the check box write what the user changes into the model, and
     // show what the model is given.
@@ -143,7 +189,7 @@ void TForm1::ConnectCdModel() {
 
 void TForm1::ScanFolders() {
     const BusyCursor busy;
-    m_cd.setScanResults({}, {});
+    m_cd.setScanResults(Utf8Lines(), Utf8Lines());
     const QString mask = ebFileMask->text(); // exactly as typed
     // The folder's bytes, not its text: a name that is not UTF-8 shows as U+FFFD, and that
     // text names no folder.
@@ -151,8 +197,9 @@ void TForm1::ScanFolders() {
 }
 
 void TForm1::ListFolders(const QByteArray& startFolder, const QString& mask) {
-    LineList files;
-    LineList folderLines;
+    auto found = std::make_unique<SearchLists>();
+    LineList& files = found->files;
+    LineList& folderLines = found->folderLines;
     ScanResultsFill fill(m_cd, files, folderLines);
     const std::string start = startFolder.toStdString();
     const std::string maskBytes = QFile::encodeName(mask).toStdString();
@@ -161,12 +208,13 @@ void TForm1::ListFolders(const QByteArray& startFolder, const QString& mask) {
     // called. The two lists are the search's alone until it has ended.
     const QScopedValueRollback busy(m_busy, true);
     const InputBlocker blocker(this);
-    std::pair<QStringList, QStringList> text;
+    std::pair<Utf8Lines, Utf8Lines> text;
     RunWhileResponsive([&] {
         ScanFolderTree(start, maskBytes, files, folderLines);
         text = displayLinesOfBoth(files, folderLines);
     });
     fill.Flush(std::move(text.first), std::move(text.second));
+    searchListsRelease().release(std::move(found));
     // The close box pressed meanwhile closes the window once this action has ended, as it
     // would have had the window done the search itself, the request waiting its turn.
     if (InputBlocker::TakeHeldBackClose(this))

@@ -2,6 +2,7 @@
 #include "report/BookletPlan.h"
 
 #include "engine/ppTypes.h"
+#include "report/LineText.h"
 
 namespace {
 constexpr std::int32_t kPagesPerSheet = 4; // two on the front of a sheet, two on its back
@@ -20,7 +21,8 @@ void appendBlanks(QStringList& lines, qsizetype count) {
 }
 } // namespace
 
-QStringList BookletPlan::numberedLines(const QStringList& names, bool numbered) {
+namespace {
+template <typename Names> QStringList numberLines(const Names& names, bool numbered) {
     QStringList lines;
     lines.reserve(names.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -33,6 +35,15 @@ QStringList BookletPlan::numberedLines(const QStringList& names, bool numbered) 
                      QLatin1String(" - ") + names.at(i));
     }
     return lines;
+}
+} // namespace
+
+QStringList BookletPlan::numberedLines(const QStringList& names, bool numbered) {
+    return numberLines(names, numbered);
+}
+
+QStringList BookletPlan::numberedLines(const Utf8Lines& names, bool numbered) {
+    return numberLines(names, numbered);
 }
 
 BookletPlan BookletPlan::padded(QStringList trackLines, std::int32_t linesPerPage) {

@@ -9,12 +9,15 @@
 #include <QString>
 #include <QStringList>
 
+class Utf8Lines;
+
 struct BookletPlan {
     // The text of a fill line: one space.
     static QString blankLine() { return QStringLiteral(" "); }
 
     // Line i is name i, after its track number i + 1 as "%.4d - " when `numbered`.
     static QStringList numberedLines(const QStringList& names, bool numbered);
+    static QStringList numberedLines(const Utf8Lines& names, bool numbered);
     // The numbered lines filled up with blank lines to whole booklet pages of
     // `linesPerPage` lines, then to whole sheets of four pages, with the page and sheet
     // counts; the fronts and backs stay empty until impose(). EppError when a page holds

@@ -1,19 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/CdModel.h"
 
-void CdModel::setFiles(QStringList files) {
-    m_files = std::move(files);
+#include <utility>
+
+void CdModel::setFiles(Utf8Lines files) {
+    m_files.setLines(std::move(files));
     emit filesChanged();
 }
 
-void CdModel::setFolders(QStringList folders) {
-    m_folders = std::move(folders);
+void CdModel::setFolders(Utf8Lines folders) {
+    m_folders.setLines(std::move(folders));
     emit foldersChanged();
 }
 
-void CdModel::setScanResults(QStringList files, QStringList folders) {
+void CdModel::setFiles(const QStringList& files) {
+    setFiles(Utf8Lines::fromStringList(files));
+}
+
+void CdModel::setFolders(const QStringList& folders) {
+    setFolders(Utf8Lines::fromStringList(folders));
+}
+
+void CdModel::setScanResults(Utf8Lines files, Utf8Lines folders) {
     setFiles(std::move(files));
     setFolders(std::move(folders));
+}
+
+void CdModel::setScanResults(const QStringList& files, const QStringList& folders) {
+    // Both made before either is told, as a scan gives them.
+    setScanResults(Utf8Lines::fromStringList(files), Utf8Lines::fromStringList(folders));
 }
 
 void CdModel::setCdName(const QString& name) {

@@ -4,6 +4,8 @@
 // boxes, edit boxes and check box show it and write what the user changes back into it.
 #pragma once
 
+#include "report/LineText.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,9 +16,12 @@ public:
     explicit CdModel(QObject* parent = nullptr) : QObject(parent) {}
 
     // The eligible files, one line each, in the order the scan found them.
-    const QStringList& files() const { return m_files; }
+    const LineListModel& files() const { return m_files; }
     // The folders that hold them, as the cover lists them.
-    const QStringList& folders() const { return m_folders; }
+    const LineListModel& folders() const { return m_folders; }
+    // The same two as models for the list views that show them.
+    LineListModel* filesModel() { return &m_files; }
+    LineListModel* foldersModel() { return &m_folders; }
     const QString& cdName() const { return m_cdName; }
     const QString& artist() const { return m_artist; }
     // True when the booklet's track lines carry their sequence numbers.
@@ -24,10 +29,13 @@ public:
 
     // Each of the two tells its change even when the lines are the ones it had: a new scan
     // is a new list, and what shows it starts again from its first line.
-    void setFiles(QStringList files);
-    void setFolders(QStringList folders);
+    void setFiles(Utf8Lines files);
+    void setFolders(Utf8Lines folders);
+    void setFiles(const QStringList& files);
+    void setFolders(const QStringList& folders);
     // The results of a scan: both lists, the files told first.
-    void setScanResults(QStringList files, QStringList folders);
+    void setScanResults(Utf8Lines files, Utf8Lines folders);
+    void setScanResults(const QStringList& files, const QStringList& folders);
 
     void setCdName(const QString& name);
     void setArtist(const QString& artist);
@@ -41,8 +49,8 @@ signals:
     void numberedChanged(bool numbered);
 
 private:
-    QStringList m_files;
-    QStringList m_folders;
+    LineListModel m_files;
+    LineListModel m_folders;
     QString m_cdName;
     QString m_artist;
     bool m_numbered = true;

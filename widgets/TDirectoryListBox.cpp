@@ -218,7 +218,7 @@ QList<FolderRow> FolderRows(const QByteArray& volumeRoot, const QByteArray& dire
 }
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent)
-    : TListBox(parent), m_openIcon(folderIcon(true)), m_closedIcon(folderIcon(false)) {
+    : TItemListBox(parent), m_openIcon(folderIcon(true)), m_closedIcon(folderIcon(false)) {
     setItemDelegate(new FolderRowDelegate(this));
     setUniformItemSizes(true);
     setIconSize(QSize(kIconSize, kIconSize));
@@ -282,7 +282,7 @@ void TDirectoryListBox::showCurrentFolder() {
 }
 
 void TDirectoryListBox::resizeEvent(QResizeEvent* event) {
-    TListBox::resizeEvent(event);
+    TItemListBox::resizeEvent(event);
     showCurrentFolder();
 }
 
@@ -331,7 +331,7 @@ void TDirectoryListBox::selectionMoved(int row) {
 }
 
 void TDirectoryListBox::mousePressEvent(QMouseEvent* event) {
-    TListBox::mousePressEvent(event);
+    TItemListBox::mousePressEvent(event);
     // A press that opened a folder rebuilt the rows under the mouse; the view's own
     // selection step afterwards aimed at the old rows.
     selectCurrentFolderRow();
@@ -341,5 +341,5 @@ void TDirectoryListBox::mouseMoveEvent(QMouseEvent* event) {
     // No drag selection: moving with the button held would open every folder passed over.
     if (event->buttons() != Qt::NoButton)
         return;
-    TListBox::mouseMoveEvent(event);
+    TItemListBox::mouseMoveEvent(event);
 }

@@ -38,7 +38,7 @@ QList<FolderRow> FolderRows(const QByteArray& volumeRoot, const QByteArray& dire
 // FolderError.
 QByteArrayList SubFolders(const QByteArray& directory);
 
-class TDirectoryListBox : public TListBox {
+class TDirectoryListBox : public TItemListBox {
     Q_OBJECT
 public:
     // Starts at the process's working folder.

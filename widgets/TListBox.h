@@ -1,14 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A list box that shows when it has the keyboard focus: its edge is drawn in the
-// highlight colour, also when it has no current row or no rows at all.
+// List boxes that show when they have the keyboard focus: the edge is drawn in the
+// highlight colour, also when there is no current row or no row at all.
 #pragma once
 
+#include <QListView>
 #include <QListWidget>
 
-class TListBox : public QListWidget {
+// A list box of lines that a model holds: it keeps nothing per row.
+class TListBox : public QListView {
     Q_OBJECT
 public:
     explicit TListBox(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// A list box that holds its own rows, each an item of its own.
+class TItemListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TItemListBox(QWidget* parent = nullptr);
 
 protected:
     bool event(QEvent* event) override;

@@ -16,7 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     }
     std::sort(times.begin(), times.end());
     std::printf("ScanFolders (median of %d): %.1f ms; FileList %d lines, DirectoryList %d lines\n",
-                runs, times[times.size() / 2], form.FileList->count(), form.DirectoryList->count());
+                runs, times[times.size() / 2], form.FileList->model()->rowCount(),
+                form.DirectoryList->model()->rowCount());
     return 0;
 }

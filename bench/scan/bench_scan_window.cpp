@@ -23,7 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QWindow>
 #include <spawn.h>
@@ -100,16 +100,19 @@ int Child(int argc, char** argv, const QString& root) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
     const double ms = std::chrono::duration<double, std::milli>(paint.at - start).count();
+    // What the scan left to do once the list showed is done before the memory is read.
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     const long after = StatusKb("VmRSS:");
     std::size_t bytes = 0;
-    for (const QString& line : form.cdModel().files()) {
-        bytes += static_cast<std::size_t>(line.toUtf8().size()) + 1;
-    }
-    for (const QString& line : form.cdModel().folders()) {
-        bytes += static_cast<std::size_t>(line.toUtf8().size()) + 1;
+    for (const LineListModel* list : {&form.cdModel().files(), &form.cdModel().folders()}) {
+        for (qsizetype i = 0; i < list->size(); ++i) {
+            bytes += static_cast<std::size_t>(list->at(i).toUtf8().size()) + 1;
+        }
     }
     std::printf("%.3f %ld %ld %zu %d\n", paint.painted ? ms : -1.0, before, after, bytes,
-                form.FileList->count());
+                form.FileList->model()->rowCount());
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -16,7 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -151,8 +151,8 @@ private slots:
             QCOMPARE(form->Nb->currentIndex(), page + 1);
         }
         form->ebVolName->setText("Live");
-        QCOMPARE(form->FileList->count(), 3);
-        QCOMPARE(form->DirectoryList->count(), 2);
+        QCOMPARE(form->FileList->model()->rowCount(), 3);
+        QCOMPARE(form->DirectoryList->model()->rowCount(), 2);
     }
     void cleanupTestCase() { form.reset(); }
 

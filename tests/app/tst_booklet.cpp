@@ -8,7 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -108,7 +108,7 @@ private slots:
         TForm1 f;
         fillFiles(f, 3);
         // the same name from another folder
-        f.cdModel().setFiles(f.cdModel().files() + QStringList{"t1.mp3"});
+        f.cdModel().setFiles(f.cdModel().files().toStringList() + QStringList{"t1.mp3"});
         f.cbSeq->setChecked(numbered);
         build(f);
         QCOMPARE(f.Nb->currentIndex(), 3);

@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -21,8 +21,7 @@ class TestNavigation : public QObject {
 
     // Marks that tell afterwards which leave action ran.
     static void plantMarkers(TForm1& f) {
-        f.FileList->clear();
-        f.FileList->addItem("scan-marker");
+        f.cdModel().setFiles({"scan-marker"});
         f.ddPrinter->clear();
         // "Default" stays chosen: a chosen printer that is not installed is refused.
         f.ddPrinter->addItem("Default");
@@ -31,7 +30,9 @@ class TestNavigation : public QObject {
         f.Report.SetUnits(utMillimeters);
     }
     static bool scanned(TForm1& f) {
-        return f.FileList->findItems("scan-marker", Qt::MatchExactly).isEmpty();
+        const QAbstractItemModel* rows = f.FileList->model();
+        return rows->match(rows->index(0, 0), Qt::DisplayRole, "scan-marker", 1, Qt::MatchExactly)
+            .isEmpty();
     }
     static bool built(TForm1& f) { return f.ddPrinter->findText("build-marker") < 0; }
     // Only the paper layout switches the report to thousandths of a millimetre.
@@ -106,7 +107,7 @@ private slots:
         f.cbSeq->setChecked(false);
         f.ebVolName->setText("Blue");
         f.ebFurtherText->setText("Coltrane");
-        f.FileList->addItem("kept.mp3");
+        f.cdModel().setFiles({"kept.mp3"});
         f.Nb->setCurrentIndex(9);
         f.UpdateButtons();
         QVERIFY(!f.bNext->isEnabled());
@@ -117,7 +118,8 @@ private slots:
         QVERIFY(!f.cbSeq->isChecked());
         QCOMPARE(f.ebVolName->text(), QString("Blue"));
         QCOMPARE(f.ebFurtherText->text(), QString("Coltrane"));
-        QCOMPARE(f.FileList->count(), 1);
+        QCOMPARE(f.FileList->model()->rowCount(), 1);
+        QCOMPARE(f.FileList->model()->index(0, 0).data().toString(), QString("kept.mp3"));
         // What the jobs print from stays too.
         QVERIFY(!f.cdModel().numbered());
         QCOMPARE(f.cdModel().cdName(), QString("Blue"));
@@ -152,14 +154,19 @@ private slots:
         QVERIFY(f.cbSeq->isChecked());
 
         f.cdModel().setScanResults({"a.mp3", "b.mp3"}, {"Disc 1"});
-        QCOMPARE(f.FileList->count(), 2);
-        QCOMPARE(f.FileList->item(1)->text(), QString("b.mp3"));
-        QCOMPARE(f.DirectoryList->count(), 1);
-        QCOMPARE(f.DirectoryList->item(0)->text(), QString("Disc 1"));
-        // A new list replaces the one shown, even when it holds the same lines.
-        f.FileList->addItem("not from the model");
+        QCOMPARE(f.FileList->model()->rowCount(), 2);
+        QCOMPARE(f.FileList->model()->index(1, 0).data().toString(), QString("b.mp3"));
+        QCOMPARE(f.DirectoryList->model()->rowCount(), 1);
+        QCOMPARE(f.DirectoryList->model()->index(0, 0).data().toString(), QString("Disc 1"));
+        // A new list replaces the one shown, even when it holds the same lines: the list
+        // box starts again from nothing.
+        int resets = 0;
+        connect(f.FileList->model(), &QAbstractItemModel::modelReset, &f, [&] { ++resets; });
+        f.FileList->setCurrentIndex(f.FileList->model()->index(1, 0));
         f.cdModel().setFiles({"a.mp3", "b.mp3"});
-        QCOMPARE(f.FileList->count(), 2);
+        QCOMPARE(resets, 1);
+        QCOMPARE(f.FileList->model()->rowCount(), 2);
+        QVERIFY(!f.FileList->currentIndex().isValid());
     }
 
     // After a new scan both lists open at their first line, not where the last one was
@@ -179,9 +186,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f, testWaitMs()));
         f.DirectoryListBox1->setDirectory(tree.path());
         f.bNext->click(); // scan
-        QCOMPARE(f.FileList->count(), 60);
-        QListWidget* lists[] = {f.FileList, f.DirectoryList};
-        for (QListWidget* list : lists) {
+        QCOMPARE(f.FileList->model()->rowCount(), 60);
+        QListView* lists[] = {f.FileList, f.DirectoryList};
+        for (QListView* list : lists) {
             f.Nb->setCurrentWidget(list->parentWidget());
             QCoreApplication::processEvents();
             list->scrollToBottom();
@@ -191,8 +198,8 @@ private slots:
         f.Nb->setCurrentIndex(0);
         f.UpdateButtons();
         f.bNext->click(); // the same scan again
-        QCOMPARE(f.DirectoryList->count(), 60);
-        for (QListWidget* list : lists) {
+        QCOMPARE(f.DirectoryList->model()->rowCount(), 60);
+        for (QListView* list : lists) {
             f.Nb->setCurrentWidget(list->parentWidget());
             QCoreApplication::processEvents();
             QCOMPARE(list->verticalScrollBar()->value(), 0);

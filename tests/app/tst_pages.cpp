@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -71,7 +71,7 @@ const QList<Control>& controls() {
          "QLabel",
          {16, 16, kAuto, 0},
          {"The following eligible files have been located. Click Next to continue."}},
-        {"FileList", "TrackList", "QListWidget", {16, 40, 353, 177}, {}},
+        {"FileList", "TrackList", "QListView", {16, 40, 353, 177}, {}},
         // page 2
         {"Label18",
          "SequenceReport",
@@ -154,7 +154,7 @@ const QList<Control>& controls() {
          "QLabel",
          {16, 16, kAuto, 0},
          {"The following eligible folders have been located. Click Next to continue."}},
-        {"DirectoryList", "DirList", "QListWidget", {16, 40, 353, 177}, {}},
+        {"DirectoryList", "DirList", "QListView", {16, 40, 353, 177}, {}},
         // page 7
         {"Label10",
          "CoverTemplate",
@@ -418,8 +418,8 @@ private slots:
     }
 
     void rowHeights() {
-        form->FileList->addItem("01 Intro.mp3");
-        form->DirectoryList->addItem("Disc 1");
+        // Lines shown as they come, never sorted.
+        form->cdModel().setScanResults({"02 Second.mp3", "01 Intro.mp3"}, {"Disc 2", "Disc 1"});
         form->ddPrinter->addItem("Office");
         form->ddPaperNames->addItem("A4");
         QCOMPARE(form->FileList->sizeHintForRow(0), 13);
@@ -427,10 +427,13 @@ private slots:
         QCOMPARE(form->ddPrinter->view()->sizeHintForRow(0), 13);
         QCOMPARE(form->ddPaperNames->view()->sizeHintForRow(0), 13);
         QCOMPARE(form->DirectoryListBox1->sizeHintForRow(0), 16);
-        QVERIFY(!form->FileList->isSortingEnabled());
-        QVERIFY(!form->DirectoryList->isSortingEnabled());
-        form->FileList->clear();
-        form->DirectoryList->clear();
+        for (const QListView* list : {form->FileList, form->DirectoryList}) {
+            QVERIFY(list->uniformItemSizes());
+            QCOMPARE(list->sizeHintForRow(1), 13);
+            QCOMPARE(list->model()->index(0, 0).data().toString(),
+                     list == form->FileList ? QString("02 Second.mp3") : QString("Disc 2"));
+        }
+        form->cdModel().setScanResults(QStringList(), QStringList());
         form->ddPrinter->clear();
         form->ddPaperNames->clear();
     }

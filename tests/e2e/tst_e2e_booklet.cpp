@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -135,7 +135,7 @@ class TestEndToEnd : public QObject {
     void walkToFronts(TForm1& f, const QString& paper) {
         f.DirectoryListBox1->setDirectory(music.path());
         f.bNext->click(); // scan
-        QCOMPARE(f.FileList->count(), 30);
+        QCOMPARE(f.FileList->model()->rowCount(), 30);
         f.bNext->click();
         QVERIFY(f.cbSeq->isChecked());
         f.bNext->click(); // track lines, measuring, printers and papers
@@ -297,7 +297,7 @@ private slots:
         walkToFronts(f, paper);
         f.ebVolName->setText("Midnight");
         f.ebFurtherText->setText("Quartet");
-        QCOMPARE(f.DirectoryList->count(), 3);
+        QCOMPARE(f.DirectoryList->model()->rowCount(), 3);
 
         f.bCoverPrint->click();
         const QString cover = nextJob(true);

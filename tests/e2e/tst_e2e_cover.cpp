@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -60,7 +60,7 @@ class TestEndToEndCover : public QObject {
     void walkToCover(TForm1& f, const QString& paper) {
         f.DirectoryListBox1->setDirectory(music.path());
         f.bNext->click(); // scan
-        QCOMPARE(f.DirectoryList->count(), kDiscs);
+        QCOMPARE(f.DirectoryList->model()->rowCount(), kDiscs);
         f.bNext->click();
         f.bNext->click(); // track lines, printers and papers
         QCOMPARE(f.Nb->currentIndex(), 3);

@@ -17,7 +17,7 @@
 #include <QComboBox>
 #include <QGlyphRun>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRawFont>
 #include <QStackedWidget>
@@ -112,10 +112,10 @@ int editInk(QLineEdit* edit, const QString& text) {
 }
 
 // The ink of the list's row `row`, which shows only an emoji.
-int rowInk(QListWidget* list, int row) {
+int rowInk(QListView* list, int row) {
     list->clearSelection();
-    list->setCurrentRow(-1);
-    const QRect rect = list->visualItemRect(list->item(row));
+    list->setCurrentIndex(QModelIndex());
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
     const QImage image = list->viewport()->grab().toImage();
     return inkPixels(image, rect);
 }
@@ -217,10 +217,10 @@ private slots:
             QVERIFY2(editInk(f.ebFurtherText, emoji) > 10, qPrintable(emoji));
         }
         f.Nb->setCurrentIndex(6);
-        f.DirectoryList->item(1)->setText(folder);
+        f.cdModel().setFolders({f.cdModel().folders().at(0), folder});
         QVERIFY(rowInk(f.DirectoryList, 1) > 10);
         f.Nb->setCurrentIndex(1);
-        f.FileList->item(1)->setText(track);
+        f.cdModel().setFiles({f.cdModel().files().at(0), track});
         QVERIFY(rowInk(f.FileList, 1) > 10);
     }
 

@@ -16,7 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -159,7 +159,7 @@ class TestFaults : public QObject {
     void walkToSelectPrinter(TForm1& f) {
         f.DirectoryListBox1->setDirectory(music.path());
         f.bNext->click(); // scan
-        QCOMPARE(f.FileList->count(), 5);
+        QCOMPARE(f.FileList->model()->rowCount(), 5);
         f.bNext->click();
         f.bNext->click(); // track lines, measuring, printers and papers
         QCOMPARE(f.Nb->currentIndex(), kPageSelectPrinter);

@@ -14,7 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -118,7 +118,7 @@ private slots:
 
         key(Qt::Key_N, Qt::AltModifier); // scan
         QTRY_COMPARE_WITH_TIMEOUT(f.Nb->currentIndex(), 1, testWaitMs());
-        QCOMPARE(f.FileList->count(), tracks.size());
+        QCOMPARE(f.FileList->model()->rowCount(), tracks.size());
         key(Qt::Key_N, Qt::AltModifier);
         QTRY_COMPARE_WITH_TIMEOUT(f.Nb->currentIndex(), 2, testWaitMs());
         key(Qt::Key_N, Qt::AltModifier); // track lines, printers and papers

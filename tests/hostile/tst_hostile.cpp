@@ -23,8 +23,8 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <QAbstractItemView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -546,11 +546,13 @@ QStringList Shown(const std::vector<Bytes>& lines) {
     return out;
 }
 
-QStringList Items(const QListWidget* box) {
+// The lines a list box shows, in its order.
+QStringList Items(const QAbstractItemView* box) {
     QStringList out;
-    out.reserve(box->count());
-    for (int i = 0; i < box->count(); ++i) {
-        out << box->item(i)->text();
+    const QAbstractItemModel* rows = box->model();
+    out.reserve(rows->rowCount());
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        out << rows->index(i, 0).data(Qt::DisplayRole).toString();
     }
     return out;
 }

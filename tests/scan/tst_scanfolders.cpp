@@ -14,12 +14,12 @@
 #include <functional>
 #include <mutex>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -29,10 +29,12 @@
 
 namespace {
 
-QStringList Items(const QListWidget* box) {
+// The lines a list box shows, in its order.
+QStringList Items(const QAbstractItemView* box) {
     QStringList items;
-    for (int row = 0; row < box->count(); ++row) {
-        items << box->item(row)->text();
+    const QAbstractItemModel* rows = box->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        items << rows->index(row, 0).data(Qt::DisplayRole).toString();
     }
     return items;
 }
@@ -98,14 +100,14 @@ private slots:
         TForm1 form;
         form.DirectoryListBox1->setDirectory(Text(tree.path("Music")));
         form.ebFileMask->setText("*.mp3");
-        form.FileList->addItem("left from before");
-        form.DirectoryList->addItem("left from before");
+        form.cdModel().setScanResults({"left from before"}, {"left from before"});
         QVERIFY(form.LeavePage(0, true));
         QCOMPARE(Items(form.FileList), QStringList({"intro.mp3", "b.mp3", "a.mp3"}));
         QCOMPARE(Items(form.DirectoryList), QStringList({"Jazz", "Rock/Live"}));
         // The lists show the CD model, which the booklet and the cover read.
-        QCOMPARE(form.cdModel().files(), QStringList({"intro.mp3", "b.mp3", "a.mp3"}));
-        QCOMPARE(form.cdModel().folders(), QStringList({"Jazz", "Rock/Live"}));
+        QCOMPARE(form.cdModel().files().toStringList(),
+                 QStringList({"intro.mp3", "b.mp3", "a.mp3"}));
+        QCOMPARE(form.cdModel().folders().toStringList(), QStringList({"Jazz", "Rock/Live"}));
         QCOMPARE(Screen.Cursor(), int(crDefault));
 
         // A rescan with another mask replaces both lists.
@@ -184,11 +186,11 @@ private slots:
         TForm1 form;
         form.DirectoryListBox1->setDirectory(Text(tree.path("Gone")));
         form.ebFileMask->setText("*.mp3");
-        form.FileList->addItem("old");
+        form.cdModel().setScanResults({"old"}, {"old"});
         QVERIFY(RemoveTree(tree.path("Gone")));
         QVERIFY(form.LeavePage(0, true));
-        QCOMPARE(form.FileList->count(), 0);
-        QCOMPARE(form.DirectoryList->count(), 0);
+        QCOMPARE(Items(form.FileList), QStringList());
+        QCOMPARE(Items(form.DirectoryList), QStringList());
         QCOMPARE(Screen.Cursor(), int(crDefault));
     }
 
@@ -202,8 +204,7 @@ private slots:
         TForm1 form;
         form.DirectoryListBox1->setDirectory(Text(tree.root()));
         form.ebFileMask->setText("*.mp3");
-        form.FileList->addItem("old");
-        form.DirectoryList->addItem("old");
+        form.cdModel().setScanResults({"old"}, {"old"});
         form.Nb->setCurrentIndex(0);
         form.UpdateButtons();
         // The search reads each folder once, walking it and listing its files in one go;
@@ -225,10 +226,10 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY(!box.busyCursorWhileShown);
         QCOMPARE(Items(form.FileList), QStringList({"a.mp3", "b.mp3"}));
-        QCOMPARE(form.cdModel().files(), QStringList({"a.mp3", "b.mp3"}));
+        QCOMPARE(form.cdModel().files().toStringList(), QStringList({"a.mp3", "b.mp3"}));
         // The folder lines are taken once the search is done: none were found yet.
         QCOMPARE(Items(form.DirectoryList), QStringList());
-        QCOMPARE(form.cdModel().folders(), QStringList());
+        QCOMPARE(form.cdModel().folders().toStringList(), QStringList());
         QCOMPARE(Screen.Cursor(), int(crDefault));
         QCOMPARE(form.Nb->currentIndex(), 0);
     }
@@ -332,7 +333,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 20000);
     }
 
-    void filledInBatchesUnderTheBusyCursor() {
+    // The list box takes the whole list at once, under the busy cursor: one reset to no
+    // lines as the scan starts, one to the lines it found.
+    void filledAtOnceUnderTheBusyCursor() {
         TempTree tree;
         QVERIFY(tree.isValid());
         QByteArrayList lines;
@@ -347,20 +350,21 @@ private slots:
         TForm1 form;
         form.DirectoryListBox1->setDirectory(Text(tree.root()));
         form.ebFileMask->setText("*.mp3");
-        int insertions = 0;
-        int rows = 0;
+        form.cdModel().setFiles({"old"});
+        QList<int> resets; // the rows after each
         bool busyMeanwhile = true;
-        connect(form.FileList->model(), &QAbstractItemModel::rowsInserted, this,
-                [&](const QModelIndex&, int first, int last) {
-                    ++insertions;
-                    rows += last - first + 1;
-                    busyMeanwhile = busyMeanwhile && Screen.Cursor() == crHourGlass;
-                });
+        const QAbstractItemModel* rows = form.FileList->model();
+        connect(rows, &QAbstractItemModel::modelReset, this, [&] {
+            resets << rows->rowCount();
+            busyMeanwhile = busyMeanwhile && Screen.Cursor() == crHourGlass;
+        });
+        connect(rows, &QAbstractItemModel::rowsInserted, this,
+                [&](const QModelIndex&, int first, int last) { resets << -(last - first + 1); });
         QVERIFY(form.LeavePage(0, true));
-        QCOMPARE(rows, 5000);
-        QVERIFY2(insertions <= 2, qPrintable(QString::number(insertions)));
+        QCOMPARE(resets, QList<int>({0, 5000}));
         QVERIFY(busyMeanwhile);
-        QCOMPARE(form.DirectoryList->count(), 50);
+        QCOMPARE(Items(form.FileList).size(), 5000);
+        QCOMPARE(Items(form.DirectoryList).size(), 50);
         QCOMPARE(Screen.Cursor(), int(crDefault));
     }
 };
