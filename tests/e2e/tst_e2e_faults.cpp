@@ -610,48 +610,51 @@ private slots:
                          .arg(deadServer));
         }
 
-        // The preview opens; its Save as PDF writes the booklet's page.
-        QTemporaryDir out;
-        const QString pdf = out.filePath("fronts.pdf");
-        int pages = -1;
-        QPointer<QWidget> shown; // the preview
-        ModalWatcher watcher([&](QWidget* w) {
-            if (isPreview(w)) {
-                shown = w;
-                pages = w->property("pageCount").toInt();
-                auto* save = w->findChild<QPushButton*>("saveButton");
-                QVERIFY(save);
-                QTimer::singleShot(0, save, &QPushButton::click);
-                return; // closed once the file dialog is done
-            }
-            if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
-                auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-                QVERIFY(edit);
-                edit->setText(pdf);
-                // Once the dialog is done, the PDF is written before the event loop runs
-                // again: the preview closes after that.
-                connect(dialog, &QDialog::finished, shown, [shown] {
-                    QMetaObject::invokeMethod(shown, "close", Qt::QueuedConnection);
-                });
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-                return;
-            }
-            w->close();
-        });
-        f.bPreviewFront->click();
-        QCOMPARE(watcher.count("ppPreviewWindow"), 1);
-        QCOMPARE(watcher.boxes().size(), 0);
-        QCOMPARE(pages, 1);
-        PdfInfo info;
-        QString why;
-        QVERIFY2(pdfInfo(pdf, &info, &why), qPrintable(why));
-        QCOMPARE(info.pages, 1);
-        QList<PdfPage> words;
-        QVERIFY2(pdfWords(pdf, &words, &why), qPrintable(why));
-        QVERIFY2(words[0].text().contains("0001"), qPrintable(words[0].text()));
-        QVERIFY(qAbs(words[0].sizeMm().width() - 297) < 0.5);
+        {
+            // The preview opens; its Save as PDF writes the booklet's page.
+            QTemporaryDir out;
+            const QString pdf = out.filePath("fronts.pdf");
+            int pages = -1;
+            QPointer<QWidget> shown; // the preview
+            ModalWatcher watcher([&](QWidget* w) {
+                if (isPreview(w)) {
+                    shown = w;
+                    pages = w->property("pageCount").toInt();
+                    auto* save = w->findChild<QPushButton*>("saveButton");
+                    QVERIFY(save);
+                    QTimer::singleShot(0, save, &QPushButton::click);
+                    return; // closed once the file dialog is done
+                }
+                if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+                    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+                    QVERIFY(edit);
+                    edit->setText(pdf);
+                    // Once the dialog is done, the PDF is written before the event loop runs
+                    // again: the preview closes after that.
+                    connect(dialog, &QDialog::finished, shown, [shown] {
+                        QMetaObject::invokeMethod(shown, "close", Qt::QueuedConnection);
+                    });
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                    return;
+                }
+                w->close();
+            });
+            f.bPreviewFront->click();
+            QCOMPARE(watcher.count("ppPreviewWindow"), 1);
+            QCOMPARE(watcher.boxes().size(), 0);
+            QCOMPARE(pages, 1);
+            PdfInfo info;
+            QString why;
+            QVERIFY2(pdfInfo(pdf, &info, &why), qPrintable(why));
+            QCOMPARE(info.pages, 1);
+            QList<PdfPage> words;
+            QVERIFY2(pdfWords(pdf, &words, &why), qPrintable(why));
+            QVERIFY2(words[0].text().contains("0001"), qPrintable(words[0].text()));
+            QVERIFY(qAbs(words[0].sizeMm().width() - 297) < 0.5);
+        }
 
-        // The cover previews as well.
+        // The cover previews as well (the watcher above, gone with its scope, must not
+        // answer this preview too).
         QCOMPARE(preview(f, f.bCoverPreview).previews, 1);
     }
 
