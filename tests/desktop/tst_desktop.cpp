@@ -18,39 +18,11 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "TestDeadline.h"
+#include "ToolRun.h"
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString output; // standard output and error together
-};
-
-Run runTool(const QString& program, const QStringList& arguments, int timeoutMs = -1,
-            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
-            const QString& folder = {}) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setProcessEnvironment(env);
-    if (!folder.isEmpty())
-        p.setWorkingDirectory(folder);
-    p.start(program, arguments);
-    Run run;
-    if (!p.waitForStarted()) {
-        run.output = program + QStringLiteral(" did not start");
-        return run;
-    }
-    if (!p.waitForFinished(timeoutMs < 0 ? testWaitMs() : timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        run.output = QString::fromLocal8Bit(p.readAll()) + QStringLiteral("\n[timed out]");
-        return run;
-    }
-    run.output = QString::fromLocal8Bit(p.readAll());
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return run;
-}
+using Run = ToolRun;
 
 QString readText(const QString& path) {
     QFile f(path);
@@ -193,8 +165,8 @@ class TestDesktop : public QObject {
         // how far it got.
         const int waitMs = testWaitMs();
         env.insert(QStringLiteral("LYRANDEL_DRIVE_MS"), QString::number(waitMs * 9 / 10));
-        *run = runTool(built(QStringLiteral("lyrandel_driven")), {}, waitMs, env,
-                       work.filePath(QStringLiteral("music")));
+        *run = runTool(built(QStringLiteral("lyrandel_driven")), {}, waitMs,
+                       work.filePath(QStringLiteral("music")), env);
         return readText(report).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     int m_runs = 0;

@@ -121,15 +121,7 @@ class TestEndToEnd : public QObject {
     int jobs = 0;
 
     // The PDF of the next job, turned upright when CUPS laid landscape onto portrait media.
-    QString nextJob(bool landscape) {
-        QString why;
-        QString pdf = cups.nextJobPdf(kQueue, &jobs, &why);
-        if (!pdf.isEmpty())
-            pdf = pdfUpright(pdf, landscape, &why);
-        if (pdf.isEmpty())
-            qWarning("%s", qPrintable(why));
-        return pdf;
-    }
+    QString nextJob(bool landscape) { return cups.nextUprightPdf(kQueue, &jobs, landscape); }
 
     // Walks the wizard from the first page to PrintFronts with the given paper.
     void walkToFronts(TForm1& f, const QString& paper) {

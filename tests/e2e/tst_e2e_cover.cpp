@@ -47,15 +47,7 @@ class TestEndToEndCover : public QObject {
     QTemporaryDir music;
     int jobs = 0;
 
-    QString nextJob(bool landscape) {
-        QString why;
-        QString pdf = cups.nextJobPdf(kQueue, &jobs, &why);
-        if (!pdf.isEmpty())
-            pdf = pdfUpright(pdf, landscape, &why);
-        if (pdf.isEmpty())
-            qWarning("%s", qPrintable(why));
-        return pdf;
-    }
+    QString nextJob(bool landscape) { return cups.nextUprightPdf(kQueue, &jobs, landscape); }
 
     void walkToCover(TForm1& f, const QString& paper) {
         f.DirectoryListBox1->setDirectory(music.path());

@@ -127,15 +127,7 @@ class TestEndToEndEmoji : public QObject {
     PrivateCups cups;
     int jobs = 0;
 
-    QString nextJob(bool landscape) {
-        QString why;
-        QString pdf = cups.nextJobPdf(kQueue, &jobs, &why);
-        if (!pdf.isEmpty())
-            pdf = pdfUpright(pdf, landscape, &why);
-        if (pdf.isEmpty())
-            qWarning("%s", qPrintable(why));
-        return pdf;
-    }
+    QString nextJob(bool landscape) { return cups.nextUprightPdf(kQueue, &jobs, landscape); }
 
 private slots:
     void initTestCase() {

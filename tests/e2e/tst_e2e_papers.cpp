@@ -60,13 +60,7 @@ class TestEndToEndPapers : public QObject {
     QHash<QString, QRectF> a4Folders;
 
     QString nextJob(const QString& queue, bool landscape) {
-        QString why;
-        QString pdf = cups.nextJobPdf(queue, &taken[queue], &why);
-        if (!pdf.isEmpty())
-            pdf = pdfUpright(pdf, landscape, &why);
-        if (pdf.isEmpty())
-            qWarning("%s", qPrintable(why));
-        return pdf;
+        return cups.nextUprightPdf(queue, &taken[queue], landscape);
     }
 
     // No job beyond those taken has reached the queue, nor waits in it.

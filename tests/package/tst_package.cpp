@@ -11,39 +11,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ToolRun.h"
+
 #include <chm_lib.h>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString output; // standard output and error together
-};
-
-Run RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 120000,
-            const QString& folder = {},
-            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setProcessEnvironment(env);
-    if (!folder.isEmpty())
-        p.setWorkingDirectory(folder);
-    p.start(program, arguments);
-    Run run;
-    if (!p.waitForStarted()) {
-        run.output = program + QStringLiteral(" did not start");
-        return run;
-    }
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        run.output = QString::fromLocal8Bit(p.readAll()) + QStringLiteral("\n[timed out]");
-        return run;
-    }
-    run.output = QString::fromLocal8Bit(p.readAll());
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return run;
-}
+using Run = ToolRun;
 
 QString ReadText(const QString& path) {
     QFile f(path);
@@ -105,7 +79,7 @@ private slots:
             return;
         }
         const QString source = qEnvironmentVariable("LYRANDEL_SOURCE_DIR");
-        const Run deps = RunTool(QStringLiteral("dpkg-checkbuilddeps"), {}, 60000, source);
+        const Run deps = runTool(QStringLiteral("dpkg-checkbuilddeps"), {}, -1, source);
         if (deps.exitCode != 0) {
             skipOrFail(QStringLiteral("build dependencies of the package missing: ") +
                        deps.output.trimmed());
@@ -120,18 +94,18 @@ private slots:
         if (!env.contains(QStringLiteral("JOBS")) && env.contains(QStringLiteral("LYRANDEL_JOBS")))
             env.insert(QStringLiteral("JOBS"), env.value(QStringLiteral("LYRANDEL_JOBS")));
         const Run build =
-            RunTool(QStringLiteral("bash"), {source + QStringLiteral("/scripts/package.sh")},
-                    1100000, source, env);
+            runTool(QStringLiteral("bash"), {source + QStringLiteral("/scripts/package.sh")}, -1,
+                    source, env);
         QVERIFY2(build.exitCode == 0, qPrintable(build.output));
 
         const QString arch =
-            RunTool(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")})
+            runTool(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")})
                 .output.trimmed();
         m_deb = m_work.filePath(QStringLiteral("dist/lyrandel_%1_%2.deb").arg(kVersion, arch));
         QVERIFY2(QFileInfo::exists(m_deb), qPrintable(m_deb + QStringLiteral(" not built")));
         m_root = m_work.filePath(QStringLiteral("root"));
         const Run unpack =
-            RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, m_root});
+            runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, m_root});
         QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
     }
 
@@ -165,7 +139,7 @@ private slots:
     void control() {
         QFETCH(QString, field);
         QFETCH(QString, part);
-        const Run run = RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, field});
+        const Run run = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, field});
         QCOMPARE(run.exitCode, 0);
         const QStringList entries =
             run.output.trimmed().split(QRegularExpression(QStringLiteral(",\\s*")));
@@ -177,7 +151,7 @@ private slots:
 
     void lintianFindsNoErrors() {
         const Run run =
-            RunTool(QStringLiteral("lintian"),
+            runTool(QStringLiteral("lintian"),
                     {QStringLiteral("--fail-on"), QStringLiteral("error"), m_deb}, 300000);
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     }
@@ -228,7 +202,7 @@ private slots:
 
     void desktopEntryValidates() {
         const QString entry = installed(QStringLiteral("usr/share/applications/lyrandel.desktop"));
-        const Run run = RunTool(QStringLiteral("desktop-file-validate"), {entry});
+        const Run run = runTool(QStringLiteral("desktop-file-validate"), {entry});
         QVERIFY2(run.exitCode == 0 && !run.output.contains(QStringLiteral("error:")),
                  qPrintable(run.output));
         // It starts the launcher on the PATH and shows the installed icon.
@@ -240,7 +214,7 @@ private slots:
     void metainfoValidates() {
         const QString file =
             installed(QStringLiteral("usr/share/metainfo/org.lyrandel.Lyrandel.metainfo.xml"));
-        const Run run = RunTool(QStringLiteral("appstreamcli"),
+        const Run run = runTool(QStringLiteral("appstreamcli"),
                                 {QStringLiteral("validate"), QStringLiteral("--no-net"), file});
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         const QString text = ReadText(file);
@@ -257,7 +231,7 @@ private slots:
         const QByteArray title = ReadChmObject(
             installed(QStringLiteral("usr/lib/lyrandel/lyrandel.chm")), "/index.html");
         QVERIFY2(title.contains(("Version " + kVersion).toUtf8()), title.constData());
-        const Run man = RunTool(
+        const Run man = runTool(
             QStringLiteral("gzip"),
             {QStringLiteral("-dc"), installed(QStringLiteral("usr/share/man/man1/lyrandel.1.gz"))});
         QCOMPARE(man.exitCode, 0);
@@ -315,7 +289,7 @@ private slots:
         // this machine is asked.
         env.insert(QStringLiteral("CUPS_SERVER"), m_work.filePath(QStringLiteral("no-cups.sock")));
         const Run run =
-            RunTool(installed(QStringLiteral("usr/bin/lyrandel")), {}, 150000, music.path(), env);
+            runTool(installed(QStringLiteral("usr/bin/lyrandel")), {}, -1, music.path(), env);
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
 
         QStringList lines = ReadText(report).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -2,6 +2,7 @@
 #include "PrivateCups.h"
 
 #include "JobCapture.h"
+#include "PdfCheck.h"
 #include "TestDeadline.h"
 
 #include <QDir>
@@ -488,6 +489,16 @@ QString PrivateCups::nextJobPdf(const QString& queue, int* taken, QString* why) 
     if (!waitForJobs(queue, *taken + 1, testWaitMs(), why))
         return {};
     return jobPdf(queue, (*taken)++, why);
+}
+
+QString PrivateCups::nextUprightPdf(const QString& queue, int* taken, bool landscape) const {
+    QString why;
+    QString pdf = nextJobPdf(queue, taken, &why);
+    if (!pdf.isEmpty())
+        pdf = pdfUpright(pdf, landscape, &why);
+    if (pdf.isEmpty())
+        qWarning("%s", qPrintable(why));
+    return pdf;
 }
 
 QString PrivateCups::jobPdf(const QString& queue, int i, QString* why) const {

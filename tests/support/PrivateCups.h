@@ -94,9 +94,13 @@ public:
     QString capturedFile(const QString& queue, int i) const;
     // The PDF inside job i, extracted from the print job language around it, as a file.
     QString jobPdf(const QString& queue, int i, QString* why) const;
-    // The PDF of the job after the `*taken` already looked at: waits up to a minute for it
+    // The PDF of the job after the `*taken` already looked at: waits for it as long as the test may
     // and counts it as taken. Empty, with the reason in `why`, when none comes.
     QString nextJobPdf(const QString& queue, int* taken, QString* why) const;
+    // The same, with its pages as they were printed (CUPS lays a landscape page onto
+    // portrait media: it is turned back). Empty, with a warning that says why, when none
+    // comes.
+    QString nextUprightPdf(const QString& queue, int* taken, bool landscape) const;
     // The job-language header that came before the PDF, e.g. "@PJL SET DUPLEX=OFF".
     QByteArray jobHeader(const QString& queue, int i) const;
 
