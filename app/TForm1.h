@@ -133,13 +133,13 @@ public:
     void bPreviewSpineClick(QObject* Sender);
     void ReportEndColumn(QObject* Sender);
     QString TracksGetDataSetName();
-    QVariant TracksGetFieldValue(const QString& aFieldName);
-    QString TracksGetFieldAsString(const QString& aFieldName);
     QString CoverGetDataSetName();
-    QVariant CoverGetFieldValue(const QString& aFieldName);
-    QString CoverGetFieldAsString(const QString& aFieldName);
     QString SpineGetDataSetName();
+    QVariant TracksGetFieldValue(const QString& aFieldName);
+    QVariant CoverGetFieldValue(const QString& aFieldName);
     QVariant SpineGetFieldValue(const QString& aFieldName);
+    QString TracksGetFieldAsString(const QString& aFieldName);
+    QString CoverGetFieldAsString(const QString& aFieldName);
     QString SpineGetFieldAsString(const QString& aFieldName);
 
     // Navigation, used by the buttons and by the tests.
