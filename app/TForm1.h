@@ -226,6 +226,8 @@ private:
     void ImposeSheets();
     QVariant GetTrackField(const QString& fieldName);
     void RunTrackReport();
+    // The fronts (backs false) or the backs of the booklet, to the printer or the screen.
+    void RunTrackReport(bool backs, ppDeviceType device);
     // Loads the index layout again after a cover or card job replaced it.
     void EnsureIndexLayout();
 
