@@ -142,7 +142,7 @@ void TForm1::CreateControls() {
 void TForm1::CreateFrame() {
     EffectsPanel1 = place(new TEffectsPanel(this), "EffectsPanel1", 0, 0, 623, 324);
     // Both pictures are read at the first paint: the window maps without waiting for them.
-    EffectsPanel1->setTileFile(QStringLiteral(":/pictures/background.jpg"));
+    EffectsPanel1->setPictureFile(QStringLiteral(":/pictures/background.jpg"));
     EffectsPanel1->setTileSource(&BrushedMetalTile); // sharp on screens of higher density
 
     Image1 = place(new TImage(EffectsPanel1), "Image1", 16, 16, 209, 241);
