@@ -386,8 +386,7 @@ void TForm1::CreatePrintBackPage() {
                               "you want to process"),
                QStringLiteral("another CD you can press the \"New CD\" button to jump back "
                               "to the start.")}}});
-    bNewCD =
-        button(Nb->widget(Nb->count() - 1), "bNewCD", QStringLiteral("New CD"), 8, 208, 161, 25);
+    bNewCD = button(Label15->parentWidget(), "bNewCD", QStringLiteral("New CD"), 8, 208, 161, 25);
 }
 
 // Names for screen readers.
