@@ -133,13 +133,13 @@ public:
     void bPreviewSpineClick(QObject* Sender);
     void ReportEndColumn(QObject* Sender);
     QString TracksGetDataSetName();
-    QVariant TracksGetFieldValue(const QString& aFieldName);
-    QString TracksGetFieldAsString(const QString& aFieldName);
     QString CoverGetDataSetName();
-    QVariant CoverGetFieldValue(const QString& aFieldName);
-    QString CoverGetFieldAsString(const QString& aFieldName);
     QString SpineGetDataSetName();
+    QVariant TracksGetFieldValue(const QString& aFieldName);
+    QVariant CoverGetFieldValue(const QString& aFieldName);
     QVariant SpineGetFieldValue(const QString& aFieldName);
+    QString TracksGetFieldAsString(const QString& aFieldName);
+    QString CoverGetFieldAsString(const QString& aFieldName);
     QString SpineGetFieldAsString(const QString& aFieldName);
 
     // Navigation, used by the buttons and by the tests.
@@ -226,6 +226,8 @@ private:
     void ImposeSheets();
     QVariant GetTrackField(const QString& fieldName);
     void RunTrackReport();
+    // The fronts (backs false) or the backs of the booklet, to the printer or the screen.
+    void RunTrackReport(bool backs, ppDeviceType device);
     // Loads the index layout again after a cover or card job replaced it.
     void EnsureIndexLayout();
 

@@ -178,26 +178,21 @@ void TForm1::RunTrackReport() {
     Report.Reset();
 }
 
+void TForm1::RunTrackReport(bool backs, ppDeviceType device) {
+    PrintingBacks = backs;
+    Report.DeviceType = ppDeviceTypeName(device);
+    RunTrackReport();
+}
+
 void TForm1::bPrintFrontClick(QObject*) {
-    PrintingBacks = false;
-    Report.DeviceType = ppDeviceTypeName(ppDeviceType::Printer);
-    RunTrackReport();
+    RunTrackReport(false, ppDeviceType::Printer);
 }
-
 void TForm1::bPreviewFrontClick(QObject*) {
-    PrintingBacks = false;
-    Report.DeviceType = ppDeviceTypeName(ppDeviceType::Screen);
-    RunTrackReport();
+    RunTrackReport(false, ppDeviceType::Screen);
 }
-
 void TForm1::bPrintBackClick(QObject*) {
-    PrintingBacks = true;
-    Report.DeviceType = ppDeviceTypeName(ppDeviceType::Printer);
-    RunTrackReport();
+    RunTrackReport(true, ppDeviceType::Printer);
 }
-
 void TForm1::bPreviewBackClick(QObject*) {
-    PrintingBacks = true;
-    Report.DeviceType = ppDeviceTypeName(ppDeviceType::Screen);
-    RunTrackReport();
+    RunTrackReport(true, ppDeviceType::Screen);
 }

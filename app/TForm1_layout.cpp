@@ -26,6 +26,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -97,11 +99,53 @@ QWidget* page(QStackedWidget* stack, const char* name) {
     return p;
 }
 
+// Pages TrackList and DirList: what the scan found (`what`: files or folders), in a list
+// under one line that says so.
+std::pair<QLabel*, QListView*> foundPage(QStackedWidget* stack, const char* pageName,
+                                         const char* labelName, const char* listName,
+                                         const QString& what) {
+    QWidget* p = page(stack, pageName);
+    QLabel* const note =
+        label(p, labelName, 16, 16,
+              {QStringLiteral("The following eligible %1 have been located. Click Next to "
+                              "continue.")
+                   .arg(what)});
+    return {note, listBox(p, listName, 16, 40, 353, 177)};
+}
+
 // The two lines that three print pages share.
 QStringList previewLines() {
     return {QStringLiteral("Or alternatively you can preview the print by pressing the Preview "
                            "button"),
             QStringLiteral("below. (You can print from the preview screen.)")};
+}
+
+// Pages PrintFronts, PrintBacks, PrintCover and PrintBack: what to do, the print button, the
+// preview lines with their button under them, and what comes next, down the left edge.
+struct PrintPageText {
+    const char* name;
+    int top;
+    QStringList lines = {}; // a label's lines, or a button's caption as its one line
+    int width = 0;          // a button's
+};
+struct PrintPage {
+    const char* name;
+    PrintPageText intro, print, previewNote, preview, next;
+};
+std::tuple<QLabel*, QPushButton*, QLabel*, QPushButton*, QLabel*> printPage(QStackedWidget* stack,
+                                                                            const PrintPage& plan) {
+    QWidget* p = page(stack, plan.name);
+    const auto note = [p](const PrintPageText& text) {
+        return label(p, text.name, 8, text.top, text.lines);
+    };
+    const auto press = [p](const PrintPageText& text) {
+        return button(p, text.name, text.lines.constFirst(), 8, text.top, text.width, 25);
+    };
+    QLabel* const intro = note(plan.intro);
+    QPushButton* const print = press(plan.print);
+    QLabel* const previewNote =
+        label(p, plan.previewNote.name, 8, plan.previewNote.top, previewLines());
+    return {intro, print, previewNote, press(plan.preview), note(plan.next)};
 }
 
 } // namespace
@@ -142,7 +186,7 @@ void TForm1::CreateControls() {
 void TForm1::CreateFrame() {
     EffectsPanel1 = place(new TEffectsPanel(this), "EffectsPanel1", 0, 0, 623, 324);
     // Both pictures are read at the first paint: the window maps without waiting for them.
-    EffectsPanel1->setTileFile(QStringLiteral(":/pictures/background.jpg"));
+    EffectsPanel1->setPictureFile(QStringLiteral(":/pictures/background.jpg"));
     EffectsPanel1->setTileSource(&BrushedMetalTile); // sharp on screens of higher density
 
     Image1 = place(new TImage(EffectsPanel1), "Image1", 16, 16, 209, 241);
@@ -194,11 +238,8 @@ void TForm1::CreateDirectoryPage() {
 
 // Page 1, TrackList.
 void TForm1::CreateTrackListPage() {
-    QWidget* p = page(Nb, "TrackList");
-    Label17 = label(p, "Label17", 16, 16,
-                    {QStringLiteral("The following eligible files have been located. Click "
-                                    "Next to continue.")});
-    FileList = listBox(p, "FileList", 16, 40, 353, 177);
+    std::tie(Label17, FileList) =
+        foundPage(Nb, "TrackList", "Label17", "FileList", QStringLiteral("files"));
 }
 
 // Page 2, SequenceReport.
@@ -236,57 +277,60 @@ void TForm1::CreateSelectPrinterPage() {
 
 // Page 4, PrintFronts.
 void TForm1::CreatePrintFrontsPage() {
-    QWidget* p = page(Nb, "PrintFronts");
-    Label2 = label(p, "Label2", 8, 8,
-                   {QStringLiteral("You can now print the fronts of the pages of your CD Jewel "
-                                   "Case insert "),
-                    QStringLiteral("booklet containing a list of all the eligible tracks on your "
-                                   "CD by pressing "),
-                    QStringLiteral("the Print Fronts button below.")});
-    bPrintFront =
-        button(p, "bPrintFront", QStringLiteral("Print Jewel Case Insert Booklet Page Fronts"), 8,
-               64, 257, 25);
-    Label5 = label(p, "Label5", 8, 104, previewLines());
-    bPreviewFront =
-        button(p, "bPreviewFront", QStringLiteral("Preview Jewel Case Insert Booklet Page Fronts"),
-               8, 152, 257, 25);
-    Label6 = label(p, "Label6", 8, 200,
-                   {QStringLiteral("Once printed you can press the Next button to carry on to "
-                                   "print the backs"),
-                    QStringLiteral("of the pages of your insert booklet..")});
+    std::tie(Label2, bPrintFront, Label5, bPreviewFront, Label6) = printPage(
+        Nb,
+        {"PrintFronts",
+         {"Label2",
+          8,
+          {QStringLiteral("You can now print the fronts of the pages of your CD Jewel "
+                          "Case insert "),
+           QStringLiteral("booklet containing a list of all the eligible tracks on your "
+                          "CD by pressing "),
+           QStringLiteral("the Print Fronts button below.")}},
+         {"bPrintFront", 64, {QStringLiteral("Print Jewel Case Insert Booklet Page Fronts")}, 257},
+         {"Label5", 104},
+         {"bPreviewFront",
+          152,
+          {QStringLiteral("Preview Jewel Case Insert Booklet Page Fronts")},
+          257},
+         {"Label6",
+          200,
+          {QStringLiteral("Once printed you can press the Next button to carry on to "
+                          "print the backs"),
+           QStringLiteral("of the pages of your insert booklet..")}}});
 }
 
 // Page 5, PrintBacks.
 void TForm1::CreatePrintBacksPage() {
-    QWidget* p = page(Nb, "PrintBacks");
-    Label21 = label(p, "Label21", 8, 8,
-                    {QStringLiteral("Now reverse and reinsert the pages to print the backs of "
-                                    "the pages of your "),
-                     QStringLiteral("CD Jewel Case insert booklet containing the list of all "
-                                    "the eligible tracks on"),
-                     QStringLiteral("your CD by pressing the Print Backs button below. You must "
-                                    "reinsert the "),
-                     QStringLiteral("pages so that the page containing track 1 prints first.")});
-    bPrintBack =
-        button(p, "bPrintBack", QStringLiteral("Print Jewel Case Insert Booklet Page Backs"), 8, 72,
-               257, 25);
-    Label22 = label(p, "Label22", 8, 112, previewLines());
-    bPreviewBack =
-        button(p, "bPreviewBack", QStringLiteral("Preview Jewel Case Insert Booklet Page Backs"), 8,
-               152, 257, 25);
-    Label23 = label(p, "Label23", 8, 192,
-                    {QStringLiteral("Once printed you can press the Next button to carry on to "
-                                    "print a cover for"),
-                     QStringLiteral("your track list insert booklet.")});
+    std::tie(Label21, bPrintBack, Label22, bPreviewBack, Label23) = printPage(
+        Nb,
+        {"PrintBacks",
+         {"Label21",
+          8,
+          {QStringLiteral("Now reverse and reinsert the pages to print the backs of "
+                          "the pages of your "),
+           QStringLiteral("CD Jewel Case insert booklet containing the list of all "
+                          "the eligible tracks on"),
+           QStringLiteral("your CD by pressing the Print Backs button below. You must "
+                          "reinsert the "),
+           QStringLiteral("pages so that the page containing track 1 prints first.")}},
+         {"bPrintBack", 72, {QStringLiteral("Print Jewel Case Insert Booklet Page Backs")}, 257},
+         {"Label22", 112},
+         {"bPreviewBack",
+          152,
+          {QStringLiteral("Preview Jewel Case Insert Booklet Page Backs")},
+          257},
+         {"Label23",
+          192,
+          {QStringLiteral("Once printed you can press the Next button to carry on to "
+                          "print a cover for"),
+           QStringLiteral("your track list insert booklet.")}}});
 }
 
 // Page 6, DirList.
 void TForm1::CreateDirListPage() {
-    QWidget* p = page(Nb, "DirList");
-    Label7 = label(p, "Label7", 16, 16,
-                   {QStringLiteral("The following eligible folders have been located. Click "
-                                   "Next to continue.")});
-    DirectoryList = listBox(p, "DirectoryList", 16, 40, 353, 177);
+    std::tie(Label7, DirectoryList) =
+        foundPage(Nb, "DirList", "Label7", "DirectoryList", QStringLiteral("folders"));
 }
 
 // Page 7, CoverTemplate.
@@ -306,40 +350,43 @@ void TForm1::CreateCoverTemplatePage() {
 
 // Page 8, PrintCover.
 void TForm1::CreatePrintCoverPage() {
-    QWidget* p = page(Nb, "PrintCover");
-    Label13 = label(p, "Label13", 8, 8,
-                    {QStringLiteral("You can now print your CD Jewel Case insert cover by "
-                                    "pressing the Print "),
-                     QStringLiteral("button below.")});
-    bCoverPrint = button(p, "bCoverPrint", QStringLiteral("Print Jewel Case Insert Booklet Cover"),
-                         8, 48, 241, 25);
-    Label14 = label(p, "Label14", 8, 88, previewLines());
-    bCoverPreview =
-        button(p, "bCoverPreview", QStringLiteral("Preview Jewel Case Insert Booklet Cover"), 8,
-               136, 241, 25);
-    Label8 = label(p, "Label8", 8, 184,
-                   {QStringLiteral("Once printed you can press the Next button to carry on to "
-                                   "print the back "),
-                    QStringLiteral("and spine for the CD Jewel Case.")});
+    std::tie(Label13, bCoverPrint, Label14, bCoverPreview, Label8) = printPage(
+        Nb,
+        {"PrintCover",
+         {"Label13",
+          8,
+          {QStringLiteral("You can now print your CD Jewel Case insert cover by "
+                          "pressing the Print "),
+           QStringLiteral("button below.")}},
+         {"bCoverPrint", 48, {QStringLiteral("Print Jewel Case Insert Booklet Cover")}, 241},
+         {"Label14", 88},
+         {"bCoverPreview", 136, {QStringLiteral("Preview Jewel Case Insert Booklet Cover")}, 241},
+         {"Label8",
+          184,
+          {QStringLiteral("Once printed you can press the Next button to carry on to "
+                          "print the back "),
+           QStringLiteral("and spine for the CD Jewel Case.")}}});
 }
 
 // Page 9, PrintBack.
 void TForm1::CreatePrintBackPage() {
-    QWidget* p = page(Nb, "PrintBack");
-    Label9 = label(p, "Label9", 8, 8,
-                   {QStringLiteral("You can now print your CD Jewel Case back and spine by "
-                                   "pressing the Print "),
-                    QStringLiteral("button below.")});
-    bPrintSpine = button(p, "bPrintSpine", QStringLiteral("Print Back and Spine"), 8, 48, 161, 25);
-    Label19 = label(p, "Label19", 8, 88, previewLines());
-    bPreviewSpine =
-        button(p, "bPreviewSpine", QStringLiteral("Preview Back and Spine"), 8, 128, 169, 25);
-    Label15 = label(p, "Label15", 8, 168,
-                    {QStringLiteral("Once printed you can press the Close button to exit, or if "
-                                    "you want to process"),
-                     QStringLiteral("another CD you can press the \"New CD\" button to jump back "
-                                    "to the start.")});
-    bNewCD = button(p, "bNewCD", QStringLiteral("New CD"), 8, 208, 161, 25);
+    std::tie(Label9, bPrintSpine, Label19, bPreviewSpine, Label15) = printPage(
+        Nb, {"PrintBack",
+             {"Label9",
+              8,
+              {QStringLiteral("You can now print your CD Jewel Case back and spine by "
+                              "pressing the Print "),
+               QStringLiteral("button below.")}},
+             {"bPrintSpine", 48, {QStringLiteral("Print Back and Spine")}, 161},
+             {"Label19", 88},
+             {"bPreviewSpine", 128, {QStringLiteral("Preview Back and Spine")}, 169},
+             {"Label15",
+              168,
+              {QStringLiteral("Once printed you can press the Close button to exit, or if "
+                              "you want to process"),
+               QStringLiteral("another CD you can press the \"New CD\" button to jump back "
+                              "to the start.")}}});
+    bNewCD = button(Label15->parentWidget(), "bNewCD", QStringLiteral("New CD"), 8, 208, 161, 25);
 }
 
 // Names for screen readers.

@@ -14,15 +14,20 @@ void TForm1::CreateReport() {
     Report.RegisterPipeline(&Cover);
     Report.RegisterPipeline(&Spine);
 
-    Tracks.OnGetDataSetName = [this] { return TracksGetDataSetName(); };
-    Tracks.OnGetFieldValue = [this](const QString& n) { return TracksGetFieldValue(n); };
-    Tracks.OnGetFieldAsString = [this](const QString& n) { return TracksGetFieldAsString(n); };
-    Cover.OnGetDataSetName = [this] { return CoverGetDataSetName(); };
-    Cover.OnGetFieldValue = [this](const QString& n) { return CoverGetFieldValue(n); };
-    Cover.OnGetFieldAsString = [this](const QString& n) { return CoverGetFieldAsString(n); };
-    Spine.OnGetDataSetName = [this] { return SpineGetDataSetName(); };
-    Spine.OnGetFieldValue = [this](const QString& n) { return SpineGetFieldValue(n); };
-    Spine.OnGetFieldAsString = [this](const QString& n) { return SpineGetFieldAsString(n); };
+    // Each source answers through its three handlers below.
+    const auto connectSource = [this](TppJITPipeline& source, QString (TForm1::*name)(),
+                                      QVariant (TForm1::*value)(const QString&),
+                                      QString (TForm1::*text)(const QString&)) {
+        source.OnGetDataSetName = [this, name] { return (this->*name)(); };
+        source.OnGetFieldValue = [this, value](const QString& n) { return (this->*value)(n); };
+        source.OnGetFieldAsString = [this, text](const QString& n) { return (this->*text)(n); };
+    };
+    connectSource(Tracks, &TForm1::TracksGetDataSetName, &TForm1::TracksGetFieldValue,
+                  &TForm1::TracksGetFieldAsString);
+    connectSource(Cover, &TForm1::CoverGetDataSetName, &TForm1::CoverGetFieldValue,
+                  &TForm1::CoverGetFieldAsString);
+    connectSource(Spine, &TForm1::SpineGetDataSetName, &TForm1::SpineGetFieldValue,
+                  &TForm1::SpineGetFieldAsString);
 
     // The window starts with the index layout; no template file is read here.
     BuildIndexLayout(Report, Tracks);
@@ -44,32 +49,33 @@ void TForm1::LoadSpineTemplate() {
     m_indexLayoutLoaded = false;
 }
 
+// The sources' names, their fields as values, and the same fields as text.
 QString TForm1::TracksGetDataSetName() {
     return QStringLiteral("Tracks");
 }
-QVariant TForm1::TracksGetFieldValue(const QString& aFieldName) {
-    return GetTrackField(aFieldName);
-}
-QString TForm1::TracksGetFieldAsString(const QString& aFieldName) {
-    return GetTrackField(aFieldName).toString();
-}
-
 QString TForm1::CoverGetDataSetName() {
     return QStringLiteral("Cover");
+}
+QString TForm1::SpineGetDataSetName() {
+    return QStringLiteral("Spine");
+}
+
+QVariant TForm1::TracksGetFieldValue(const QString& aFieldName) {
+    return GetTrackField(aFieldName);
 }
 QVariant TForm1::CoverGetFieldValue(const QString& aFieldName) {
     return GetCoverField(aFieldName);
 }
-QString TForm1::CoverGetFieldAsString(const QString& aFieldName) {
-    return GetCoverField(aFieldName).toString();
-}
-
-QString TForm1::SpineGetDataSetName() {
-    return QStringLiteral("Spine");
-}
 QVariant TForm1::SpineGetFieldValue(const QString& aFieldName) {
     return GetSpineField(aFieldName);
 }
+
+QString TForm1::TracksGetFieldAsString(const QString& aFieldName) {
+    return TracksGetFieldValue(aFieldName).toString();
+}
+QString TForm1::CoverGetFieldAsString(const QString& aFieldName) {
+    return CoverGetFieldValue(aFieldName).toString();
+}
 QString TForm1::SpineGetFieldAsString(const QString& aFieldName) {
-    return GetSpineField(aFieldName).toString();
+    return SpineGetFieldValue(aFieldName).toString();
 }

@@ -5,35 +5,20 @@
 #include <QPainter>
 #include <utility>
 
-TEffectsPanel::TEffectsPanel(QWidget* parent) : QWidget(parent) {
+TEffectsPanel::TEffectsPanel(QWidget* parent) : PictureWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TEffectsPanel::setTile(const QPixmap& tile) {
-    m_tile.set(tile);
-    update();
-}
-
-void TEffectsPanel::setTileFile(const QString& fileName) {
-    m_tile.setFile(fileName);
-    update();
-}
-
-const QPixmap& TEffectsPanel::tile() const {
-    return m_tile.picture();
 }
 
 void TEffectsPanel::setTileSource(TileSource source) {
     m_source = std::move(source);
-    m_tile.forgetDrawn();
-    update();
+    forgetDrawn();
 }
 
 QPixmap TEffectsPanel::tileFor(double scale) const {
-    const QPixmap& stored = tile();
+    const QPixmap& stored = picture();
     if (!m_source || stored.isNull() || qFuzzyCompare(scale, 1.0))
         return stored;
-    QPixmap& scaled = m_tile.drawn();
+    QPixmap& scaled = drawn();
     if (scaled.isNull() || !qFuzzyCompare(scaled.devicePixelRatio(), scale)) {
         const QImage drawn = m_source(scale);
         if (drawn.isNull())
@@ -48,7 +33,7 @@ QPixmap TEffectsPanel::tileFor(double scale) const {
 void TEffectsPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = rect();
-    if (tile().isNull())
+    if (picture().isNull())
         painter.fillRect(area, palette().window());
     else
         painter.drawTiledPixmap(area, tileFor(devicePixelRatioF()));

@@ -1,25 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The background panel: a picture tiled over the whole panel, with a raised edge.
+// The background panel: a picture (its tile) tiled over the whole panel, with a raised edge.
 #pragma once
 
-#include "widgets/LazyPicture.h"
+#include "widgets/PictureWidget.h"
 
 #include <functional>
 #include <QImage>
-#include <QPixmap>
-#include <QString>
-#include <QWidget>
 
-class TEffectsPanel : public QWidget {
+class TEffectsPanel : public PictureWidget {
     Q_OBJECT
 public:
     explicit TEffectsPanel(QWidget* parent = nullptr);
 
-    void setTile(const QPixmap& tile);
-    // The tile read from `fileName` (a resource) when it is first needed, at the first paint
-    // at the latest, so that showing the window does not wait for it.
-    void setTileFile(const QString& fileName);
-    const QPixmap& tile() const;
     // Draws the tile again for a screen with `scale` device pixels per pixel; the panel
     // uses it wherever that scale is not 1, so the texture stays sharp.
     using TileSource = std::function<QImage(double scale)>;
@@ -31,6 +23,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    LazyPicture m_tile; // with the last tile drawn by m_source, with its ratio
     TileSource m_source;
 };

@@ -5,26 +5,11 @@
 #include <QPainter>
 #include <utility>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
-
-void TImage::setPicture(const QPixmap& picture) {
-    m_picture.set(picture);
-    update();
-}
-
-void TImage::setPictureFile(const QString& fileName) {
-    m_picture.setFile(fileName);
-    update();
-}
-
-const QPixmap& TImage::picture() const {
-    return m_picture.picture();
-}
+TImage::TImage(QWidget* parent) : PictureWidget(parent) {}
 
 void TImage::setPictureSource(PictureSource source) {
     m_source = std::move(source);
-    m_picture.forgetDrawn();
-    update();
+    forgetDrawn();
 }
 
 QPixmap TImage::pictureFor(double scale) const {
@@ -34,7 +19,7 @@ QPixmap TImage::pictureFor(double scale) const {
     const QSize pixels(qRound(width() * scale), qRound(height() * scale));
     if (pixels.isEmpty())
         return stored;
-    QPixmap& scaled = m_picture.drawn();
+    QPixmap& scaled = drawn();
     if (scaled.size() != pixels || !qFuzzyCompare(scaled.devicePixelRatio(), scale)) {
         const QImage drawn = m_source(pixels);
         if (drawn.isNull())

@@ -11,11 +11,6 @@ class TListBox : public QListView {
     Q_OBJECT
 public:
     explicit TListBox(QWidget* parent = nullptr);
-
-protected:
-    bool event(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 };
 
 // A list box that holds its own rows, each an item of its own.
@@ -23,9 +18,4 @@ class TItemListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit TItemListBox(QWidget* parent = nullptr);
-
-protected:
-    bool event(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 };

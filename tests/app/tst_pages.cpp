@@ -455,7 +455,7 @@ private slots:
     void pictures() {
         QCOMPARE(form->Image1->picture().size(), QSize(211, 200));
         QVERIFY(form->Image1->Stretch());
-        QCOMPARE(form->EffectsPanel1->tile().size(), QSize(106, 106));
+        QCOMPARE(form->EffectsPanel1->picture().size(), QSize(106, 106));
     }
 };
 

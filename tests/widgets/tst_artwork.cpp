@@ -87,7 +87,7 @@ private slots:
 
     void panelTilesTheDrawingAtTheDensity() {
         TEffectsPanel panel;
-        panel.setTile(QPixmap::fromImage(BrushedMetalTile(1.0)));
+        panel.setPicture(QPixmap::fromImage(BrushedMetalTile(1.0)));
         QCOMPARE(panel.tileFor(1.0).size(), QSize(106, 106)); // no source: the stored tile
         panel.setTileSource(&BrushedMetalTile);
         QCOMPARE(panel.tileFor(1.0).devicePixelRatio(), 1.0);

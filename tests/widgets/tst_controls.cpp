@@ -40,7 +40,7 @@ private slots:
             p.fillRect(1, 0, 1, 2, Qt::blue);
         }
         TEffectsPanel panel;
-        panel.setTile(tile);
+        panel.setPicture(tile);
         panel.resize(9, 7);
         QCOMPARE(at(panel, 2, 2), QColor(Qt::red));
         QCOMPARE(at(panel, 3, 3), QColor(Qt::blue));

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A widget that paints a picture, given as pixels or as a file read only when it is first
+// needed, with the last copy of it drawn again for another screen scale. A new picture drops
+// that copy and paints the widget again.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class PictureWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureWidget(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture);
+    // The picture read from `fileName` (a resource) when it is first needed, at the first
+    // paint at the latest, so that showing the window does not wait for it.
+    void setPictureFile(const QString& fileName);
+    const QPixmap& picture() const;
+
+protected:
+    // The last copy drawn again, null when there is none; the widget that draws it fills it.
+    QPixmap& drawn() const { return m_drawn; }
+    // Drops that copy, as when the way of drawing it changes, and paints again.
+    void forgetDrawn();
+
+private:
+    mutable QPixmap m_picture;
+    mutable QString m_file; // still to be read into m_picture
+    mutable QPixmap m_drawn;
+};
