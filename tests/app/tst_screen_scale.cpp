@@ -102,22 +102,25 @@ Shot shoot(int dpi, const QString& folder) {
     program.start(qEnvironmentVariable("LYRANDEL_BUILD_DIR") + "/lyrandel", {});
     // The window's place and size in device pixels, once it is mapped and painted.
     QRect placed;
-    while (placed.isEmpty() && !testDeadline().hasExpired() &&
-           program.state() != QProcess::NotRunning) {
-        QTest::qWait(100); // between two looks
+    const auto look = [&] {
+        if (program.state() == QProcess::NotRunning)
+            return true; // it will not show any more
         QByteArray info;
         if (!run("xwininfo", {"-name", "Lyrandel"}, env, {}, &info, &why))
-            continue;
+            return false;
         const QString text = QString::fromLatin1(info);
         if (!text.contains("IsViewable"))
-            continue;
+            return false;
         const auto value = [&text](const char* label) {
             const QRegularExpression re(QString::fromLatin1(label) + ":\\s+(-?\\d+)");
             return re.match(text).captured(1).toInt();
         };
         placed = QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"),
                        value("Width"), value("Height"));
-    }
+        return !placed.isEmpty();
+    };
+    // Each look runs xwininfo, which paces the looks.
+    (void)QTest::qWaitFor(look, testWaitMs()); // `placed` says how it ended
     if (placed.isEmpty()) {
         shot.why = "the window did not show: " + QString::fromLocal8Bit(program.readAll());
     } else {

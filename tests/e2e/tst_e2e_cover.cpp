@@ -93,8 +93,7 @@ private slots:
     void initTestCase() {
         LYRANDEL_START_PRIVATE_CUPS(cups);
         QString why;
-        QVERIFY2(cups.addQueue(kQueue, {}, &why), qPrintable(why));
-        QVERIFY2(cups.setDefaultQueue(kQueue, &why), qPrintable(why));
+        QVERIFY2(cups.addDefaultQueue(kQueue, &why), qPrintable(why));
         apptest::installTemplates();
         QVERIFY(music.isValid());
         makeTree(music.path());

@@ -78,8 +78,7 @@ private slots:
     void initTestCase() {
         LYRANDEL_START_PRIVATE_CUPS(cups);
         QString why;
-        QVERIFY2(cups.addQueue(kQueue, {}, &why), qPrintable(why));
-        QVERIFY2(cups.setDefaultQueue(kQueue, &why), qPrintable(why));
+        QVERIFY2(cups.addDefaultQueue(kQueue, &why), qPrintable(why));
         apptest::installTemplates();
         QVERIFY(top.isValid());
         music = QDir(top.path()).filePath("Music");

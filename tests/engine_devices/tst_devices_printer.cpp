@@ -54,8 +54,7 @@ private slots:
     void initTestCase() {
         LYRANDEL_START_PRIVATE_CUPS(m_cups);
         QString why;
-        QVERIFY2(m_cups.addQueue(kQueue, {}, &why), qPrintable(why));
-        QVERIFY2(m_cups.setDefaultQueue(kQueue, &why), qPrintable(why));
+        QVERIFY2(m_cups.addDefaultQueue(kQueue, &why), qPrintable(why));
         QVERIFY2(m_cups.addQueue(kTwoSided, PrivateCups::twoSidedDefault(), &why), qPrintable(why));
         QCOMPARE(QPrinterInfo::defaultPrinterName(), kQueue);
     }

@@ -152,12 +152,15 @@ FirstPage ReadFirstPage() {
 // test's time is up; keeps the last picture in `png` for a person to look at.
 QString WaitForFirstPage(const VirtualDisplay& display, const FirstPage& page, const QString& png) {
     QString text;
-    for (;;) {
-        text = display.readScreen(png);
-        if (Simplified(text).contains(page.opening) || testDeadline().hasExpired())
-            return text;
-        QTest::qWait(200); // between two looks
-    }
+    // Each look takes a screenshot and reads it with tesseract, which paces the looks.
+    // The text read last says how it ended.
+    (void)QTest::qWaitFor(
+        [&] {
+            text = display.readScreen(png);
+            return Simplified(text).contains(page.opening);
+        },
+        testWaitMs());
+    return text;
 }
 
 // The process ids of this process's children whose program is `name`.

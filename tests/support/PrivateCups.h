@@ -78,6 +78,10 @@ public:
                 QStringLiteral("Duplex=DuplexNoTumble")};
     }
     bool setDefaultQueue(const QString& name, QString* why);
+    // addQueue with no options, then setDefaultQueue: the one printer most tests print to.
+    bool addDefaultQueue(const QString& name, QString* why) {
+        return addQueue(name, {}, why) && setDefaultQueue(name, why);
+    }
     bool deleteQueue(const QString& name, QString* why);
     // Stops the queue (cupsdisable): it still accepts jobs but holds them.
     bool disableQueue(const QString& name, QString* why);

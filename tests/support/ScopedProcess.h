@@ -24,7 +24,7 @@ public:
         if (state() == QProcess::NotRunning)
             return;
         terminate();
-        if (!waitForFinished(5000)) {
+        if (!waitForFinished(testWaitMs())) {
             kill();
             waitForFinished(-1); // a killed program always ends
         }
