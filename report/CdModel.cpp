@@ -51,3 +51,13 @@ void CdModel::setNumbered(bool numbered) {
     m_numbered = numbered;
     emit numberedChanged(m_numbered);
 }
+
+void CdModel::setPicture(const QImage& picture, const QString& source) {
+    m_picture = picture;
+    m_pictureSource = picture.isNull() ? QString() : source;
+    emit pictureChanged();
+}
+
+void CdModel::clearPicture() {
+    setPicture(QImage(), QString());
+}

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The CD's data as the booklet, the cover and the tray card print it: what the scan found,
-// the CD name, the artist and whether the track lines are numbered. The window's list
-// boxes, edit boxes and check box show it and write what the user changes back into it.
+// the CD name, the artist, the album's picture and whether the track lines are numbered.
+// The window's list boxes, edit boxes and check box show it and write what the user
+// changes back into it.
 #pragma once
 
 #include "report/LineText.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,11 @@ public:
     const QString& artist() const { return m_artist; }
     // True when the booklet's track lines carry their sequence numbers.
     bool numbered() const { return m_numbered; }
+    // The album's picture as the cover and the tray card print it; null when they print
+    // none. Its source names where it came from (an image file, or the track whose tags
+    // hold it), for the page that shows it.
+    const QImage& picture() const { return m_picture; }
+    const QString& pictureSource() const { return m_pictureSource; }
 
     // Each of the two tells its change even when the lines are the ones it had: a new scan
     // is a new list, and what shows it starts again from its first line.
@@ -40,6 +47,8 @@ public:
     void setCdName(const QString& name);
     void setArtist(const QString& artist);
     void setNumbered(bool numbered);
+    void setPicture(const QImage& picture, const QString& source);
+    void clearPicture();
 
 signals:
     void filesChanged();
@@ -47,6 +56,7 @@ signals:
     void cdNameChanged(const QString& name);
     void artistChanged(const QString& artist);
     void numberedChanged(bool numbered);
+    void pictureChanged();
 
 private:
     LineListModel m_files;
@@ -54,4 +64,6 @@ private:
     QString m_cdName;
     QString m_artist;
     bool m_numbered = true;
+    QImage m_picture;
+    QString m_pictureSource;
 };
