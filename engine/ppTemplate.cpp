@@ -166,6 +166,30 @@ template <class V, class S> void describePrinterSetup(V& v, S& s) {
         s.setRaw(printer, paper, orientation);
 }
 
+// One entry of the report's column positions: the text it was set from, and the position
+// that text was read as, in thousandths.
+struct ColumnPosition {
+    QString text;
+    ppLength value = 0;
+};
+
+// Every position has a value. The file carries the text first, while a reader looks at the
+// value first, so each side takes the two in its own order.
+template <class V, class P> void describeColumnPosition(V& v, P& position) {
+    const auto text = [&] { v.text("text", position.text); };
+    const auto value = [&] {
+        v.required("value");
+        v.length("value", position.value, true);
+    };
+    if constexpr (kReading<P>) {
+        value();
+        text();
+    } else {
+        text();
+        value();
+    }
+}
+
 template <class V, class B> void describeBand(V& v, B& band) {
     v.length("height", band.mmHeight, false);
 }
@@ -313,6 +337,14 @@ private:
         }
         // Every attribute is looked for: one at its default may be left out of a file.
         static bool wanted(bool) { return true; }
+        // An attribute the element must have.
+        void required(const char* name) {
+            for (const Item& i : m_items)
+                if (i.name == QLatin1String(name))
+                    return;
+            m_r.fail(
+                QStringLiteral("<%1> has no attribute \"%2\"").arg(m_element, QLatin1String(name)));
+        }
         // Typed readers: the attribute is optional, `target` keeps its value when absent.
         // `what` names the text in the writer's messages only.
         void text(const char* name, QString& target, int maxLength = kMaxNameLength,
@@ -651,16 +683,12 @@ void Reader::readColumnPositions(TppReport& out) {
             fail(QStringLiteral("unknown element <%1> in <columnPositions>").arg(name()));
         if (texts.size() >= kMaxColumns)
             fail(QStringLiteral("more than %1 column positions").arg(kMaxColumns));
-        if (!m_xml.attributes().hasAttribute(QStringLiteral("value")))
-            fail(QStringLiteral("<position> has no attribute \"value\""));
         Attrs a(*this);
-        QString text;
-        ppLength value = 0;
-        a.length("value", value, true);
-        a.text("text", text);
+        ColumnPosition position;
+        describeColumnPosition(a, position);
         a.finish();
-        texts.push_back(text);
-        values.push_back(value);
+        texts.push_back(position.text);
+        values.push_back(position.value);
         if (nextChild())
             fail(QStringLiteral("unknown element <%1> in <position>").arg(name()));
     }
@@ -714,6 +742,7 @@ public:
 
     // The typed writers the describe functions call, matching the reader's.
     static bool wanted(bool write) { return write; }
+    static void required(const char*) {} // written whatever its value
     void text(const char* name, const QString& value, int = kMaxNameLength,
               const QString& what = {}) {
         checkText(value,
@@ -762,8 +791,8 @@ void Writer::write(const TppReport& r) {
     m_xml.writeStartElement(QStringLiteral("columnPositions"));
     for (int i = 0; i < r.ColumnPositions().size(); ++i) {
         m_xml.writeStartElement(QStringLiteral("position"));
-        text("text", r.ColumnPositions().at(i));
-        integer("value", r.mmColumnPosition(i));
+        const ColumnPosition position{r.ColumnPositions().at(i), r.mmColumnPosition(i)};
+        describeColumnPosition(*this, position);
         m_xml.writeEndElement();
     }
     m_xml.writeEndElement();

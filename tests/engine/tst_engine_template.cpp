@@ -304,6 +304,15 @@ void TestTemplate::broken_data() {
     QTest::newRow("version") << "version.rtm" << 2 << "format version \"2\" is not supported";
     QTest::newRow("band twice") << "twice.rtm" << 4 << "<detail> appears twice";
     QTest::newRow("stray text") << "stray_text.rtm" << 5 << "unexpected text";
+    QTest::newRow("position without value")
+        << "position_without_value.rtm" << 5 << "<position> has no attribute \"value\"";
+    QTest::newRow("position text too long")
+        << "position_long_text.rtm" << 4
+        << "attribute \"text\" of <position>: is longer than 256 characters";
+    // A position is checked for its value before its text, which the file carries first.
+    QTest::newRow("position value before text")
+        << "position_value_first.rtm" << 4
+        << "attribute \"value\" of <position>: \"ten\" is not a whole number";
 }
 
 void TestTemplate::broken() {

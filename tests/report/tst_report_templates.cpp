@@ -21,6 +21,14 @@ QStringList lines(const TppReport& r) {
     return QString::fromUtf8(ppTemplateText(r)).split('\n');
 }
 
+// The shipped file as it is, line by line.
+QStringList fileLines(const QString& name) {
+    QFile f(shipped(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {QString("cannot open %1").arg(f.fileName())};
+    return QString::fromUtf8(f.readAll()).split('\n');
+}
+
 void compareLines(const QStringList& actual, const QStringList& expected) {
     for (int i = 0; i < std::max(actual.size(), expected.size()); ++i) {
         const QString a = actual.value(i), e = expected.value(i);
@@ -56,6 +64,7 @@ private slots:
         loaded.Template.FileName = shipped("Index.rtm");
         loaded.Template.LoadFromFile();
         compareLines(lines(loaded), lines(built));
+        compareLines(fileLines("Index.rtm"), lines(built));
 
         // The figures of the layout itself, object by object.
         QCOMPARE(loaded.Units(), utMillimeters);
@@ -118,6 +127,7 @@ private slots:
         loaded.Template.FileName = shipped(file);
         loaded.Template.LoadFromFile();
         compareLines(lines(loaded), lines(built));
+        compareLines(fileLines(file), lines(built));
     }
 
     // What the jobs and their data sources rely on in the two layouts.
