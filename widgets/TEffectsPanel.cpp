@@ -9,25 +9,22 @@ TEffectsPanel::TEffectsPanel(QWidget* parent) : PictureWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TEffectsPanel::setTileSource(TileSource source) {
-    m_source = std::move(source);
-    forgetDrawn();
+void TEffectsPanel::setTileSource(std::function<QImage(double scale)> source) {
+    if (!source) {
+        setRedraw({});
+        return;
+    }
+    setRedraw([this, source = std::move(source)](double scale, QSize) {
+        QImage tile = source(scale);
+        // The drawn tile covers the stored tile's pixels, whatever its rounding.
+        if (!tile.isNull())
+            tile.setDevicePixelRatio(static_cast<double>(tile.width()) / picture().width());
+        return tile;
+    });
 }
 
 QPixmap TEffectsPanel::tileFor(double scale) const {
-    const QPixmap& stored = picture();
-    if (!m_source || stored.isNull() || qFuzzyCompare(scale, 1.0))
-        return stored;
-    QPixmap& scaled = drawn();
-    if (scaled.isNull() || !qFuzzyCompare(scaled.devicePixelRatio(), scale)) {
-        const QImage drawn = m_source(scale);
-        if (drawn.isNull())
-            return stored;
-        scaled = QPixmap::fromImage(drawn);
-        // The drawn tile covers the stored tile's pixels, whatever its rounding.
-        scaled.setDevicePixelRatio(static_cast<double>(drawn.width()) / stored.width());
-    }
-    return scaled;
+    return redrawn(scale);
 }
 
 void TEffectsPanel::paintEvent(QPaintEvent*) {

@@ -4,9 +4,6 @@
 
 #include "widgets/PictureWidget.h"
 
-#include <functional>
-#include <QImage>
-
 class TEffectsPanel : public PictureWidget {
     Q_OBJECT
 public:
@@ -14,14 +11,10 @@ public:
 
     // Draws the tile again for a screen with `scale` device pixels per pixel; the panel
     // uses it wherever that scale is not 1, so the texture stays sharp.
-    using TileSource = std::function<QImage(double scale)>;
-    void setTileSource(TileSource source);
+    void setTileSource(std::function<QImage(double scale)> source);
     // The tile as the panel paints it at `scale`: its device pixels and their ratio.
     QPixmap tileFor(double scale) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    TileSource m_source;
 };

@@ -5,29 +5,23 @@
 #include <QPainter>
 #include <utility>
 
-TImage::TImage(QWidget* parent) : PictureWidget(parent) {}
-
-void TImage::setPictureSource(PictureSource source) {
-    m_source = std::move(source);
-    forgetDrawn();
+void TImage::setPictureSource(std::function<QImage(QSize pixels)> source) {
+    if (!source) {
+        setRedraw({});
+        return;
+    }
+    setRedraw([source = std::move(source)](double scale, QSize pixels) {
+        QImage drawn = source(pixels);
+        drawn.setDevicePixelRatio(scale);
+        return drawn;
+    });
 }
 
 QPixmap TImage::pictureFor(double scale) const {
-    const QPixmap& stored = picture();
-    if (!m_source || !m_stretch || stored.isNull() || qFuzzyCompare(scale, 1.0))
-        return stored;
+    if (!m_stretch)
+        return picture();
     const QSize pixels(qRound(width() * scale), qRound(height() * scale));
-    if (pixels.isEmpty())
-        return stored;
-    QPixmap& scaled = drawn();
-    if (scaled.size() != pixels || !qFuzzyCompare(scaled.devicePixelRatio(), scale)) {
-        const QImage drawn = m_source(pixels);
-        if (drawn.isNull())
-            return stored;
-        scaled = QPixmap::fromImage(drawn);
-        scaled.setDevicePixelRatio(scale);
-    }
-    return scaled;
+    return pixels.isEmpty() ? picture() : redrawn(scale, pixels);
 }
 
 void TImage::setStretch(bool stretch) {

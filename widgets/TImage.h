@@ -4,19 +4,15 @@
 
 #include "widgets/PictureWidget.h"
 
-#include <functional>
-#include <QImage>
-
 class TImage : public PictureWidget {
     Q_OBJECT
 public:
-    explicit TImage(QWidget* parent = nullptr);
+    using PictureWidget::PictureWidget;
 
     // Draws the picture again, stretched to a box of `pixels` device pixels. A stretched
     // picture on a screen with more than one device pixel per pixel is drawn through it,
     // so that it stays sharp instead of being blown up.
-    using PictureSource = std::function<QImage(QSize pixels)>;
-    void setPictureSource(PictureSource source);
+    void setPictureSource(std::function<QImage(QSize pixels)> source);
     // The picture as the box paints it at `scale` device pixels per pixel.
     QPixmap pictureFor(double scale) const;
     // Stretched: the picture fills the box without keeping its proportions. Otherwise it
@@ -29,5 +25,4 @@ protected:
 
 private:
     bool m_stretch = false;
-    PictureSource m_source;
 };
