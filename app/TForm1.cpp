@@ -62,7 +62,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm1::RunAction(void (TForm1::*handler)(QObject*), QObject* sender) {
+void TForm1::RunAction(ClickHandler handler, QObject* sender) {
     if (m_busy)
         return; // one action at a time
     // While it runs the window keeps painting but takes no input.
@@ -72,24 +72,13 @@ void TForm1::RunAction(void (TForm1::*handler)(QObject*), QObject* sender) {
     m_busy = false;
 }
 
+QPushButton* TForm1::OnClick(QPushButton* button, ClickHandler onClick) {
+    connect(button, &QPushButton::clicked, this,
+            [this, button, onClick] { RunAction(onClick, button); });
+    return button;
+}
+
 void TForm1::ConnectHandlers() {
-    const auto wire = [this](QPushButton* button, void (TForm1::*handler)(QObject*)) {
-        connect(button, &QPushButton::clicked, this,
-                [this, button, handler] { RunAction(handler, button); });
-    };
-    wire(bBack, &TForm1::bBackClick);
-    wire(bNext, &TForm1::bNextClick);
-    wire(bClose, &TForm1::bCloseClick);
-    wire(Button1, &TForm1::Button1Click);
-    wire(bNewCD, &TForm1::bNewCDClick);
-    wire(bPrintFront, &TForm1::bPrintFrontClick);
-    wire(bPreviewFront, &TForm1::bPreviewFrontClick);
-    wire(bPrintBack, &TForm1::bPrintBackClick);
-    wire(bPreviewBack, &TForm1::bPreviewBackClick);
-    wire(bCoverPrint, &TForm1::bCoverPrintClick);
-    wire(bCoverPreview, &TForm1::bCoverPreviewClick);
-    wire(bPrintSpine, &TForm1::bPrintSpineClick);
-    wire(bPreviewSpine, &TForm1::bPreviewSpineClick);
     ConnectCdModel();
     ConnectPrintChoice();
 }

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <tuple>
 
 class QLabel;
 class QPushButton;
@@ -193,7 +194,17 @@ private:
     void CreatePrintBackPage();
     void NameControls();
     void SetTabOrder();
-    // Wires every control's event to its handler through the error guard.
+    // A button's click handler (its OnClick).
+    using ClickHandler = void (TForm1::*)(QObject*);
+    // Lets a click on `button` run `onClick` as one action (RunAction); returns the button.
+    QPushButton* OnClick(QPushButton* button, ClickHandler onClick);
+    // A print page as its page function describes it (TForm1_layout.cpp), and the page it
+    // makes of it: the intro, the print button, the preview note and button, what comes next.
+    struct PrintPageText;
+    struct PrintPage;
+    std::tuple<QLabel*, QPushButton*, QLabel*, QPushButton*, QLabel*>
+    CreatePrintPage(const PrintPage& plan);
+    // Lets the lists, the edit boxes, the check box and the drop-down lists show the models.
     void ConnectHandlers();
     // Lets the lists, the edit boxes and the check box show the CD model (TForm1_scan.cpp).
     void ConnectCdModel();
@@ -202,7 +213,7 @@ private:
     // Creates the report with the index layout and the three data sources.
     void CreateReport();
     // Runs one handler as one action: the error guard, and no second action meanwhile.
-    void RunAction(void (TForm1::*handler)(QObject*), QObject* sender);
+    void RunAction(ClickHandler handler, QObject* sender);
 
     void FixWindowSize();
 

@@ -120,26 +120,31 @@ QStringList previewLines() {
             QStringLiteral("below. (You can print from the preview screen.)")};
 }
 
+} // namespace
+
 // Pages PrintFronts, PrintBacks, PrintCover and PrintBack: what to do, the print button, the
 // preview lines with their button under them, and what comes next, down the left edge.
-struct PrintPageText {
+struct TForm1::PrintPageText {
     const char* name;
     int top;
-    QStringList lines = {}; // a label's lines, or a button's caption as its one line
-    int width = 0;          // a button's
+    QStringList lines = {};         // a label's lines, or a button's caption as its one line
+    int width = 0;                  // a button's
+    ClickHandler onClick = nullptr; // a button's
 };
-struct PrintPage {
+struct TForm1::PrintPage {
     const char* name;
     PrintPageText intro, print, previewNote, preview, next;
 };
-std::tuple<QLabel*, QPushButton*, QLabel*, QPushButton*, QLabel*> printPage(QStackedWidget* stack,
-                                                                            const PrintPage& plan) {
-    QWidget* p = page(stack, plan.name);
+
+std::tuple<QLabel*, QPushButton*, QLabel*, QPushButton*, QLabel*>
+TForm1::CreatePrintPage(const PrintPage& plan) {
+    QWidget* p = page(Nb, plan.name);
     const auto note = [p](const PrintPageText& text) {
         return label(p, text.name, 8, text.top, text.lines);
     };
-    const auto press = [p](const PrintPageText& text) {
-        return button(p, text.name, text.lines.constFirst(), 8, text.top, text.width, 25);
+    const auto press = [this, p](const PrintPageText& text) {
+        return OnClick(button(p, text.name, text.lines.constFirst(), 8, text.top, text.width, 25),
+                       text.onClick);
     };
     QLabel* const intro = note(plan.intro);
     QPushButton* const print = press(plan.print);
@@ -147,8 +152,6 @@ std::tuple<QLabel*, QPushButton*, QLabel*, QPushButton*, QLabel*> printPage(QSta
         label(p, plan.previewNote.name, 8, plan.previewNote.top, previewLines());
     return {intro, print, previewNote, press(plan.preview), note(plan.next)};
 }
-
-} // namespace
 
 void TForm1::CreateControls() {
     // The system's fonts are read meanwhile; the first control that measures text waits
@@ -196,10 +199,14 @@ void TForm1::CreateFrame() {
 
     Bevel1 = place(new TBevel(EffectsPanel1), "Bevel1", 16, 264, 593, 9);
 
-    Button1 = button(EffectsPanel1, "Button1", QStringLiteral("&Help"), 16, 288, 75, 25);
-    bBack = button(EffectsPanel1, "bBack", QStringLiteral("< &Back"), 368, 288, 75, 25);
-    bNext = button(EffectsPanel1, "bNext", QStringLiteral("&Next >"), 440, 288, 75, 25);
-    bClose = button(EffectsPanel1, "bClose", QStringLiteral("&Close"), 528, 288, 75, 25);
+    Button1 = OnClick(button(EffectsPanel1, "Button1", QStringLiteral("&Help"), 16, 288, 75, 25),
+                      &TForm1::Button1Click);
+    bBack = OnClick(button(EffectsPanel1, "bBack", QStringLiteral("< &Back"), 368, 288, 75, 25),
+                    &TForm1::bBackClick);
+    bNext = OnClick(button(EffectsPanel1, "bNext", QStringLiteral("&Next >"), 440, 288, 75, 25),
+                    &TForm1::bNextClick);
+    bClose = OnClick(button(EffectsPanel1, "bClose", QStringLiteral("&Close"), 528, 288, 75, 25),
+                     &TForm1::bCloseClick);
 
     // The page area lies on the window, above the panel.
     Nb = place(new QStackedWidget(this), "Nb", 224, 16, 385, 241);
@@ -277,8 +284,7 @@ void TForm1::CreateSelectPrinterPage() {
 
 // Page 4, PrintFronts.
 void TForm1::CreatePrintFrontsPage() {
-    std::tie(Label2, bPrintFront, Label5, bPreviewFront, Label6) = printPage(
-        Nb,
+    std::tie(Label2, bPrintFront, Label5, bPreviewFront, Label6) = CreatePrintPage(
         {"PrintFronts",
          {"Label2",
           8,
@@ -287,12 +293,17 @@ void TForm1::CreatePrintFrontsPage() {
            QStringLiteral("booklet containing a list of all the eligible tracks on your "
                           "CD by pressing "),
            QStringLiteral("the Print Fronts button below.")}},
-         {"bPrintFront", 64, {QStringLiteral("Print Jewel Case Insert Booklet Page Fronts")}, 257},
+         {"bPrintFront",
+          64,
+          {QStringLiteral("Print Jewel Case Insert Booklet Page Fronts")},
+          257,
+          &TForm1::bPrintFrontClick},
          {"Label5", 104},
          {"bPreviewFront",
           152,
           {QStringLiteral("Preview Jewel Case Insert Booklet Page Fronts")},
-          257},
+          257,
+          &TForm1::bPreviewFrontClick},
          {"Label6",
           200,
           {QStringLiteral("Once printed you can press the Next button to carry on to "
@@ -302,8 +313,7 @@ void TForm1::CreatePrintFrontsPage() {
 
 // Page 5, PrintBacks.
 void TForm1::CreatePrintBacksPage() {
-    std::tie(Label21, bPrintBack, Label22, bPreviewBack, Label23) = printPage(
-        Nb,
+    std::tie(Label21, bPrintBack, Label22, bPreviewBack, Label23) = CreatePrintPage(
         {"PrintBacks",
          {"Label21",
           8,
@@ -314,12 +324,17 @@ void TForm1::CreatePrintBacksPage() {
            QStringLiteral("your CD by pressing the Print Backs button below. You must "
                           "reinsert the "),
            QStringLiteral("pages so that the page containing track 1 prints first.")}},
-         {"bPrintBack", 72, {QStringLiteral("Print Jewel Case Insert Booklet Page Backs")}, 257},
+         {"bPrintBack",
+          72,
+          {QStringLiteral("Print Jewel Case Insert Booklet Page Backs")},
+          257,
+          &TForm1::bPrintBackClick},
          {"Label22", 112},
          {"bPreviewBack",
           152,
           {QStringLiteral("Preview Jewel Case Insert Booklet Page Backs")},
-          257},
+          257,
+          &TForm1::bPreviewBackClick},
          {"Label23",
           192,
           {QStringLiteral("Once printed you can press the Next button to carry on to "
@@ -350,17 +365,24 @@ void TForm1::CreateCoverTemplatePage() {
 
 // Page 8, PrintCover.
 void TForm1::CreatePrintCoverPage() {
-    std::tie(Label13, bCoverPrint, Label14, bCoverPreview, Label8) = printPage(
-        Nb,
+    std::tie(Label13, bCoverPrint, Label14, bCoverPreview, Label8) = CreatePrintPage(
         {"PrintCover",
          {"Label13",
           8,
           {QStringLiteral("You can now print your CD Jewel Case insert cover by "
                           "pressing the Print "),
            QStringLiteral("button below.")}},
-         {"bCoverPrint", 48, {QStringLiteral("Print Jewel Case Insert Booklet Cover")}, 241},
+         {"bCoverPrint",
+          48,
+          {QStringLiteral("Print Jewel Case Insert Booklet Cover")},
+          241,
+          &TForm1::bCoverPrintClick},
          {"Label14", 88},
-         {"bCoverPreview", 136, {QStringLiteral("Preview Jewel Case Insert Booklet Cover")}, 241},
+         {"bCoverPreview",
+          136,
+          {QStringLiteral("Preview Jewel Case Insert Booklet Cover")},
+          241,
+          &TForm1::bCoverPreviewClick},
          {"Label8",
           184,
           {QStringLiteral("Once printed you can press the Next button to carry on to "
@@ -370,23 +392,33 @@ void TForm1::CreatePrintCoverPage() {
 
 // Page 9, PrintBack.
 void TForm1::CreatePrintBackPage() {
-    std::tie(Label9, bPrintSpine, Label19, bPreviewSpine, Label15) = printPage(
-        Nb, {"PrintBack",
-             {"Label9",
-              8,
-              {QStringLiteral("You can now print your CD Jewel Case back and spine by "
-                              "pressing the Print "),
-               QStringLiteral("button below.")}},
-             {"bPrintSpine", 48, {QStringLiteral("Print Back and Spine")}, 161},
-             {"Label19", 88},
-             {"bPreviewSpine", 128, {QStringLiteral("Preview Back and Spine")}, 169},
-             {"Label15",
-              168,
-              {QStringLiteral("Once printed you can press the Close button to exit, or if "
-                              "you want to process"),
-               QStringLiteral("another CD you can press the \"New CD\" button to jump back "
-                              "to the start.")}}});
-    bNewCD = button(Label15->parentWidget(), "bNewCD", QStringLiteral("New CD"), 8, 208, 161, 25);
+    std::tie(Label9, bPrintSpine, Label19, bPreviewSpine, Label15) = CreatePrintPage(
+        {"PrintBack",
+         {"Label9",
+          8,
+          {QStringLiteral("You can now print your CD Jewel Case back and spine by "
+                          "pressing the Print "),
+           QStringLiteral("button below.")}},
+         {"bPrintSpine",
+          48,
+          {QStringLiteral("Print Back and Spine")},
+          161,
+          &TForm1::bPrintSpineClick},
+         {"Label19", 88},
+         {"bPreviewSpine",
+          128,
+          {QStringLiteral("Preview Back and Spine")},
+          169,
+          &TForm1::bPreviewSpineClick},
+         {"Label15",
+          168,
+          {QStringLiteral("Once printed you can press the Close button to exit, or if "
+                          "you want to process"),
+           QStringLiteral("another CD you can press the \"New CD\" button to jump back "
+                          "to the start.")}}});
+    bNewCD = OnClick(
+        button(Label15->parentWidget(), "bNewCD", QStringLiteral("New CD"), 8, 208, 161, 25),
+        &TForm1::bNewCDClick);
 }
 
 // Names for screen readers.
