@@ -61,9 +61,9 @@ void TForm1::ApplyPrinter() {
     if (!chosen.isEmpty() && chosen != QLatin1String("Default") &&
         !Report.PrinterSetup.PrinterNames().contains(chosen)) {
         FillPrinters();
-        throw EppError(QStringLiteral("The printer \"%1\" has gone: it is no longer installed. "
-                                      "The list of printers has been filled again; choose a "
-                                      "printer on the printer page.")
+        throw EppError(tr("The printer \"%1\" has gone: it is no longer installed. "
+                          "The list of printers has been filled again; choose a "
+                          "printer on the printer page.")
                            .arg(chosen));
     }
     Report.PrinterSetup.SetPrinterName(chosen);
