@@ -3,6 +3,7 @@
 // every message box and the preview with its printed products (booklet, cover, card) are
 // made with the language's translation installed, and no text may be cut or run out of
 // its control or box. Built twice, at the offscreen screen's own scale and at twice it.
+#include "app/Startup.h"
 #include "app/TForm1.h"
 #include "AppTestSupport.h"
 #include "engine/devices/ppPreviewWindow.h"
@@ -249,6 +250,46 @@ private slots:
         useNoPrinters();
     }
     void cleanup() { useLanguage(QStringLiteral("en")); }
+
+    void startUpLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("next");   // the caption of Next
+        QTest::addColumn<QString>("cancel"); // Qt's own Cancel
+        QTest::newRow("C") << "C"
+                           << "&Next >"
+                           << "Cancel";
+        QTest::newRow("en_US") << "en_US"
+                               << "&Next >"
+                               << "Cancel";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "&Weiter >"
+                               << "Abbrechen";
+        QTest::newRow("ja_JP") << "ja_JP" << QString::fromUtf8("次へ(&N) >")
+                               << QString::fromUtf8("キャンセル");
+    }
+    // What the program installs at start for a desktop's locale, from translations/ beside
+    // it (here the build's, linked beside the test): English word for word under C and
+    // English, the translation and Qt's own words otherwise.
+    void startUpLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, next);
+        QFETCH(QString, cancel);
+        const QString beside = QCoreApplication::applicationDirPath() + "/translations";
+        QFile::remove(beside);
+        QVERIFY(QFile::link(qEnvironmentVariable("LYRANDEL_BUILD_DIR") + "/translations", beside));
+        const QList<QTranslator*> before =
+            QCoreApplication::instance()->findChildren<QTranslator*>();
+        installTranslations(QLocale(locale));
+        const auto removeThem = qScopeGuard([&] {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+                if (!before.contains(t)) {
+                    QCoreApplication::removeTranslator(t);
+                    delete t;
+                }
+        });
+        QCOMPARE(QCoreApplication::translate("TForm1", "&Next >"), next);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    }
 
     void translationsKeepTheirMarks_data() { languages(); }
     // A translation keeps the %1 … of its English text and a caption's accelerator.
