@@ -425,7 +425,7 @@ CD springen Sie mit „Neue CD“ zurück an den Anfang.</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -433,7 +433,7 @@ CD springen Sie mit „Neue CD“ zurück an den Anfang.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>Last</source>

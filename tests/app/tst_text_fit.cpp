@@ -375,6 +375,9 @@ private slots:
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));
             QVERIFY2(screen.contains(box.geometry()), qPrintable(text));
+            if (qEnvironmentVariableIsSet("LYRANDEL_SHOTS"))
+                box.grab().save(qEnvironmentVariable("LYRANDEL_SHOTS") +
+                                QStringLiteral("/%1-box-%2.png").arg(language).arg(boxes));
             const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             QVERIFY(label);
             checkLabel(label, box.rect());
@@ -417,6 +420,10 @@ private slots:
                     QVERIFY(QTest::qWaitFor([w] { return w->property("laidOut").toBool(); },
                                             testWaitMs()));
                     doc = f.Report.LastDocument();
+                    if (qEnvironmentVariableIsSet("LYRANDEL_SHOTS"))
+                        w->grab().save(
+                            qEnvironmentVariable("LYRANDEL_SHOTS") +
+                            QStringLiteral("/%1-%2.png").arg(language, button->objectName()));
                     checkPreview(w);
                 });
                 button->click();
