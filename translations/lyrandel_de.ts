@@ -294,6 +294,10 @@ CD springen Sie mit „Neue CD“ zurück an den Anfang.</translation>
         <source>The printer &quot;%1&quot; has gone: it is no longer installed. The list of printers has been filled again; choose a printer on the printer page.</source>
         <translation>Den Drucker „%1“ gibt es nicht mehr: Er ist nicht mehr installiert. Die Druckerliste wurde neu gefüllt; wählen Sie auf der Druckerseite einen Drucker.</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Standarddrucker</translation>
+    </message>
 </context>
 <context>
     <name>general</name>

@@ -290,6 +290,10 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
         <source>The printer &quot;%1&quot; has gone: it is no longer installed. The list of printers has been filled again; choose a printer on the printer page.</source>
         <translation>プリンター「%1」は見つかりません。インストールされていないようです。プリンターの一覧を読み込み直したので、プリンターのページでプリンターを選んでください。</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>既定のプリンター</translation>
+    </message>
 </context>
 <context>
     <name>general</name>
