@@ -411,7 +411,9 @@ private slots:
         QCOMPARE(f.Nb->currentIndex(), 4);
         const QList<std::pair<QPushButton*, bool>> jobs = {
             {f.bPreviewFront, false}, {f.bCoverPreview, true}, {f.bPreviewSpine, false}};
-        for (const auto& [button, cover] : jobs) {
+        for (const auto& job : jobs) {
+            QPushButton* const button = job.first;
+            const bool cover = job.second;
             apptest::ModalSeen seen;
             ppDocument doc;
             {
