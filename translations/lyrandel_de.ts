@@ -139,7 +139,7 @@ Dateien durchsucht. Das kann einige Sekunden dauern.</translation>
     </message>
     <message>
         <source>The following eligible files have been located. Click Next to continue.</source>
-        <translation>Diese passenden Dateien wurden gefunden. Weiter mit „Weiter“.</translation>
+        <translation>Folgende passende Dateien wurden gefunden. Klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Check the Sequence Number Option if you want sequence numbers to be 
@@ -153,13 +153,13 @@ Titel direkt anwählen.</translation>
     </message>
     <message>
         <source>Print Sequence Numbers</source>
-        <translation>Nummern drucken</translation>
+        <translation>Titelnummern drucken</translation>
     </message>
     <message>
         <source>Now select the Printer and the paper size you will be using to print your
 booklet.</source>
-        <translation>Wählen Sie nun den Drucker und das Papierformat, auf dem Ihr Heft
-gedruckt werden soll.</translation>
+        <translation>Wählen Sie nun den Drucker und das Papierformat für den Druck Ihres
+Hefts.</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -221,7 +221,7 @@ mit der Titelliste.</translation>
     </message>
     <message>
         <source>The following eligible folders have been located. Click Next to continue.</source>
-        <translation>Diese passenden Ordner wurden gefunden. Weiter mit „Weiter“.</translation>
+        <translation>Folgende passende Ordner wurden gefunden. Klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
         <source>Enter the name you want to assign to this CD, and details of the artist. 

@@ -137,7 +137,7 @@ scanned for eligible files. This may take a few seconds.</source>
     </message>
     <message>
         <source>The following eligible files have been located. Click Next to continue.</source>
-        <translation>次の対象ファイルが見つかりました。「次へ」で続けます。</translation>
+        <translation>次の対象ファイルが見つかりました。「次へ」で続けてください。</translation>
     </message>
     <message>
         <source>Check the Sequence Number Option if you want sequence numbers to be 
@@ -217,7 +217,7 @@ your track list insert booklet.</source>
     </message>
     <message>
         <source>The following eligible folders have been located. Click Next to continue.</source>
-        <translation>次の対象フォルダーが見つかりました。「次へ」で続けます。</translation>
+        <translation>次の対象フォルダーが見つかりました。「次へ」で続けてください。</translation>
     </message>
     <message>
         <source>Enter the name you want to assign to this CD, and details of the artist. 
