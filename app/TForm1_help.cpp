@@ -11,9 +11,10 @@
 
 namespace {
 
-const char* const kNoViewerMessage =
+const char* const kNoViewerMessage = QT_TRANSLATE_NOOP(
+    "TForm1",
     "You need Microsoft's HTML Help to read this Help File. You can get it by installing the "
-    "latest version of Internet Explorer.";
+    "latest version of Internet Explorer.");
 
 // A message box that places itself in the middle of the screen once it knows its size.
 class ScreenCentredMessageBox : public QMessageBox {
@@ -43,7 +44,7 @@ void TForm1::Button1Click(QObject*) {
         box.setWindowTitle(QStringLiteral("Lyrandel"));
         box.setIcon(QMessageBox::NoIcon);
         box.setTextFormat(Qt::PlainText);
-        box.setText(QString::fromLatin1(kNoViewerMessage));
+        box.setText(tr(kNoViewerMessage));
         box.setStandardButtons(QMessageBox::Ok);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();

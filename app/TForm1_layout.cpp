@@ -19,6 +19,7 @@
 #include <limits>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -99,25 +100,20 @@ QWidget* page(QStackedWidget* stack, const char* name) {
     return p;
 }
 
-// Pages TrackList and DirList: what the scan found (`what`: files or folders), in a list
-// under one line that says so.
+// Pages TrackList and DirList: what the scan found (files or folders), in a list under the
+// line `note` that says so.
 std::pair<QLabel*, QListView*> foundPage(QStackedWidget* stack, const char* pageName,
                                          const char* labelName, const char* listName,
-                                         const QString& what) {
+                                         const QString& note) {
     QWidget* p = page(stack, pageName);
-    QLabel* const note =
-        label(p, labelName, 16, 16,
-              {QStringLiteral("The following eligible %1 have been located. Click Next to "
-                              "continue.")
-                   .arg(what)});
-    return {note, listBox(p, listName, 16, 40, 353, 177)};
+    return {label(p, labelName, 16, 16, {note}), listBox(p, listName, 16, 40, 353, 177)};
 }
 
 // The two lines that three print pages share.
 QStringList previewLines() {
-    return {QStringLiteral("Or alternatively you can preview the print by pressing the Preview "
-                           "button"),
-            QStringLiteral("below. (You can print from the preview screen.)")};
+    return {QCoreApplication::translate(
+        "TForm1", "Or alternatively you can preview the print by pressing the Preview button\n"
+                  "below. (You can print from the preview screen.)")};
 }
 
 } // namespace
@@ -199,13 +195,13 @@ void TForm1::CreateFrame() {
 
     Bevel1 = place(new TBevel(EffectsPanel1), "Bevel1", 16, 264, 593, 9);
 
-    Button1 = OnClick(button(EffectsPanel1, "Button1", QStringLiteral("&Help"), 16, 288, 75, 25),
+    Button1 = OnClick(button(EffectsPanel1, "Button1", tr("&Help"), 16, 288, 75, 25),
                       &TForm1::Button1Click);
-    bBack = OnClick(button(EffectsPanel1, "bBack", QStringLiteral("< &Back"), 368, 288, 75, 25),
+    bBack = OnClick(button(EffectsPanel1, "bBack", tr("< &Back"), 368, 288, 75, 25),
                     &TForm1::bBackClick);
-    bNext = OnClick(button(EffectsPanel1, "bNext", QStringLiteral("&Next >"), 440, 288, 75, 25),
+    bNext = OnClick(button(EffectsPanel1, "bNext", tr("&Next >"), 440, 288, 75, 25),
                     &TForm1::bNextClick);
-    bClose = OnClick(button(EffectsPanel1, "bClose", QStringLiteral("&Close"), 528, 288, 75, 25),
+    bClose = OnClick(button(EffectsPanel1, "bClose", tr("&Close"), 528, 288, 75, 25),
                      &TForm1::bCloseClick);
 
     // The page area lies on the window, above the panel.
@@ -223,22 +219,19 @@ void TForm1::CreateFrame() {
 void TForm1::CreateDirectoryPage() {
     QWidget* p = page(Nb, "Directory");
     Label16 = label(p, "Label16", 8, 8,
-                    {QStringLiteral("Select the drive and starting directory that contains "
-                                    "your music files."),
-                     QStringLiteral("You can also change the default extension from *.mp3 if "
-                                    "you wish."),
-                     QString(),
-                     QStringLiteral("Click the Next button when you are ready and your "
-                                    "selection will be"),
-                     QStringLiteral("scanned for eligible files. This may take a few seconds.")});
+                    {tr("Select the drive and starting directory that contains your music files.\n"
+                        "You can also change the default extension from *.mp3 if you wish.\n"
+                        "\n"
+                        "Click the Next button when you are ready and your selection will be\n"
+                        "scanned for eligible files. This may take a few seconds.")});
     Label16->setFixedSize(369, 65);
     Label16->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1 = label(p, "Label1", 8, 88, {QStringLiteral("Drive")}, true);
+    Label1 = label(p, "Label1", 8, 88, {tr("Drive")}, true);
     DriveComboBox1 = place(new TDriveComboBox(p), "DriveComboBox1", 8, 104, 161, 19);
-    Label3 = label(p, "Label3", 192, 88, {QStringLiteral("Directory")}, true);
+    Label3 = label(p, "Label3", 192, 88, {tr("Directory")}, true);
     DirectoryListBox1 = place(new TDirectoryListBox(p), "DirectoryListBox1", 192, 104, 177, 121);
     DriveComboBox1->setDirList(DirectoryListBox1);
-    Label4 = label(p, "Label4", 8, 136, {QStringLiteral("File Mask")}, true);
+    Label4 = label(p, "Label4", 8, 136, {tr("File Mask")}, true);
     ebFileMask = editBox(p, "ebFileMask", 8, 152, 161, 21);
     ebFileMask->setText(QStringLiteral("*.mp3"));
 }
@@ -246,23 +239,20 @@ void TForm1::CreateDirectoryPage() {
 // Page 1, TrackList.
 void TForm1::CreateTrackListPage() {
     std::tie(Label17, FileList) =
-        foundPage(Nb, "TrackList", "Label17", "FileList", QStringLiteral("files"));
+        foundPage(Nb, "TrackList", "Label17", "FileList",
+                  tr("The following eligible files have been located. Click Next to continue."));
 }
 
 // Page 2, SequenceReport.
 void TForm1::CreateSequenceReportPage() {
     QWidget* p = page(Nb, "SequenceReport");
-    Label18 = label(p, "Label18", 8, 8,
-                    {QStringLiteral("Check the Sequence Number Option if you want sequence "
-                                    "numbers to be "),
-                     QStringLiteral("printed for each track. Most stand-alone devices that "
-                                    "play MP3 files "),
-                     QStringLiteral("contained on a CD play them in sequence number order and "
-                                    "allow you to "),
-                     QStringLiteral("navigate directly to a particular track if you know the "
-                                    "sequence number .")});
-    cbSeq =
-        place(new QCheckBox(QStringLiteral("Print Sequence Numbers"), p), "cbSeq", 8, 72, 137, 17);
+    Label18 =
+        label(p, "Label18", 8, 8,
+              {tr("Check the Sequence Number Option if you want sequence numbers to be \n"
+                  "printed for each track. Most stand-alone devices that play MP3 files \n"
+                  "contained on a CD play them in sequence number order and allow you to \n"
+                  "navigate directly to a particular track if you know the sequence number .")});
+    cbSeq = place(new QCheckBox(tr("Print Sequence Numbers"), p), "cbSeq", 8, 72, 137, 17);
     cbSeq->setChecked(true);
     CompactCheckStyle::Apply(cbSeq); // the caption fits the box
 }
@@ -270,16 +260,15 @@ void TForm1::CreateSequenceReportPage() {
 // Page 3, SelectPrinter.
 void TForm1::CreateSelectPrinterPage() {
     QWidget* p = page(Nb, "SelectPrinter");
-    Label24 = label(p, "Label24", 24, 16,
-                    {QStringLiteral("Now select the Printer and the paper size you will be "
-                                    "using to print your"),
-                     QStringLiteral("booklet.")});
-    Label25 = label(p, "Label25", 24, 56, {QStringLiteral("Printer")}, true);
+    Label24 =
+        label(p, "Label24", 24, 16,
+              {tr("Now select the Printer and the paper size you will be using to print your\n"
+                  "booklet.")});
+    Label25 = label(p, "Label25", 24, 56, {tr("Printer")}, true);
     ddPrinter = dropDown(p, "ddPrinter", 24, 72, 337, 21);
-    Label26 = label(p, "Label26", 24, 112, {QStringLiteral("Paper Size")}, true);
+    Label26 = label(p, "Label26", 24, 112, {tr("Paper Size")}, true);
     ddPaperNames = dropDown(p, "ddPaperNames", 24, 128, 337, 21);
-    Label27 =
-        label(p, "Label27", 24, 168, {QStringLiteral("Then press the Next button to continue.")});
+    Label27 = label(p, "Label27", 24, 168, {tr("Then press the Next button to continue.")});
 }
 
 // Page 4, PrintFronts.
@@ -288,27 +277,24 @@ void TForm1::CreatePrintFrontsPage() {
         {"PrintFronts",
          {"Label2",
           8,
-          {QStringLiteral("You can now print the fronts of the pages of your CD Jewel "
-                          "Case insert "),
-           QStringLiteral("booklet containing a list of all the eligible tracks on your "
-                          "CD by pressing "),
-           QStringLiteral("the Print Fronts button below.")}},
+          {tr("You can now print the fronts of the pages of your CD Jewel Case insert \n"
+              "booklet containing a list of all the eligible tracks on your CD by pressing \n"
+              "the Print Fronts button below.")}},
          {"bPrintFront",
           64,
-          {QStringLiteral("Print Jewel Case Insert Booklet Page Fronts")},
+          {tr("Print Jewel Case Insert Booklet Page Fronts")},
           257,
           &TForm1::bPrintFrontClick},
          {"Label5", 104},
          {"bPreviewFront",
           152,
-          {QStringLiteral("Preview Jewel Case Insert Booklet Page Fronts")},
+          {tr("Preview Jewel Case Insert Booklet Page Fronts")},
           257,
           &TForm1::bPreviewFrontClick},
          {"Label6",
           200,
-          {QStringLiteral("Once printed you can press the Next button to carry on to "
-                          "print the backs"),
-           QStringLiteral("of the pages of your insert booklet..")}}});
+          {tr("Once printed you can press the Next button to carry on to print the backs\n"
+              "of the pages of your insert booklet..")}}});
 }
 
 // Page 5, PrintBacks.
@@ -317,49 +303,45 @@ void TForm1::CreatePrintBacksPage() {
         {"PrintBacks",
          {"Label21",
           8,
-          {QStringLiteral("Now reverse and reinsert the pages to print the backs of "
-                          "the pages of your "),
-           QStringLiteral("CD Jewel Case insert booklet containing the list of all "
-                          "the eligible tracks on"),
-           QStringLiteral("your CD by pressing the Print Backs button below. You must "
-                          "reinsert the "),
-           QStringLiteral("pages so that the page containing track 1 prints first.")}},
+          {tr("Now reverse and reinsert the pages to print the backs of the pages of your \n"
+              "CD Jewel Case insert booklet containing the list of all the eligible tracks on\n"
+              "your CD by pressing the Print Backs button below. You must reinsert the \n"
+              "pages so that the page containing track 1 prints first.")}},
          {"bPrintBack",
           72,
-          {QStringLiteral("Print Jewel Case Insert Booklet Page Backs")},
+          {tr("Print Jewel Case Insert Booklet Page Backs")},
           257,
           &TForm1::bPrintBackClick},
          {"Label22", 112},
          {"bPreviewBack",
           152,
-          {QStringLiteral("Preview Jewel Case Insert Booklet Page Backs")},
+          {tr("Preview Jewel Case Insert Booklet Page Backs")},
           257,
           &TForm1::bPreviewBackClick},
          {"Label23",
           192,
-          {QStringLiteral("Once printed you can press the Next button to carry on to "
-                          "print a cover for"),
-           QStringLiteral("your track list insert booklet.")}}});
+          {tr("Once printed you can press the Next button to carry on to print a cover for\n"
+              "your track list insert booklet.")}}});
 }
 
 // Page 6, DirList.
 void TForm1::CreateDirListPage() {
     std::tie(Label7, DirectoryList) =
-        foundPage(Nb, "DirList", "Label7", "DirectoryList", QStringLiteral("folders"));
+        foundPage(Nb, "DirList", "Label7", "DirectoryList",
+                  tr("The following eligible folders have been located. Click Next to continue."));
 }
 
 // Page 7, CoverTemplate.
 void TForm1::CreateCoverTemplatePage() {
     QWidget* p = page(Nb, "CoverTemplate");
-    Label10 = label(p, "Label10", 8, 8,
-                    {QStringLiteral("Enter the name you want to assign to this CD, and details "
-                                    "of the artist. "),
-                     QStringLiteral("What you enter here will appear on the front cover and on "
-                                    "the spine of"),
-                     QStringLiteral("the CD. ")});
-    Label11 = label(p, "Label11", 8, 60, {QStringLiteral("Name")}, true);
+    Label10 =
+        label(p, "Label10", 8, 8,
+              {tr("Enter the name you want to assign to this CD, and details of the artist. \n"
+                  "What you enter here will appear on the front cover and on the spine of\n"
+                  "the CD. ")});
+    Label11 = label(p, "Label11", 8, 60, {tr("Name")}, true);
     ebVolName = editBox(p, "ebVolName", 96, 56, 273, 21);
-    Label12 = label(p, "Label12", 8, 92, {QStringLiteral("Artist")}, true);
+    Label12 = label(p, "Label12", 8, 92, {tr("Artist")}, true);
     ebFurtherText = editBox(p, "ebFurtherText", 96, 88, 273, 21);
 }
 
@@ -369,25 +351,23 @@ void TForm1::CreatePrintCoverPage() {
         {"PrintCover",
          {"Label13",
           8,
-          {QStringLiteral("You can now print your CD Jewel Case insert cover by "
-                          "pressing the Print "),
-           QStringLiteral("button below.")}},
+          {tr("You can now print your CD Jewel Case insert cover by pressing the Print \n"
+              "button below.")}},
          {"bCoverPrint",
           48,
-          {QStringLiteral("Print Jewel Case Insert Booklet Cover")},
+          {tr("Print Jewel Case Insert Booklet Cover")},
           241,
           &TForm1::bCoverPrintClick},
          {"Label14", 88},
          {"bCoverPreview",
           136,
-          {QStringLiteral("Preview Jewel Case Insert Booklet Cover")},
+          {tr("Preview Jewel Case Insert Booklet Cover")},
           241,
           &TForm1::bCoverPreviewClick},
          {"Label8",
           184,
-          {QStringLiteral("Once printed you can press the Next button to carry on to "
-                          "print the back "),
-           QStringLiteral("and spine for the CD Jewel Case.")}}});
+          {tr("Once printed you can press the Next button to carry on to print the back \n"
+              "and spine for the CD Jewel Case.")}}});
 }
 
 // Page 9, PrintBack.
@@ -396,29 +376,17 @@ void TForm1::CreatePrintBackPage() {
         {"PrintBack",
          {"Label9",
           8,
-          {QStringLiteral("You can now print your CD Jewel Case back and spine by "
-                          "pressing the Print "),
-           QStringLiteral("button below.")}},
-         {"bPrintSpine",
-          48,
-          {QStringLiteral("Print Back and Spine")},
-          161,
-          &TForm1::bPrintSpineClick},
+          {tr("You can now print your CD Jewel Case back and spine by pressing the Print \n"
+              "button below.")}},
+         {"bPrintSpine", 48, {tr("Print Back and Spine")}, 161, &TForm1::bPrintSpineClick},
          {"Label19", 88},
-         {"bPreviewSpine",
-          128,
-          {QStringLiteral("Preview Back and Spine")},
-          169,
-          &TForm1::bPreviewSpineClick},
+         {"bPreviewSpine", 128, {tr("Preview Back and Spine")}, 169, &TForm1::bPreviewSpineClick},
          {"Label15",
           168,
-          {QStringLiteral("Once printed you can press the Close button to exit, or if "
-                          "you want to process"),
-           QStringLiteral("another CD you can press the \"New CD\" button to jump back "
-                          "to the start.")}}});
-    bNewCD = OnClick(
-        button(Label15->parentWidget(), "bNewCD", QStringLiteral("New CD"), 8, 208, 161, 25),
-        &TForm1::bNewCDClick);
+          {tr("Once printed you can press the Close button to exit, or if you want to process\n"
+              "another CD you can press the \"New CD\" button to jump back to the start.")}}});
+    bNewCD = OnClick(button(Label15->parentWidget(), "bNewCD", tr("New CD"), 8, 208, 161, 25),
+                     &TForm1::bNewCDClick);
 }
 
 // Names for screen readers.
@@ -429,11 +397,11 @@ void TForm1::NameControls() {
     Label3->setBuddy(DirectoryListBox1);
     DirectoryListBox1->setAccessibleName(Label3->text());
     Label4->setBuddy(ebFileMask);
-    FileList->setAccessibleName(QStringLiteral("Eligible files"));
+    FileList->setAccessibleName(tr("Eligible files"));
     FileList->setAccessibleDescription(Label17->text());
     Label25->setBuddy(ddPrinter);
     Label26->setBuddy(ddPaperNames);
-    DirectoryList->setAccessibleName(QStringLiteral("Eligible folders"));
+    DirectoryList->setAccessibleName(tr("Eligible folders"));
     DirectoryList->setAccessibleDescription(Label7->text());
     Label11->setBuddy(ebVolName);
     Label12->setBuddy(ebFurtherText);

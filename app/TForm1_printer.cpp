@@ -6,20 +6,27 @@
 
 #include <memory>
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace {
 
-// Lets `box` show one list of the print choice and write the user's pick back into it.
+// Lets `box` show one list of the print choice and write the user's pick back into it;
+// `shown` turns an entry into the text the box shows (the choice keeps the entry itself).
 void showChoice(QComboBox* box, PrintChoice& choice, void (PrintChoice::*offered)(),
                 void (PrintChoice::*chosen)(int),
                 const QStringList& (PrintChoice::*entries)() const,
-                int (PrintChoice::*index)() const, void (PrintChoice::*choose)(int)) {
+                int (PrintChoice::*index)() const, void (PrintChoice::*choose)(int),
+                QString (*shown)(const QString&) = nullptr) {
     // While the box is filled it passes through entries nobody chose.
     auto filling = std::make_shared<bool>(false);
     QObject::connect(&choice, offered, box, [=, &choice] {
         *filling = true;
         box->clear();
-        box->addItems((choice.*entries)());
+        QStringList items = (choice.*entries)();
+        if (shown)
+            for (QString& item : items)
+                item = shown(item);
+        box->addItems(items);
         box->setCurrentIndex((choice.*index)());
         *filling = false;
     });
@@ -37,7 +44,13 @@ void showChoice(QComboBox* box, PrintChoice& choice, void (PrintChoice::*offered
 
 void TForm1::ConnectPrintChoice() {
     showChoice(ddPrinter, m_print, &PrintChoice::printersOffered, &PrintChoice::printerChosen,
-               &PrintChoice::printers, &PrintChoice::printerIndex, &PrintChoice::choosePrinter);
+               &PrintChoice::printers, &PrintChoice::printerIndex, &PrintChoice::choosePrinter,
+               [](const QString& printer) {
+                   // The engine's name of the system's default printer, in the user's words.
+                   return printer == QLatin1String("Default")
+                              ? QCoreApplication::translate("TForm1", "Default")
+                              : printer;
+               });
     showChoice(ddPaperNames, m_print, &PrintChoice::papersOffered, &PrintChoice::paperChosen,
                &PrintChoice::papers, &PrintChoice::paperIndex, &PrintChoice::choosePaper);
 }
@@ -61,9 +74,9 @@ void TForm1::ApplyPrinter() {
     if (!chosen.isEmpty() && chosen != QLatin1String("Default") &&
         !Report.PrinterSetup.PrinterNames().contains(chosen)) {
         FillPrinters();
-        throw EppError(QStringLiteral("The printer \"%1\" has gone: it is no longer installed. "
-                                      "The list of printers has been filled again; choose a "
-                                      "printer on the printer page.")
+        throw EppError(tr("The printer \"%1\" has gone: it is no longer installed. "
+                          "The list of printers has been filled again; choose a "
+                          "printer on the printer page.")
                            .arg(chosen));
     }
     Report.PrinterSetup.SetPrinterName(chosen);

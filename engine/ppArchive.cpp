@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -352,11 +353,13 @@ QString ppArchiveText(const ppDocument& doc) {
 
 void ppWriteArchive(const ppDocument& doc, const QString& fileName, int fd) {
     if (fileName.isEmpty())
-        throw EDeviceError(QStringLiteral("Cannot write the archive file: no file name is set"));
+        throw EDeviceError(QCoreApplication::translate(
+            "ppArchive", "Cannot write the archive file: no file name is set"));
     QFile file;
     auto fail = [&](const QString& why) {
-        throw EDeviceError(QStringLiteral("Cannot write the archive file \"%1\": %2")
-                               .arg(QFileInfo(fileName).absoluteFilePath(), why));
+        throw EDeviceError(
+            QCoreApplication::translate("ppArchive", "Cannot write the archive file \"%1\": %2")
+                .arg(QFileInfo(fileName).absoluteFilePath(), why));
     };
     const auto systemFault = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
     bool ownHandle = false;
@@ -368,8 +371,10 @@ void ppWriteArchive(const ppDocument& doc, const QString& fileName, int fd) {
         if (fd < 0) {
             // ENXIO: a FIFO nobody reads (or a device without its driver).
             if (errno == ELOOP)
-                fail(QStringLiteral("it is a symbolic link"));
-            fail(errno == ENXIO ? QStringLiteral("it is not a regular file") : systemFault());
+                fail(QCoreApplication::translate("ppArchive", "it is a symbolic link"));
+            fail(errno == ENXIO
+                     ? QCoreApplication::translate("ppArchive", "it is not a regular file")
+                     : systemFault());
         }
         ownHandle = true;
     }
@@ -377,7 +382,7 @@ void ppWriteArchive(const ppDocument& doc, const QString& fileName, int fd) {
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         if (ownHandle)
             ::close(fd);
-        fail(QStringLiteral("it is not a regular file"));
+        fail(QCoreApplication::translate("ppArchive", "it is not a regular file"));
     }
     if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
         const QString why = systemFault();

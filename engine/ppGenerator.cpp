@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ppGenerator.h"
 
+#include <QCoreApplication>
+
 #include "engine/ppReport.h"
 #include "engine/ppTextFit.h"
 
@@ -19,17 +21,19 @@ ppLength add(long long a, long long b) {
 }
 
 [[noreturn]] void refuseTooManyBytes(const TppReport& report) {
-    throw EppError(QStringLiteral("The report \"%1\" is too large to lay out: its pages would "
-                                  "hold more than %2 MiB of drawn objects and text. Use fewer "
-                                  "tracks, shorter names or a layout with fewer objects.")
+    throw EppError(QCoreApplication::translate(
+                       "ppGenerator", "The report \"%1\" is too large to lay out: its pages would "
+                                      "hold more than %2 MiB of drawn objects and text. Use fewer "
+                                      "tracks, shorter names or a layout with fewer objects.")
                        .arg(report.UserName)
                        .arg(ppMaxPageBytes >> 20));
 }
 
 [[noreturn]] void refuseTooLarge(const TppReport& report) {
-    throw EppError(QStringLiteral("The report \"%1\" is too large to lay out: its pages would "
-                                  "hold more than %2 drawn objects. Use fewer tracks or a "
-                                  "layout with fewer objects.")
+    throw EppError(QCoreApplication::translate(
+                       "ppGenerator", "The report \"%1\" is too large to lay out: its pages would "
+                                      "hold more than %2 drawn objects. Use fewer tracks or a "
+                                      "layout with fewer objects.")
                        .arg(report.UserName)
                        .arg(ppMaxDrawItems));
 }
@@ -157,7 +161,8 @@ bool ppGenerator::continuePass(long long rows) {
             // An empty column below the title may still leave room on the next page; an
             // empty column at the top margin never will.
             if (m_rowsInColumn == 0 && m_columnTop == m_top)
-                throw EppError(QStringLiteral(
+                throw EppError(QCoreApplication::translate(
+                    "ppGenerator",
                     "The report cannot be laid out: not even one detail row fits into a "
                     "column between the top margin and the bottom margin"));
             endColumn();

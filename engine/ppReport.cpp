@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QScopeGuard>
@@ -99,8 +100,9 @@ private:
 
 ppRunGuard::ppRunGuard(TppReport& r) : m_report(r) {
     if (r.m_running)
-        throw EppError(QStringLiteral("The report \"%1\" is already running: a second run "
-                                      "cannot start inside the first")
+        throw EppError(QCoreApplication::translate(
+                           "ppReport", "The report \"%1\" is already running: a second run "
+                                       "cannot start inside the first")
                            .arg(r.UserName));
     r.m_running = true;
     r.m_stopRequested = false;
@@ -112,8 +114,9 @@ ppRunGuard::~ppRunGuard() {
 
 void ppRunGuard::refuseWhileRunning(const TppReport& r, const char* what) {
     if (r.m_running)
-        throw EppError(QStringLiteral("The layout of the report \"%1\" cannot be %2 while "
-                                      "the report is running")
+        throw EppError(QCoreApplication::translate(
+                           "ppReport", "The layout of the report \"%1\" cannot be %2 while "
+                                       "the report is running")
                            .arg(r.UserName, QLatin1String(what)));
 }
 
@@ -178,9 +181,10 @@ ppLength TppReport::mmColumnPosition(int i) const {
 void TppReport::setRawColumnPositions(const QStringList& texts,
                                       const std::vector<ppLength>& values) {
     if (static_cast<size_t>(texts.size()) != values.size())
-        throw EppError(QStringLiteral("Column positions: %1 texts but %2 values")
-                           .arg(texts.size())
-                           .arg(values.size()));
+        throw EppError(
+            QCoreApplication::translate("ppReport", "Column positions: %1 texts but %2 values")
+                .arg(texts.size())
+                .arg(values.size()));
     m_columnPositions = texts;
     m_mmColumnPositions = values;
 }
@@ -228,16 +232,19 @@ ppOutputResult TppReport::Print() {
     const QString device = DeviceType;
     const std::optional<ppDeviceType> type = ppDeviceTypeOf(device);
     if (!type)
-        throw EppError(QStringLiteral("Unknown device type \"%1\"").arg(device));
+        throw EppError(
+            QCoreApplication::translate("ppReport", "Unknown device type \"%1\"").arg(device));
     const bool archive = *type == ppDeviceType::ArchiveFile;
     if (archive && ArchiveFileName.isEmpty())
-        throw EDeviceError(QStringLiteral("Cannot write the archive file: no file name is set"));
+        throw EDeviceError(QCoreApplication::translate(
+            "ppReport", "Cannot write the archive file: no file name is set"));
     ppOutput* output = nullptr;
     if (!archive) {
         output = ppFindOutput(device);
         if (!output)
-            throw EDeviceError(
-                QStringLiteral("No output is registered for the device type \"%1\"").arg(device));
+            throw EDeviceError(QCoreApplication::translate(
+                                   "ppReport", "No output is registered for the device type \"%1\"")
+                                   .arg(device));
     }
 
     ppRunGuard guard(*this);

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -251,7 +252,7 @@ template <class V, class L> void describeLabel(V& v, L& label) {
     describeCommon(v, label);
     describeText(v, label);
     v.text("caption", label.Caption, kMaxTextLength,
-           QStringLiteral("the caption of %1").arg(label.UserName));
+           QCoreApplication::translate("ppTemplate", "the caption of %1").arg(label.UserName));
 }
 
 template <class V, class D> void describeDBText(V& v, D& db) {
@@ -316,8 +317,9 @@ private:
             for (const QXmlStreamAttribute& a : r.m_xml.attributes()) {
                 m_items.push_back({a.qualifiedName().toString(), a.value().toString(), false});
                 if (const int u = firstForbiddenChar(m_items.back().value); u >= 0)
-                    m_r.fail(QStringLiteral("attribute \"%1\" of <%2> holds the character %3, "
-                                            "which XML cannot carry")
+                    m_r.fail(QCoreApplication::translate(
+                                 "ppTemplate", "attribute \"%1\" of <%2> holds the character %3, "
+                                               "which XML cannot carry")
                                  .arg(m_items.back().name, m_element, charCode(u)));
             }
         }
@@ -332,8 +334,9 @@ private:
         void finish() {
             for (const Item& i : m_items)
                 if (!i.used)
-                    m_r.fail(
-                        QStringLiteral("unknown attribute \"%1\" of <%2>").arg(i.name, m_element));
+                    m_r.fail(QCoreApplication::translate("ppTemplate",
+                                                         "unknown attribute \"%1\" of <%2>")
+                                 .arg(i.name, m_element));
         }
         // Every attribute is looked for: one at its default may be left out of a file.
         static bool wanted(bool) { return true; }
@@ -342,8 +345,8 @@ private:
             for (const Item& i : m_items)
                 if (i.name == QLatin1String(name))
                     return;
-            m_r.fail(
-                QStringLiteral("<%1> has no attribute \"%2\"").arg(m_element, QLatin1String(name)));
+            m_r.fail(QCoreApplication::translate("ppTemplate", "<%1> has no attribute \"%2\"")
+                         .arg(m_element, QLatin1String(name)));
         }
         // Typed readers: the attribute is optional, `target` keeps its value when absent.
         // `what` names the text in the writer's messages only.
@@ -351,7 +354,9 @@ private:
                   const QString& /*what*/ = {}) {
             if (auto v = take(name)) {
                 if (v->size() > maxLength)
-                    bad(name, QStringLiteral("is longer than %1 characters").arg(maxLength));
+                    bad(name,
+                        QCoreApplication::translate("ppTemplate", "is longer than %1 characters")
+                            .arg(maxLength));
                 target = *v;
             }
         }
@@ -360,10 +365,15 @@ private:
                 bool ok = isPlainInteger(*v);
                 const long long n = ok ? v->toLongLong(&ok) : 0;
                 if (!ok)
-                    bad(name, QStringLiteral("\"%1\" is not a whole number").arg(clip(*v)));
+                    bad(name,
+                        QCoreApplication::translate("ppTemplate", "\"%1\" is not a whole number")
+                            .arg(clip(*v)));
                 if (n < min || n > max)
                     bad(name,
-                        QStringLiteral("%1 is out of range (%2 to %3)").arg(n).arg(min).arg(max));
+                        QCoreApplication::translate("ppTemplate", "%1 is out of range (%2 to %3)")
+                            .arg(n)
+                            .arg(min)
+                            .arg(max));
                 target = static_cast<int>(n);
             }
         }
@@ -372,10 +382,12 @@ private:
                 bool ok = isPlainReal(*v);
                 const double d = ok ? v->toDouble(&ok) : 0;
                 if (!ok || !std::isfinite(d))
-                    bad(name, QStringLiteral("\"%1\" is not a number").arg(clip(*v)));
+                    bad(name, QCoreApplication::translate("ppTemplate", "\"%1\" is not a number")
+                                  .arg(clip(*v)));
                 if (d < min || d > max)
-                    bad(name, QStringLiteral("%1 is out of range (%2 to %3)")
-                                  .arg(realName(d), realName(min), realName(max)));
+                    bad(name,
+                        QCoreApplication::translate("ppTemplate", "%1 is out of range (%2 to %3)")
+                            .arg(realName(d), realName(min), realName(max)));
                 target = d;
             }
         }
@@ -386,7 +398,9 @@ private:
                 else if (*v == QLatin1String("false"))
                     target = false;
                 else
-                    bad(name, QStringLiteral("\"%1\" is neither true nor false").arg(clip(*v)));
+                    bad(name, QCoreApplication::translate("ppTemplate",
+                                                          "\"%1\" is neither true nor false")
+                                  .arg(clip(*v)));
             }
         }
         void color(const char* name, QColor& target) {
@@ -396,8 +410,9 @@ private:
                 for (int i = 1; ok && i < 7; ++i)
                     ok = hex.contains(v->at(i));
                 if (!ok)
-                    bad(name,
-                        QStringLiteral("\"%1\" is not a colour of the form #rrggbb").arg(clip(*v)));
+                    bad(name, QCoreApplication::translate(
+                                  "ppTemplate", "\"%1\" is not a colour of the form #rrggbb")
+                                  .arg(clip(*v)));
                 target = QColor(*v);
             }
         }
@@ -412,7 +427,7 @@ private:
                     }
                     names << QString::fromLatin1(o.first);
                 }
-                bad(name, QStringLiteral("\"%1\" is not one of %2")
+                bad(name, QCoreApplication::translate("ppTemplate", "\"%1\" is not one of %2")
                               .arg(clip(*v), names.join(QStringLiteral(", "))));
             }
         }
@@ -433,7 +448,7 @@ private:
                     }
                     names << QString::fromLatin1(w);
                 }
-                bad(name, QStringLiteral("\"%1\" is not one of %2")
+                bad(name, QCoreApplication::translate("ppTemplate", "\"%1\" is not one of %2")
                               .arg(clip(*v), names.join(QStringLiteral(", "))));
             }
         }
@@ -443,13 +458,15 @@ private:
                 return;
             TppJITPipeline* p = m_r.m_names.findPipeline(name);
             if (!p)
-                m_r.fail(QStringLiteral("the data pipeline \"%1\" is not known").arg(name));
+                m_r.fail(QCoreApplication::translate("ppTemplate",
+                                                     "the data pipeline \"%1\" is not known")
+                             .arg(name));
             out.SetDataPipeline(p);
         }
 
     private:
         [[noreturn]] void bad(const char* name, const QString& what) {
-            m_r.fail(QStringLiteral("attribute \"%1\" of <%2>: %3")
+            m_r.fail(QCoreApplication::translate("ppTemplate", "attribute \"%1\" of <%2>: %3")
                          .arg(QString::fromLatin1(name), m_element, what));
         }
         static QString clip(const QString& s) {
@@ -466,7 +483,8 @@ private:
 
     [[noreturn]] void fail(const QString& fault) {
         throw ETemplateReadError(
-            QStringLiteral("Cannot read the template \"%1\": line %2, column %3: %4")
+            QCoreApplication::translate("ppTemplate",
+                                        "Cannot read the template \"%1\": line %2, column %3: %4")
                 .arg(m_file)
                 .arg(m_xml.lineNumber())
                 .arg(m_xml.columnNumber())
@@ -494,12 +512,13 @@ private:
 void Reader::failOnToken() {
     switch (m_xml.tokenType()) {
     case QXmlStreamReader::EntityReference:
-        fail(QStringLiteral("an entity reference is not allowed"));
+        fail(QCoreApplication::translate("ppTemplate", "an entity reference is not allowed"));
     case QXmlStreamReader::ProcessingInstruction:
-        fail(QStringLiteral("a processing instruction is not allowed"));
+        fail(QCoreApplication::translate("ppTemplate", "a processing instruction is not allowed"));
     default:
         if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-            fail(QStringLiteral("the file ends too early (%1)").arg(m_xml.errorString()));
+            fail(QCoreApplication::translate("ppTemplate", "the file ends too early (%1)")
+                     .arg(m_xml.errorString()));
         fail(m_xml.errorString());
     }
 }
@@ -513,20 +532,21 @@ bool Reader::nextChild() {
             return false;
         case QXmlStreamReader::Characters:
             if (!m_xml.isWhitespace())
-                fail(QStringLiteral("unexpected text"));
+                fail(QCoreApplication::translate("ppTemplate", "unexpected text"));
             break;
         case QXmlStreamReader::Comment:
             break;
         case QXmlStreamReader::DTD:
-            fail(QStringLiteral("a document type declaration is not allowed"));
+            fail(QCoreApplication::translate("ppTemplate",
+                                             "a document type declaration is not allowed"));
         case QXmlStreamReader::EntityReference:
         case QXmlStreamReader::ProcessingInstruction:
         case QXmlStreamReader::Invalid:
             failOnToken();
         case QXmlStreamReader::EndDocument:
-            fail(QStringLiteral("the file ends too early"));
+            fail(QCoreApplication::translate("ppTemplate", "the file ends too early"));
         default:
-            fail(QStringLiteral("unexpected content"));
+            fail(QCoreApplication::translate("ppTemplate", "unexpected content"));
         }
     }
 }
@@ -538,7 +558,8 @@ QString Reader::readText(int maxLength) {
         case QXmlStreamReader::Characters:
             text += m_xml.text();
             if (text.size() > maxLength)
-                fail(QStringLiteral("the text of <%1> is longer than %2 characters")
+                fail(QCoreApplication::translate("ppTemplate",
+                                                 "the text of <%1> is longer than %2 characters")
                          .arg(QStringLiteral("notes"))
                          .arg(maxLength));
             break;
@@ -546,18 +567,20 @@ QString Reader::readText(int maxLength) {
             break;
         case QXmlStreamReader::EndElement:
             if (const int u = firstForbiddenChar(text); u >= 0)
-                fail(QStringLiteral("the text of <notes> holds the character %1, which XML "
-                                    "cannot carry")
+                fail(QCoreApplication::translate(
+                         "ppTemplate", "the text of <notes> holds the character %1, which XML "
+                                       "cannot carry")
                          .arg(charCode(u)));
             return text;
         case QXmlStreamReader::StartElement:
-            fail(QStringLiteral("unknown element <%1> inside a text").arg(name()));
+            fail(QCoreApplication::translate("ppTemplate", "unknown element <%1> inside a text")
+                     .arg(name()));
         case QXmlStreamReader::EntityReference:
         case QXmlStreamReader::ProcessingInstruction:
         case QXmlStreamReader::Invalid:
             failOnToken();
         default:
-            fail(QStringLiteral("the file ends too early"));
+            fail(QCoreApplication::translate("ppTemplate", "the file ends too early"));
         }
     }
 }
@@ -570,37 +593,41 @@ void Reader::read(TppReport& out) {
             if (const QString encoding = m_xml.documentEncoding().toString();
                 !encoding.isEmpty() &&
                 encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
-                fail(QStringLiteral("the encoding \"%1\" is not supported: templates are UTF-8")
+                fail(QCoreApplication::translate(
+                         "ppTemplate", "the encoding \"%1\" is not supported: templates are UTF-8")
                          .arg(encoding.left(40)));
             break;
         case QXmlStreamReader::Comment:
             break;
         case QXmlStreamReader::Characters:
             if (!m_xml.isWhitespace())
-                fail(QStringLiteral("unexpected text"));
+                fail(QCoreApplication::translate("ppTemplate", "unexpected text"));
             break;
         case QXmlStreamReader::StartElement:
             root = true;
             break;
         case QXmlStreamReader::DTD:
-            fail(QStringLiteral("a document type declaration is not allowed"));
+            fail(QCoreApplication::translate("ppTemplate",
+                                             "a document type declaration is not allowed"));
         case QXmlStreamReader::Invalid:
             if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-                fail(QStringLiteral("the file holds no report layout (%1)")
+                fail(QCoreApplication::translate("ppTemplate",
+                                                 "the file holds no report layout (%1)")
                          .arg(m_xml.errorString()));
             fail(m_xml.errorString());
         default:
-            fail(QStringLiteral("the file holds no report layout"));
+            fail(QCoreApplication::translate("ppTemplate", "the file holds no report layout"));
         }
     }
     if (name() != QLatin1String("report"))
-        fail(QStringLiteral("the root element is <%1>, not <report>").arg(name()));
+        fail(QCoreApplication::translate("ppTemplate", "the root element is <%1>, not <report>")
+                 .arg(name()));
     readReportAttributes(out);
 
     bool seenSetup = false, seenPositions = false, seenNotes = false;
     auto once = [&](bool& seen) {
         if (seen)
-            fail(QStringLiteral("<%1> appears twice").arg(name()));
+            fail(QCoreApplication::translate("ppTemplate", "<%1> appears twice").arg(name()));
         seen = true;
     };
     while (nextChild()) {
@@ -624,12 +651,13 @@ void Reader::read(TppReport& out) {
                     return;
                 known = true;
                 if (slot)
-                    fail(QStringLiteral("<%1> appears twice").arg(n));
+                    fail(QCoreApplication::translate("ppTemplate", "<%1> appears twice").arg(n));
                 slot = std::make_unique<Band>();
                 readBand(*slot);
             });
             if (!known)
-                fail(QStringLiteral("unknown element <%1> in <report>").arg(n));
+                fail(QCoreApplication::translate("ppTemplate", "unknown element <%1> in <report>")
+                         .arg(n));
         }
     }
     // Epilog: only comments and blanks may follow the root element.
@@ -641,7 +669,7 @@ void Reader::read(TppReport& out) {
             break;
         case QXmlStreamReader::Characters:
             if (!m_xml.isWhitespace())
-                fail(QStringLiteral("unexpected text after </report>"));
+                fail(QCoreApplication::translate("ppTemplate", "unexpected text after </report>"));
             break;
         case QXmlStreamReader::Invalid:
             // A document that simply ends after its root is complete.
@@ -649,7 +677,7 @@ void Reader::read(TppReport& out) {
                 return;
             fail(m_xml.errorString());
         default:
-            fail(QStringLiteral("unexpected content after </report>"));
+            fail(QCoreApplication::translate("ppTemplate", "unexpected content after </report>"));
         }
     }
 }
@@ -658,9 +686,10 @@ void Reader::readReportAttributes(TppReport& out) {
     Attrs a(*this);
     const auto version = a.take("version");
     if (!version)
-        fail(QStringLiteral("<report> has no attribute \"version\""));
+        fail(QCoreApplication::translate("ppTemplate", "<report> has no attribute \"version\""));
     if (*version != QLatin1String(kFormatVersion))
-        fail(QStringLiteral("format version \"%1\" is not supported (expected %2)")
+        fail(QCoreApplication::translate("ppTemplate",
+                                         "format version \"%1\" is not supported (expected %2)")
                  .arg(version->left(20), QLatin1String(kFormatVersion)));
     describeReport(a, out);
     a.finish();
@@ -671,7 +700,8 @@ void Reader::readPrinterSetup(TppReport& out) {
     describePrinterSetup(a, out.PrinterSetup);
     a.finish();
     if (nextChild())
-        fail(QStringLiteral("unknown element <%1> in <printerSetup>").arg(name()));
+        fail(QCoreApplication::translate("ppTemplate", "unknown element <%1> in <printerSetup>")
+                 .arg(name()));
 }
 
 void Reader::readColumnPositions(TppReport& out) {
@@ -680,9 +710,12 @@ void Reader::readColumnPositions(TppReport& out) {
     std::vector<ppLength> values;
     while (nextChild()) {
         if (name() != QLatin1String("position"))
-            fail(QStringLiteral("unknown element <%1> in <columnPositions>").arg(name()));
+            fail(QCoreApplication::translate("ppTemplate",
+                                             "unknown element <%1> in <columnPositions>")
+                     .arg(name()));
         if (texts.size() >= kMaxColumns)
-            fail(QStringLiteral("more than %1 column positions").arg(kMaxColumns));
+            fail(QCoreApplication::translate("ppTemplate", "more than %1 column positions")
+                     .arg(kMaxColumns));
         Attrs a(*this);
         ColumnPosition position;
         describeColumnPosition(a, position);
@@ -690,7 +723,8 @@ void Reader::readColumnPositions(TppReport& out) {
         texts.push_back(position.text);
         values.push_back(position.value);
         if (nextChild())
-            fail(QStringLiteral("unknown element <%1> in <position>").arg(name()));
+            fail(QCoreApplication::translate("ppTemplate", "unknown element <%1> in <position>")
+                     .arg(name()));
     }
     out.setRawColumnPositions(texts, values);
 }
@@ -701,7 +735,8 @@ void Reader::readBand(TppBand& band) {
     a.finish();
     while (nextChild()) {
         if (band.objects.size() >= static_cast<size_t>(kMaxObjectsPerBand))
-            fail(QStringLiteral("more than %1 objects in one band").arg(kMaxObjectsPerBand));
+            fail(QCoreApplication::translate("ppTemplate", "more than %1 objects in one band")
+                     .arg(kMaxObjectsPerBand));
         readObject(band);
     }
 }
@@ -719,9 +754,10 @@ void Reader::readObject(TppBand& band) {
         return true;
     });
     if (!known)
-        fail(QStringLiteral("unknown element <%1> in a band").arg(n));
+        fail(QCoreApplication::translate("ppTemplate", "unknown element <%1> in a band").arg(n));
     if (nextChild())
-        fail(QStringLiteral("unknown element <%1> in <%2>").arg(name(), n));
+        fail(QCoreApplication::translate("ppTemplate", "unknown element <%1> in <%2>")
+                 .arg(name(), n));
 }
 
 // ---------------------------------------------------------------- writer
@@ -729,8 +765,9 @@ void Reader::readObject(TppBand& band) {
 // Refuses texts that XML 1.0 cannot carry, so that a saved layout always loads again.
 void checkText(const QString& s, const QString& what) {
     if (const int u = firstForbiddenChar(s); u >= 0)
-        throw EppError(QStringLiteral("The layout cannot be saved: %1 holds the character %2, "
-                                      "which XML cannot carry")
+        throw EppError(QCoreApplication::translate(
+                           "ppTemplate", "The layout cannot be saved: %1 holds the character %2, "
+                                         "which XML cannot carry")
                            .arg(what, charCode(u)));
 }
 
@@ -745,8 +782,11 @@ public:
     static void required(const char*) {} // written whatever its value
     void text(const char* name, const QString& value, int = kMaxNameLength,
               const QString& what = {}) {
-        checkText(value,
-                  what.isEmpty() ? QStringLiteral("attribute %1").arg(QLatin1String(name)) : what);
+        checkText(
+            value,
+            what.isEmpty()
+                ? QCoreApplication::translate("ppTemplate", "attribute %1").arg(QLatin1String(name))
+                : what);
         m_xml.writeAttribute(QLatin1String(name), value);
     }
     void integer(const char* name, long long v, long long = 0, long long = 0) {
@@ -768,8 +808,9 @@ public:
                 text(name, v);
                 return;
             }
-        throw EppError(QStringLiteral("The layout cannot be saved: attribute %1 is \"%2\", "
-                                      "which templates cannot hold")
+        throw EppError(QCoreApplication::translate(
+                           "ppTemplate", "The layout cannot be saved: attribute %1 is \"%2\", "
+                                         "which templates cannot hold")
                            .arg(QLatin1String(name), v));
     }
 
@@ -800,7 +841,7 @@ void Writer::write(const TppReport& r) {
     TppReport::forEachBand([&](auto member) { band((r.*member).get()); });
 
     if (!r.Notes.isEmpty()) {
-        checkText(r.Notes, QStringLiteral("the notes"));
+        checkText(r.Notes, QCoreApplication::translate("ppTemplate", "the notes"));
         m_xml.writeTextElement(QStringLiteral("notes"), r.Notes);
     }
     m_xml.writeEndElement();
@@ -824,8 +865,9 @@ void Writer::band(const TppBand* b) {
             return true;
         });
         if (!known)
-            throw EppError(QStringLiteral("The layout cannot be saved: %1 is a %2, which "
-                                          "templates cannot hold")
+            throw EppError(QCoreApplication::translate(
+                               "ppTemplate", "The layout cannot be saved: %1 is a %2, which "
+                                             "templates cannot hold")
                                .arg(obj->UserName, obj->className()));
         m_xml.writeEndElement();
     }
@@ -837,7 +879,8 @@ void Writer::band(const TppBand* b) {
 void ppReadTemplate(const QByteArray& data, const QString& fileName, TppReport& report) {
     if (data.size() > ppMaxTemplateSize)
         throw ETemplateReadError(
-            QStringLiteral("Cannot read the template \"%1\": the file is larger than %2 bytes")
+            QCoreApplication::translate(
+                "ppTemplate", "Cannot read the template \"%1\": the file is larger than %2 bytes")
                 .arg(fileName)
                 .arg(ppMaxTemplateSize));
     // Templates are UTF-8, whatever their declaration says; a byte-order mark may lead.
@@ -848,7 +891,8 @@ void ppReadTemplate(const QByteArray& data, const QString& fileName, TppReport& 
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
         throw ETemplateReadError(
-            QStringLiteral("Cannot read the template \"%1\": the file is not UTF-8 text")
+            QCoreApplication::translate(
+                "ppTemplate", "Cannot read the template \"%1\": the file is not UTF-8 text")
                 .arg(fileName));
     TppReport fresh;
     fresh.clearLayout();
@@ -862,7 +906,8 @@ QByteArray ppTemplateText(const TppReport& report) {
     Writer writer(out);
     writer.write(report);
     if (writer.failed())
-        throw EppError(QStringLiteral("The layout cannot be saved: the XML writer failed"));
+        throw EppError(QCoreApplication::translate(
+            "ppTemplate", "The layout cannot be saved: the XML writer failed"));
     return out;
 }
 
@@ -884,10 +929,14 @@ void TppReportTemplate::LoadFromFile() {
                              : QFileInfo(FileName).absoluteFilePath();
     struct stat st {};
     if (bytes.isEmpty() || ::stat(bytes.constData(), &st) != 0 || S_ISDIR(st.st_mode))
-        throw ETemplateLoadError(QStringLiteral("File not found: ") + path);
+        throw ETemplateLoadError(QCoreApplication::translate("ppTemplate", "File not found: ") +
+                                 path);
     const auto cannot = [&path](const char* what, const QString& why) {
-        return ETemplateLoadError(QStringLiteral("Cannot %1 the template \"%2\": %3")
-                                      .arg(QLatin1String(what), path, why));
+        const QString text =
+            qstrcmp(what, "open") == 0
+                ? QCoreApplication::translate("ppTemplate", "Cannot open the template \"%1\": %2")
+                : QCoreApplication::translate("ppTemplate", "Cannot read the template \"%1\": %2");
+        return ETemplateLoadError(text.arg(path, why));
     };
     const auto systemFault = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
     // Opened without blocking, so that a FIFO or a device in its place cannot hang the
@@ -902,10 +951,11 @@ void TppReportTemplate::LoadFromFile() {
     if (::fstat(fd, &st) != 0)
         throw cannot("read", systemFault());
     if (!S_ISREG(st.st_mode))
-        throw cannot("read", QStringLiteral("it is not a regular file"));
+        throw cannot("read", QCoreApplication::translate("ppTemplate", "it is not a regular file"));
     if (st.st_size > ppMaxTemplateSize)
         throw ETemplateReadError(
-            QStringLiteral("Cannot read the template \"%1\": the file is larger than %2 bytes")
+            QCoreApplication::translate(
+                "ppTemplate", "Cannot read the template \"%1\": the file is larger than %2 bytes")
                 .arg(path)
                 .arg(ppMaxTemplateSize));
     // Its size and one byte more at most: a file that grows while it is read cannot carry
@@ -932,8 +982,10 @@ void TppReportTemplate::SaveToFile() const {
     QSaveFile file(FileName);
     if (FileName.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size() ||
         !file.commit())
-        throw EppError(QStringLiteral("Cannot write the template \"%1\": %2")
-                           .arg(QFileInfo(FileName).absoluteFilePath(),
-                                FileName.isEmpty() ? QStringLiteral("no file name is set")
-                                                   : file.errorString()));
+        throw EppError(
+            QCoreApplication::translate("ppTemplate", "Cannot write the template \"%1\": %2")
+                .arg(QFileInfo(FileName).absoluteFilePath(),
+                     FileName.isEmpty()
+                         ? QCoreApplication::translate("ppTemplate", "no file name is set")
+                         : file.errorString()));
 }

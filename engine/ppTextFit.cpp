@@ -4,6 +4,7 @@
 #include "engine/ppTypes.h"
 
 #include <cmath>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QTextLayout>
@@ -206,7 +207,8 @@ QString cutTo(const QString& text, qsizetype length) {
 
 QFont referenceFont(const ppFontSpec& spec) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw EppError(QStringLiteral(
+        throw EppError(QCoreApplication::translate(
+            "ppTextFit",
             "A text box that wraps or shrinks can only be laid out with the font system of a "
             "graphical application"));
     QFont f(spec.name);

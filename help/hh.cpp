@@ -3,6 +3,7 @@
 // one limit of closing.
 #include "help/hh.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -445,10 +446,14 @@ class SpawnSettings {
 public:
     SpawnSettings() {
         if (posix_spawn_file_actions_init(&m_actions) != 0)
-            throw std::runtime_error("Cannot prepare the start of the help viewer.");
+            throw std::runtime_error(
+                QCoreApplication::translate("hh", "Cannot prepare the start of the help viewer.")
+                    .toStdString());
         if (posix_spawnattr_init(&m_attr) != 0) {
             posix_spawn_file_actions_destroy(&m_actions);
-            throw std::runtime_error("Cannot prepare the start of the help viewer.");
+            throw std::runtime_error(
+                QCoreApplication::translate("hh", "Cannot prepare the start of the help viewer.")
+                    .toStdString());
         }
         // The viewer reads nothing from Lyrandel's terminal, gets the default handling of
         // every signal and no blocked ones, and runs in a session of its own, so that it
@@ -560,8 +565,9 @@ bool SplitExecLine(const QString& exec, QStringList& arguments, QString& error) 
                 ++i;
             }
             if (!closed) {
-                error =
-                    QStringLiteral("The Exec line has an unterminated double quote: %1").arg(exec);
+                error = QCoreApplication::translate(
+                            "hh", "The Exec line has an unterminated double quote: %1")
+                            .arg(exec);
                 return false;
             }
         } else if (c == QLatin1Char('\'')) {
@@ -569,8 +575,9 @@ bool SplitExecLine(const QString& exec, QStringList& arguments, QString& error) 
             inArgument = true;
             const qsizetype end = exec.indexOf(QLatin1Char('\''), i + 1);
             if (end < 0) {
-                error =
-                    QStringLiteral("The Exec line has an unterminated single quote: %1").arg(exec);
+                error = QCoreApplication::translate(
+                            "hh", "The Exec line has an unterminated single quote: %1")
+                            .arg(exec);
                 return false;
             }
             current += exec.mid(i + 1, end - i - 1);
@@ -588,7 +595,7 @@ bool SplitExecLine(const QString& exec, QStringList& arguments, QString& error) 
     if (inArgument)
         arguments << current;
     if (arguments.isEmpty() || arguments.first().isEmpty()) {
-        error = QStringLiteral("The Exec line names no program.");
+        error = QCoreApplication::translate("hh", "The Exec line names no program.");
         arguments.clear();
         return false;
     }
@@ -730,7 +737,7 @@ qint64 HelpDisplayTopic(const QString& helpFile) {
                     argv.data(), g_startEnvironmentKept ? envp.data() : environ);
     if (rc != 0) {
         throw std::runtime_error(
-            QStringLiteral("Cannot start the help viewer %1: %2")
+            QCoreApplication::translate("hh", "Cannot start the help viewer %1: %2")
                 .arg(HelpViewerModule.Program, QString::fromLocal8Bit(std::strerror(rc)))
                 .toStdString());
     }

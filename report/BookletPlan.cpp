@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/BookletPlan.h"
 
+#include <QCoreApplication>
+
 #include "engine/ppTypes.h"
 #include "report/LineText.h"
 
@@ -49,7 +51,8 @@ QStringList BookletPlan::numberedLines(const Utf8Lines& names, bool numbered) {
 BookletPlan BookletPlan::padded(QStringList trackLines, std::int32_t linesPerPage) {
     // A page that holds not one line cannot be padded or imposed.
     if (linesPerPage <= 0)
-        throw EppError(QStringLiteral("A booklet page of the index layout holds no track line"));
+        throw EppError(QCoreApplication::translate(
+            "BookletPlan", "A booklet page of the index layout holds no track line"));
     BookletPlan plan;
     const std::int32_t L = linesPerPage;
     plan.LinesPerPage = L;

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <stdlib.h>
 #include <string>
@@ -67,8 +68,9 @@ TempFileHandle OpenTempFile(const QString& prefix) {
         result.error = why;
         return result;
     };
-    const QString cannot =
-        QStringLiteral("Cannot create a temporary file in the folder \"%1\"").arg(TempFolderPath());
+    const QString cannot = QCoreApplication::translate(
+                               "BookletText", "Cannot create a temporary file in the folder \"%1\"")
+                               .arg(TempFolderPath());
     const QByteArray prefixBytes = QFile::encodeName(prefix);
     if (prefixBytes.contains('/') || prefixBytes.contains('\0')) {
         return refuse(cannot);
@@ -82,9 +84,11 @@ TempFileHandle OpenTempFile(const QString& prefix) {
         return refuse(cannot);
     }
     if ((info.st_mode & S_IWOTH) != 0 && (info.st_mode & S_ISVTX) == 0) {
-        return refuse(QStringLiteral("The temporary folder \"%1\" may be written to by every user "
-                                     "and has no sticky bit: another user could replace the "
-                                     "temporary file there. Set TMPDIR to a folder of your own.")
+        return refuse(QCoreApplication::translate(
+                          "BookletText",
+                          "The temporary folder \"%1\" may be written to by every user "
+                          "and has no sticky bit: another user could replace the "
+                          "temporary file there. Set TMPDIR to a folder of your own.")
                           .arg(TempFolderPath()));
     }
     std::string name = withSeparator(folder) + prefixBytes.toStdString() + "XXXXXX";

@@ -5,6 +5,7 @@
 #include "engine/ppTextFit.h"
 
 #include <cmath>
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -69,7 +70,7 @@ QStringList distinctLines(const ppTextMeasure& m, double pt, const QStringList& 
 } // namespace
 
 QString MoreFoldersLine(int left) {
-    return QStringLiteral("\u2026 and %1 more folders").arg(left);
+    return QCoreApplication::translate("CoverFolders", "\u2026 and %1 more folders").arg(left);
 }
 
 QStringList FitCoverFolders(TppReport& report, const QStringList& folders) {

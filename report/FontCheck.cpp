@@ -3,6 +3,7 @@
 
 #include "engine/ppReport.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -94,9 +95,10 @@ void CheckLayoutFonts(const TppReport& report) {
     forEachText(report, [](const TppTextComponent& text) {
         if (canDraw(text.Font))
             return;
-        throw EppError(QStringLiteral("No installed font can draw the text of this layout "
-                                      "(font \"%1\"): it would print as black boxes. Install "
-                                      "the package %2 and start Lyrandel again.")
+        throw EppError(QCoreApplication::translate(
+                           "FontCheck", "No installed font can draw the text of this layout "
+                                        "(font \"%1\"): it would print as black boxes. Install "
+                                        "the package %2 and start Lyrandel again.")
                            .arg(text.Font.name, FontPackageName()));
     });
 }

@@ -2,6 +2,7 @@
 #include "report/LineText.h"
 
 #include <limits>
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <stdexcept>
 #include <utility>
@@ -18,7 +19,9 @@ void Utf8Lines::reserve(qsizetype lines, qsizetype bytes) {
 
 void Utf8Lines::appendUtf8(QByteArrayView bytes) {
     if (bytes.size() > kMaxTextBytes - m_text.size())
-        throw std::length_error("A line list cannot hold this many bytes");
+        throw std::length_error(
+            QCoreApplication::translate("LineText", "A line list cannot hold this many bytes")
+                .toStdString());
     m_ends.push_back(static_cast<std::uint32_t>(m_text.size() + bytes.size()));
     try {
         m_text.append(bytes);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -28,10 +29,12 @@ void requireRoom(const TppPrinterSetup& setup, double needWidth, double needHeig
                  const QString& what) {
     if (setup.mmPaperWidth >= needWidth && setup.mmPaperHeight >= needHeight)
         return;
-    throw EppError(QStringLiteral("The paper \"%1\" (%2 x %3 mm) is too small for %4 (%5 x %6 mm).")
-                       .arg(setup.PaperName(), millimetres(setup.mmPaperWidth),
-                            millimetres(setup.mmPaperHeight), what, millimetres(needWidth),
-                            millimetres(needHeight)));
+    throw EppError(
+        QCoreApplication::translate(
+            "PageGeometry", "The paper \"%1\" (%2 x %3 mm) is too small for %4 (%5 x %6 mm).")
+            .arg(setup.PaperName(), millimetres(setup.mmPaperWidth),
+                 millimetres(setup.mmPaperHeight), what, millimetres(needWidth),
+                 millimetres(needHeight)));
 }
 
 // Sets the paper and checks that the printer offers it and that an area of needWidth x
@@ -88,7 +91,7 @@ void ApplyBookletPaper(TppReport& report, const QString& paperName) {
 void CheckBookletPaper(const TppReport& report) {
     CheckPrinterHasPaper(report.PrinterSetup);
     requireRoom(report.PrinterSetup, kTwoPages, kOnePage,
-                QStringLiteral("two booklet pages side by side"));
+                QCoreApplication::translate("PageGeometry", "two booklet pages side by side"));
 }
 
 void ApplyCoverPaper(TppReport& report, const QString& paperName) {
@@ -99,7 +102,8 @@ void ApplyCoverPaper(TppReport& report, const QString& paperName) {
     const double inset = std::max(
         0.0, static_cast<double>(setup.mmMarginBottom) -
                  (static_cast<double>(setup.mmPaperHeight) - setup.mmMarginTop - kOnePage));
-    setPaperThatHolds(setup, paperName, kTwoPages, kOnePage, QStringLiteral("the booklet cover"));
+    setPaperThatHolds(setup, paperName, kTwoPages, kOnePage,
+                      QCoreApplication::translate("PageGeometry", "the booklet cover"));
     const double left = (setup.PaperWidth() - kTwoPages) / 2;
     setup.SetMarginRight(0);
     setup.SetMarginLeft(left);
@@ -131,7 +135,8 @@ void ApplySpinePaper(TppReport& report, const QString& paperName) {
     TppPrinterSetup& setup = report.PrinterSetup;
     setup.SetOrientation(poPortrait);
     const CardExtent card = SpineCardExtent(report);
-    setPaperThatHolds(setup, paperName, card.width, card.height, QStringLiteral("the tray card"));
+    setPaperThatHolds(setup, paperName, card.width, card.height,
+                      QCoreApplication::translate("PageGeometry", "the tray card"));
     const double left = (setup.PaperWidth() - kOnePage) / 2 - kCardShift;
     const double top = (setup.PaperHeight() - kCardHeight) / 2;
     setup.SetMarginRight(0);
@@ -173,10 +178,13 @@ void CheckPrinterHasPaper(const TppPrinterSetup& setup) {
         listed = cat.printers().first();
     for (const ppPaperSize& p : cat.papers(listed))
         if (p.name == name) {
-            size = QStringLiteral(" (%1 x %2 mm)").arg(millimetres(p.width), millimetres(p.height));
+            size = QCoreApplication::translate("PageGeometry", " (%1 x %2 mm)")
+                       .arg(millimetres(p.width), millimetres(p.height));
             break;
         }
-    throw EppError(QStringLiteral("The printer \"%1\" has no paper \"%2\"%3. Nothing was printed: "
-                                  "choose one of its papers on the printer page.")
+    throw EppError(QCoreApplication::translate(
+                       "PageGeometry",
+                       "The printer \"%1\" has no paper \"%2\"%3. Nothing was printed: "
+                       "choose one of its papers on the printer page.")
                        .arg(printer, name, size));
 }

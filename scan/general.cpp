@@ -14,6 +14,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <QCoreApplication>
 #include <set>
 #include <stdexcept>
 #include <stdlib.h>
@@ -602,7 +603,9 @@ void FileSearch::AddMatch(std::string_view folder, std::string_view name) {
 
 void FolderList::Append(std::uint32_t parent, std::string_view name, bool matched) {
     if (m_entries.size() >= kNoMatch) {
-        throw std::length_error("The folder list cannot hold this many folders");
+        throw std::length_error(
+            QCoreApplication::translate("general", "The folder list cannot hold this many folders")
+                .toStdString());
     }
     m_names.push_back(name);
     try {

@@ -3,17 +3,22 @@
 
 #include <algorithm>
 #include <limits>
+#include <QCoreApplication>
 #include <stdexcept>
 
 void PackedLines::push_back(std::string_view line) {
     if (line.size() > kLengthMask) {
-        throw std::length_error("A line is too long for a line list");
+        throw std::length_error(
+            QCoreApplication::translate("packed", "A line is too long for a line list")
+                .toStdString());
     }
     // A line begins within the first kBlockBytes of its block.
     if (m_blocks.empty() || m_blocks.back().size() >= kBlockBytes ||
         m_blocks.back().capacity() - m_blocks.back().size() < line.size()) {
         if (m_blocks.size() >= kMaxBlocks) {
-            throw std::length_error("A line list cannot hold this many bytes");
+            throw std::length_error(
+                QCoreApplication::translate("packed", "A line list cannot hold this many bytes")
+                    .toStdString());
         }
         std::string block;
         block.reserve(std::max(kBlockBytes, line.size()));

@@ -5,6 +5,7 @@
 #include "widgets/FocusShown.h"
 
 #include <exception>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -34,9 +35,11 @@ bool RunGuarded(QWidget* parent, const std::function<void()>& action) {
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
         if (message.isEmpty())
-            message = QStringLiteral("An error occurred without a description");
+            message = QCoreApplication::translate("ErrorGuard",
+                                                  "An error occurred without a description");
     } catch (...) {
-        message = QStringLiteral("An unexpected error of unknown kind occurred");
+        message = QCoreApplication::translate("ErrorGuard",
+                                              "An unexpected error of unknown kind occurred");
     }
     // The box is shown outside the catch block, so its event loop runs with no
     // exception in flight.

@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <memory>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIconEngine>
@@ -34,8 +35,9 @@ QString shown(const QByteArray& path) {
 }
 
 [[noreturn]] void throwFolderError(const QByteArray& path, int error) {
-    const QString text = QStringLiteral("Cannot read the folder \"%1\": %2")
-                             .arg(shown(path), QString::fromLocal8Bit(std::strerror(error)));
+    const QString text =
+        QCoreApplication::translate("TDirectoryListBox", "Cannot read the folder \"%1\": %2")
+            .arg(shown(path), QString::fromLocal8Bit(std::strerror(error)));
     throw FolderError(text.toStdString());
 }
 

@@ -97,9 +97,9 @@ QString cupsRefusal() {
     // IPP status codes below 0x0400 are successes and informational.
     if (lastError && lastError() >= 0x0400) {
         const char* text = lastErrorString ? lastErrorString() : nullptr;
-        refusal = text && *text
-                      ? QString::fromLocal8Bit(text)
-                      : QStringLiteral("CUPS status 0x%1").arg(lastError(), 4, 16, QChar('0'));
+        refusal = text && *text ? QString::fromLocal8Bit(text)
+                                : QCoreApplication::translate("ppDevices", "CUPS status 0x%1")
+                                      .arg(lastError(), 4, 16, QChar('0'));
     }
     dlclose(cups);
     return refusal;
@@ -129,10 +129,12 @@ QString cupsServerUnreachable() {
             close(http);
         } else {
             const QString name = QString::fromLocal8Bit(host ? host : "localhost");
-            text = QStringLiteral("The print server \"%1\" cannot be reached. Nothing was printed.")
-                       .arg(name.startsWith(QLatin1Char('/'))
-                                ? name
-                                : QStringLiteral("%1:%2").arg(name).arg(ippPort));
+            text =
+                QCoreApplication::translate(
+                    "ppDevices", "The print server \"%1\" cannot be reached. Nothing was printed.")
+                    .arg(name.startsWith(QLatin1Char('/'))
+                             ? name
+                             : QStringLiteral("%1:%2").arg(name).arg(ippPort));
         }
     }
     dlclose(cups);
@@ -140,7 +142,9 @@ QString cupsServerUnreachable() {
 }
 
 QString unusableText(const QString& printer) {
-    return QStringLiteral("The printer \"%1\" cannot be used. Nothing was printed.").arg(printer);
+    return QCoreApplication::translate("ppDevices",
+                                       "The printer \"%1\" cannot be used. Nothing was printed.")
+        .arg(printer);
 }
 
 } // namespace
@@ -165,7 +169,8 @@ ppOutputResult ppPrintDocument(const ppDocument& doc, const ppPrintTarget& targe
             // No printer at all, or no print server to ask: the two are told apart.
             const QString unreachable = cupsServerUnreachable();
             return unusable(unreachable.isEmpty()
-                                ? QStringLiteral("No printer is installed. Nothing was printed.")
+                                ? QCoreApplication::translate(
+                                      "ppDevices", "No printer is installed. Nothing was printed.")
                                 : unreachable);
         }
     }
@@ -190,12 +195,13 @@ ppOutputResult ppPrintDocument(const ppDocument& doc, const ppPrintTarget& targe
     // it is refused instead. "Custom" and no name stand for the page's own size.
     if (!target.paperName.isEmpty() && target.paperName != QLatin1String("Custom") &&
         !offersPaper(info.supportedPageSizes(), target.paperName, width, height, orientation))
-        return unusable(
-            QStringLiteral("The printer \"%1\" has no paper \"%2\" (%3 x %4 mm). Nothing was "
-                           "printed.")
-                .arg(name, target.paperName,
-                     millimetres(orientation == poLandscape ? height : width),
-                     millimetres(orientation == poLandscape ? width : height)));
+        return unusable(QCoreApplication::translate(
+                            "ppDevices",
+                            "The printer \"%1\" has no paper \"%2\" (%3 x %4 mm). Nothing was "
+                            "printed.")
+                            .arg(name, target.paperName,
+                                 millimetres(orientation == poLandscape ? height : width),
+                                 millimetres(orientation == poLandscape ? width : height)));
     // The page size and orientation one by one: a whole layout with zero margins would be
     // refused by a driver with unprintable edges, and full-page mode puts the origin at the
     // paper's corner anyway.
@@ -236,14 +242,17 @@ ppOutputResult ppPrintDocument(const ppDocument& doc, const ppPrintTarget& targe
 
 void ppWritePdf(const ppDocument& doc, const QString& fileName, const QString& title) {
     if (fileName.isEmpty())
-        throw EDeviceError(QStringLiteral("No file name was given for the PDF file."));
+        throw EDeviceError(
+            QCoreApplication::translate("ppDevices", "No file name was given for the PDF file."));
     if (doc.pages.empty())
         throw EDeviceError(
-            QStringLiteral("The report has no pages to write to \"%1\".").arg(fileName));
+            QCoreApplication::translate("ppDevices", "The report has no pages to write to \"%1\".")
+                .arg(fileName));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw EDeviceError(QStringLiteral("Cannot write the PDF file \"%1\": %2")
-                               .arg(QFileInfo(fileName).absoluteFilePath(), file.errorString()));
+        throw EDeviceError(
+            QCoreApplication::translate("ppDevices", "Cannot write the PDF file \"%1\": %2")
+                .arg(QFileInfo(fileName).absoluteFilePath(), file.errorString()));
     {
         QPdfWriter writer(&file);
         writer.setTitle(title);
@@ -254,8 +263,9 @@ void ppWritePdf(const ppDocument& doc, const QString& fileName, const QString& t
             layoutFor(front.width, front.height, front.orientation, QString(), {}));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw EDeviceError(QStringLiteral("Cannot write the PDF file \"%1\".")
-                                   .arg(QFileInfo(fileName).absoluteFilePath()));
+            throw EDeviceError(
+                QCoreApplication::translate("ppDevices", "Cannot write the PDF file \"%1\".")
+                    .arg(QFileInfo(fileName).absoluteFilePath()));
         const double pixelsPerMm = writer.resolution() / 25.4;
         bool first = true;
         for (const ppPage& page : doc.pages) {
@@ -270,8 +280,9 @@ void ppWritePdf(const ppDocument& doc, const QString& fileName, const QString& t
         painter.end();
     }
     if (!file.commit())
-        throw EDeviceError(QStringLiteral("Cannot write the PDF file \"%1\": %2")
-                               .arg(QFileInfo(fileName).absoluteFilePath(), file.errorString()));
+        throw EDeviceError(
+            QCoreApplication::translate("ppDevices", "Cannot write the PDF file \"%1\": %2")
+                .arg(QFileInfo(fileName).absoluteFilePath(), file.errorString()));
 }
 
 void ppShowPreview(const ppDocument& doc, const ppPrintTarget& target, QWidget* parent) {

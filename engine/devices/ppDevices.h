@@ -8,6 +8,7 @@
 #include "engine/ppPrinters.h"
 
 #include <memory>
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -40,5 +41,5 @@ void ppUseSystemDevices();
 
 // Title of the engine's warning box and of its preview window.
 inline QString ppPreviewTitle() {
-    return QStringLiteral("Print Preview");
+    return QCoreApplication::translate("ppDevices", "Print Preview");
 }

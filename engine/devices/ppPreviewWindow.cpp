@@ -70,9 +70,9 @@ protected:
         } catch (const std::exception& e) {
             // A paint event cannot raise; the page shows what went wrong instead.
             painter.setPen(Qt::red);
-            painter.drawText(
-                QRect(QPoint(0, 0), sheet.size()), Qt::AlignCenter | Qt::TextWordWrap,
-                QStringLiteral("This page cannot be shown: %1").arg(QString::fromUtf8(e.what())));
+            painter.drawText(QRect(QPoint(0, 0), sheet.size()), Qt::AlignCenter | Qt::TextWordWrap,
+                             ppPreviewWindow::tr("This page cannot be shown: %1")
+                                 .arg(QString::fromUtf8(e.what())));
         }
         painter.restore();
         m_window->pagePaintDone();
@@ -127,21 +127,21 @@ void ppPreviewWindow::build() {
         b->setFocusPolicy(Qt::TabFocus);
         return b;
     };
-    m_first = button(QStringLiteral("First"), "firstButton");
-    m_previous = button(QStringLiteral("Previous"), "previousButton");
+    m_first = button(tr("First"), "firstButton");
+    m_previous = button(tr("Previous"), "previousButton");
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("pageLabel"));
     m_pageLabel->setAlignment(Qt::AlignCenter);
-    m_pageLabel->setMinimumWidth(
-        fontMetrics().horizontalAdvance(QStringLiteral("Page 0000 of 0000")));
-    m_next = button(QStringLiteral("Next"), "nextButton");
-    m_last = button(QStringLiteral("Last"), "lastButton");
-    m_wholePage = button(QStringLiteral("Whole Page"), "wholePageButton");
-    m_pageWidth = button(QStringLiteral("Page Width"), "pageWidthButton");
+    m_pageLabel->setMinimumWidth(fontMetrics().horizontalAdvance(
+        tr("Page %1 of %2").arg(QStringLiteral("0000"), QStringLiteral("0000"))));
+    m_next = button(tr("Next"), "nextButton");
+    m_last = button(tr("Last"), "lastButton");
+    m_wholePage = button(tr("Whole Page"), "wholePageButton");
+    m_pageWidth = button(tr("Page Width"), "pageWidthButton");
     m_actualSize = button(QStringLiteral("100 %"), "actualSizeButton");
-    m_print = button(QStringLiteral("Print"), "printButton");
-    m_save = button(QStringLiteral("Save as PDF"), "saveButton");
-    QPushButton* close = button(QStringLiteral("Close"), "closeButton");
+    m_print = button(tr("Print"), "printButton");
+    m_save = button(tr("Save as PDF"), "saveButton");
+    QPushButton* close = button(tr("Close"), "closeButton");
 
     // The zoom buttons show the mode in use; setZoomMode keeps one of them down. They are
     // no button group: Tab would then stop only at the button that is down, and the arrow
@@ -203,9 +203,9 @@ void ppPreviewWindow::build() {
 
     // For screen readers: the buttons go by their captions and the page count by its
     // text; the page itself has neither.
-    m_scroll->setAccessibleName(QStringLiteral("Page view"));
-    m_view->setAccessibleName(QStringLiteral("Page"));
-    m_actualSize->setAccessibleName(QStringLiteral("Actual size"));
+    m_scroll->setAccessibleName(tr("Page view"));
+    m_view->setAccessibleName(tr("Page"));
+    m_actualSize->setAccessibleName(tr("Actual size"));
 
     sizeForScreen();
     updateControls();
@@ -384,7 +384,7 @@ void ppPreviewWindow::checkPageCount(int before) {
 }
 
 QString ppPreviewWindow::pageText() const {
-    return QStringLiteral("Page %1 of %2").arg(m_current).arg(pageCount());
+    return tr("Page %1 of %2").arg(m_current).arg(pageCount());
 }
 
 const ppPage* ppPreviewWindow::shownPage() const {
@@ -618,8 +618,7 @@ void ppPreviewWindow::print() {
 }
 
 void ppPreviewWindow::saveAsPdf() {
-    QFileDialog dialog(this, QStringLiteral("Save as PDF"), suggestedPdfPath(),
-                       QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog dialog(this, tr("Save as PDF"), suggestedPdfPath(), tr("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("ppSaveAsPdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

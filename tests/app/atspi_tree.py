@@ -19,6 +19,15 @@ import pyatspi
 DEADLINE = time.monotonic() + float(os.environ.get("LYRANDEL_WAIT_SECONDS", "60"))
 
 
+# The captions of the buttons pressed, as the program's language shows them (a JSON object
+# from the English caption to the shown one); English where it names none.
+SHOWN = json.loads(os.environ.get("LYRANDEL_ATSPI_CAPTIONS", "{}"))
+
+
+def caption(english):
+    return SHOWN.get(english, english)
+
+
 def wait_for(what):
     while True:
         found = what()
@@ -109,19 +118,19 @@ def main():
             report["pages"].append(shot)
             if page == 4:
                 preview_button = find(window, pyatspi.ROLE_PUSH_BUTTON,
-                                      "Preview Jewel Case Insert Booklet Page Fronts")
+                                      caption("Preview Jewel Case Insert Booklet Page Fronts"))
                 before = app.childCount
                 press(preview_button)
                 if wait_for(lambda: app.childCount > before):
                     preview = app.getChildAtIndex(app.childCount - 1)
-                    wait_for(lambda: find(preview, pyatspi.ROLE_PUSH_BUTTON, "Close"))
+                    wait_for(lambda: find(preview, pyatspi.ROLE_PUSH_BUTTON, caption("Close")))
                     report["preview"] = dict(snapshot(preview), title=preview.name)
-                    press(find(preview, pyatspi.ROLE_PUSH_BUTTON, "Close"))
+                    press(find(preview, pyatspi.ROLE_PUSH_BUTTON, caption("Close")))
                     wait_for(lambda: app.childCount == before)
             if page == 9:
                 break
             texts = shot["texts"]
-            press(find(window, pyatspi.ROLE_PUSH_BUTTON, "Next >"))
+            press(find(window, pyatspi.ROLE_PUSH_BUTTON, caption("Next >")))
             if not wait_for(lambda: snapshot(window)["texts"] != texts):
                 report["error"] = "page %d did not change on Next" % page
                 return report

@@ -96,7 +96,72 @@ class TestAtSpi : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder;
-    QJsonObject report;
+    QJsonObject report;   // en_US.UTF-8
+    QJsonObject reportDe; // de_DE.UTF-8
+
+    // Runs the program under LANG=`lang` and reads it through the bus into `*into`, pressing the
+    // buttons of `captions` (English: shown); `*skip` says why it cannot be read here.
+    void read(const QString& lang, const QJsonObject& captions, QJsonObject* into, QString* skip) {
+        const QString music = QDir(folder.path()).filePath("Music");
+        ScopedProcess server;
+        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-noreset",
+                              "-nolisten", "tcp"});
+        QVERIFY(server.waitForStarted(testWaitMs()));
+        QByteArray number;
+        while (!number.contains('\n') && !testDeadline().hasExpired() &&
+               server.state() == QProcess::Running) {
+            server.waitForReadyRead(200);
+            number += server.readAllStandardOutput();
+        }
+        const QString display = ":" + QString::fromLatin1(number.trimmed());
+        QVERIFY2(display != ":", "Xvfb gave no display");
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        // The desktop's language as Qt reads it: LANG alone.
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QString::fromLatin1(name));
+        env.insert("LANG", lang);
+        env.insert("LYRANDEL_ATSPI_CAPTIONS",
+                   QString::fromUtf8(QJsonDocument(captions).toJson(QJsonDocument::Compact)));
+        // The D-Bus session and its accessibility bus are the run's own.
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        env.remove("AT_SPI_BUS_ADDRESS");
+        // The reader's own waits end 15 s before this test's, so that its report still comes.
+        env.insert("LYRANDEL_WAIT_SECONDS", QString::number(qMax(0, testWaitMs() - 15000) / 1000));
+        ScopedProcess reader;
+        reader.setProcessEnvironment(env);
+        reader.setWorkingDirectory(music);
+        reader.start("dbus-run-session",
+                     {"--", kPython,
+                      qEnvironmentVariable("LYRANDEL_SOURCE_DIR") + "/tests/app/atspi_tree.py",
+                      qEnvironmentVariable("LYRANDEL_BUILD_DIR") + "/lyrandel"});
+        const bool finished = reader.finish();
+        const QByteArray out = reader.readAllStandardOutput();
+        const QByteArray err = reader.readAllStandardError();
+        reader.stop();
+        server.stop();
+        QVERIFY2(finished, qPrintable("the reader did not finish under " + lang));
+
+        QByteArray json;
+        for (const QByteArray& line : out.split('\n'))
+            if (line.startsWith("ATSPI-REPORT "))
+                json = line.mid(13);
+        if (json.isEmpty() && err.contains("Failed to start message bus")) {
+            *skip = "no D-Bus session can be had here: " + QString::fromLocal8Bit(err);
+            return;
+        }
+        QVERIFY2(!json.isEmpty(), qPrintable("no report: " + QString::fromLocal8Bit(out + err)));
+        *into = QJsonDocument::fromJson(json).object();
+        if (!into->value("bus").isNull()) {
+            *skip = into->value("bus").toString();
+            return;
+        }
+        QVERIFY2(into->value("error").isNull(), qPrintable(into->value("error").toString()));
+        QCOMPARE(into->value("window").toObject().value("name").toString(),
+                 QStringLiteral("Lyrandel"));
+        QCOMPARE(into->value("pages").toArray().size(), 10);
+    }
 
 private slots:
     void initTestCase() {
@@ -117,54 +182,21 @@ private slots:
         for (const char* f : {"one.mp3", "Sub/two.mp3"})
             QVERIFY(QFile(QDir(music).filePath(f)).open(QIODevice::WriteOnly));
 
-        ScopedProcess server;
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-noreset",
-                              "-nolisten", "tcp"});
-        QVERIFY(server.waitForStarted(testWaitMs()));
-        QByteArray number;
-        while (!number.contains('\n') && !testDeadline().hasExpired() &&
-               server.state() == QProcess::Running) {
-            server.waitForReadyRead(200);
-            number += server.readAllStandardOutput();
-        }
-        const QString display = ":" + QString::fromLatin1(number.trimmed());
-        QVERIFY2(display != ":", "Xvfb gave no display");
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display);
-        // The D-Bus session and its accessibility bus are the run's own.
-        env.remove("DBUS_SESSION_BUS_ADDRESS");
-        env.remove("AT_SPI_BUS_ADDRESS");
-        // The reader's own waits end 15 s before this test's, so that its report still comes.
-        env.insert("LYRANDEL_WAIT_SECONDS", QString::number(qMax(0, testWaitMs() - 15000) / 1000));
-        ScopedProcess reader;
-        reader.setProcessEnvironment(env);
-        reader.setWorkingDirectory(music);
-        reader.start("dbus-run-session",
-                     {"--", kPython,
-                      qEnvironmentVariable("LYRANDEL_SOURCE_DIR") + "/tests/app/atspi_tree.py",
-                      qEnvironmentVariable("LYRANDEL_BUILD_DIR") + "/lyrandel"});
-        const bool finished = reader.finish();
-        const QByteArray out = reader.readAllStandardOutput();
-        const QByteArray err = reader.readAllStandardError();
-        reader.stop();
-        server.stop();
-        QVERIFY2(finished, "the reader did not finish");
-
-        QByteArray json;
-        for (const QByteArray& line : out.split('\n'))
-            if (line.startsWith("ATSPI-REPORT "))
-                json = line.mid(13);
-        if (json.isEmpty() && err.contains("Failed to start message bus"))
-            QSKIP(qPrintable("no D-Bus session can be had here: " + QString::fromLocal8Bit(err)));
-        QVERIFY2(!json.isEmpty(), qPrintable("no report: " + QString::fromLocal8Bit(out + err)));
-        report = QJsonDocument::fromJson(json).object();
-        if (!report.value("bus").isNull())
-            QSKIP(qPrintable(report.value("bus").toString()));
-        QVERIFY2(report.value("error").isNull(), qPrintable(report.value("error").toString()));
-        QCOMPARE(report.value("window").toObject().value("name").toString(),
-                 QStringLiteral("Lyrandel"));
-        QCOMPARE(report.value("pages").toArray().size(), 10);
+        // English word for word, and the German translation.
+        QString skip;
+        read("en_US.UTF-8", {}, &report, &skip);
+        if (!skip.isEmpty())
+            QSKIP(qPrintable(skip));
+        if (QTest::currentTestFailed())
+            return;
+        read("de_DE.UTF-8",
+             {{"Next >", QString::fromUtf8("Weiter >")},
+              {"Preview Jewel Case Insert Booklet Page Fronts",
+               QString::fromUtf8("Vorschau der Vorderseiten des Hefts")},
+              {"Close", QString::fromUtf8("Schließen")}},
+             &reportDe, &skip);
+        if (!skip.isEmpty())
+            QSKIP(qPrintable(skip));
     }
 
     void pages_data() {
@@ -224,6 +256,39 @@ private slots:
         for (const QJsonValue& t : preview.value("texts").toArray())
             texts << t.toString();
         QVERIFY2(texts.contains("Page 1 of 1"), qPrintable(texts.join("; ")));
+    }
+
+    // Under a German desktop the window and the preview speak German: the frame's buttons,
+    // a page's labels and text, and the preview's controls and page number.
+    void inGerman() {
+        const QJsonArray pages = reportDe.value("pages").toArray();
+        QCOMPARE(pages.size(), 10);
+        const auto names = [](const QJsonObject& snapshot) {
+            QStringList out;
+            for (const QJsonValue& v : controls(snapshot))
+                out << v.toObject().value("name").toString();
+            return out;
+        };
+        const QStringList first = names(pages.at(0).toObject());
+        for (const char* name :
+             {"Hilfe", "< Zurück", "Weiter >", "Schließen", "Ordner", "Dateimaske"})
+            QVERIFY2(first.contains(QString::fromUtf8(name)), qPrintable(first.join("; ")));
+        QStringList texts;
+        for (const QJsonValue& t : pages.at(0).toObject().value("texts").toArray())
+            texts << t.toString();
+        QVERIFY2(texts.join("\n").contains(
+                     QString::fromUtf8("Wählen Sie das Laufwerk und den Startordner")),
+                 qPrintable(texts.join("; ")));
+        QVERIFY2(names(pages.at(9).toObject()).contains(QString::fromUtf8("Neue CD")),
+                 qPrintable(names(pages.at(9).toObject()).join("; ")));
+        const QJsonObject preview = reportDe.value("preview").toObject();
+        const QStringList shown = names(preview);
+        for (const char* name : {"Drucken", "Als PDF speichern", "Schließen", "Seitenansicht"})
+            QVERIFY2(shown.contains(QString::fromUtf8(name)), qPrintable(shown.join("; ")));
+        QStringList previewTexts;
+        for (const QJsonValue& t : preview.value("texts").toArray())
+            previewTexts << t.toString();
+        QVERIFY2(previewTexts.contains("Seite 1 von 1"), qPrintable(previewTexts.join("; ")));
     }
 };
 

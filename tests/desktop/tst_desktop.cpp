@@ -172,11 +172,13 @@ class TestDesktop : public QObject {
     int m_runs = 0;
 
     // A run that reached the fronts' preview and saved its PDF.
-    static void checkRunSaved(const QStringList& lines, const Run& run, const QString& pdf) {
+    // `dialog`: the Save as PDF dialog's title in the run's language.
+    static void checkRunSaved(const QStringList& lines, const Run& run, const QString& pdf,
+                              const QString& dialog = QStringLiteral("Save as PDF")) {
         QVERIFY2(run.exitCode == 0, qPrintable(run.output + lines.join(QLatin1Char('\n'))));
         QVERIFY2(lines.mid(0, 4) == (QStringList{"page 1", "page 2", "page 3", "page 4"}),
                  qPrintable(lines.join(QLatin1Char('\n'))));
-        QVERIFY2(lines.contains(QStringLiteral("dialog Save as PDF")),
+        QVERIFY2(lines.contains(QStringLiteral("dialog ") + dialog),
                  qPrintable(lines.join(QLatin1Char('\n'))));
         QVERIFY2(lines.contains(QStringLiteral("saved")),
                  qPrintable(lines.join(QLatin1Char('\n'))));
@@ -428,19 +430,24 @@ private slots:
         QTest::addColumn<QString>("translations"); // Qt's file for it, or none
         QTest::addColumn<QString>("saveButton");
         QTest::addColumn<QString>("cancelButton");
+        QTest::addColumn<QString>("dialog"); // its title, the program's own text
         // English as the program's own; the others as Qt's translators wrote them
         // (QFileDialog "&Save" and QPlatformTheme "Cancel" of qtbase_de and qtbase_ja).
         QTest::newRow("C") << "C.UTF-8" << QString() << "&Save"
-                           << "Cancel";
+                           << "Cancel"
+                           << "Save as PDF";
         QTest::newRow("en_US") << "en_US.UTF-8" << QString() << "&Save"
-                               << "Cancel";
+                               << "Cancel"
+                               << "Save as PDF";
         QTest::newRow("de_DE") << "de_DE.UTF-8"
                                << "qtbase_de.qm"
                                << "S&peichern"
-                               << "Abbrechen";
+                               << "Abbrechen"
+                               << "Als PDF speichern";
         QTest::newRow("ja_JP") << "ja_JP.UTF-8"
                                << "qtbase_ja.qm" << QString::fromUtf8("保存(&S)")
-                               << QString::fromUtf8("キャンセル");
+                               << QString::fromUtf8("キャンセル")
+                               << QString::fromUtf8("PDF として保存");
     }
     // From start to Save as PDF, nothing of Lyrandel or of Qt's dialogs is written into the
     // home folder (the manual page says Lyrandel stores no settings), in every language;
@@ -450,6 +457,7 @@ private slots:
         QFETCH(QString, translations);
         QFETCH(QString, saveButton);
         QFETCH(QString, cancelButton);
+        QFETCH(QString, dialog);
         if (!translations.isEmpty() &&
             !QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                                QLatin1Char('/') + translations)) {
@@ -464,7 +472,7 @@ private slots:
         QString pdf;
         Run run;
         const QStringList lines = drive(extra, home.path(), &pdf, &run);
-        checkRunSaved(lines, run, pdf);
+        checkRunSaved(lines, run, pdf, dialog);
         QVERIFY2(lines.contains(QStringLiteral("button ") + saveButton) &&
                      lines.contains(QStringLiteral("button ") + cancelButton),
                  qPrintable(lines.join(QLatin1Char('\n'))));
