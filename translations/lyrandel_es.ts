@@ -202,8 +202,8 @@ your CD by pressing the Print Backs button below. You must reinsert the
 pages so that the page containing track 1 prints first.</source>
         <translation>Ahora dé la vuelta a las hojas y vuelva a introducirlas para imprimir las
 caras traseras del folleto de la caja de su CD, con la lista de todas las
-pistas, con el botón Imprimir caras traseras de abajo. Introduzca las hojas
-de modo que la página que contiene la pista 1 se imprima primero.</translation>
+pistas, pulsando el botón Imprimir caras traseras de abajo. Coloque las
+hojas de modo que la página que contiene la pista 1 se imprima primero.</translation>
     </message>
     <message>
         <source>Print Jewel Case Insert Booklet Page Backs</source>

@@ -119,11 +119,9 @@ You can also change the default extension from *.mp3 if you wish.
 
 Click the Next button when you are ready and your selection will be
 scanned for eligible files. This may take a few seconds.</source>
-        <translation>请选择存放音乐文件的驱动器和起始目录。
-如有需要，您也可以更改默认扩展名 *.mp3。
+        <translation>请选择存放音乐文件的驱动器和起始目录，也可更改默认扩展名 *.mp3。
 
-准备好后请单击“下一步”按钮，程序将在您的选择中
-查找符合条件的文件。这可能需要几秒钟。</translation>
+准备好后请单击“下一步”开始查找符合条件的文件，这可能需要几秒钟。</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -146,10 +144,9 @@ scanned for eligible files. This may take a few seconds.</source>
 printed for each track. Most stand-alone devices that play MP3 files 
 contained on a CD play them in sequence number order and allow you to 
 navigate directly to a particular track if you know the sequence number .</source>
-        <translation>如果要为每个曲目打印序号，请勾选“打印序号”选项。
-大多数能播放 CD 上 MP3 文件的独立播放设备
-都按序号顺序播放，并且在您知道序号时
-可以直接跳到某个曲目。</translation>
+        <translation>如果要为每个曲目打印序号，请勾选“打印序号”选项。大多数能播放
+CD 上 MP3 文件的独立播放设备都按序号顺序播放，并且在您知道
+序号时可以直接跳到某个曲目。</translation>
     </message>
     <message>
         <source>Print Sequence Numbers</source>
@@ -201,9 +198,8 @@ CD Jewel Case insert booklet containing the list of all the eligible tracks on
 your CD by pressing the Print Backs button below. You must reinsert the 
 pages so that the page containing track 1 prints first.</source>
         <translation>现在请将纸张翻面并重新放入，然后按下面的“打印背面”按钮，
-打印 CD 盒内页小册子各页的背面，其中列出了 CD 上所有
-符合条件的曲目。重新放入纸张时，必须让包含曲目 1 的
-页面最先打印。</translation>
+打印 CD 盒小册子各页的背面（列出 CD 上所有符合条件的曲目）。
+重新放入纸张时，必须让包含曲目 1 的页面最先打印。</translation>
     </message>
     <message>
         <source>Print Jewel Case Insert Booklet Page Backs</source>
@@ -228,8 +224,7 @@ your track list insert booklet.</source>
 What you enter here will appear on the front cover and on the spine of
 the CD. </source>
         <translation>请输入您要为此 CD 指定的名称以及艺术家信息。
-您在此输入的内容将显示在 CD 的封面和
-侧脊上。</translation>
+您在此输入的内容将显示在 CD 的封面和侧脊上。</translation>
     </message>
     <message>
         <source>Name</source>
