@@ -43,7 +43,9 @@ public:
     ~ppRunGuard();
     ppRunGuard(const ppRunGuard&) = delete;
     ppRunGuard& operator=(const ppRunGuard&) = delete;
-    static void refuseWhileRunning(const TppReport& report, const char* what);
+    // Throws `refusal` (a text of the context "ppReport" with %1 for the report's name,
+    // marked for translation where it is written) while `report` runs.
+    static void refuseWhileRunning(const TppReport& report, const char* refusal);
 
 private:
     TppReport& m_report;

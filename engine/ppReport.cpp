@@ -112,12 +112,9 @@ ppRunGuard::~ppRunGuard() {
     m_report.m_running = false;
 }
 
-void ppRunGuard::refuseWhileRunning(const TppReport& r, const char* what) {
+void ppRunGuard::refuseWhileRunning(const TppReport& r, const char* refusal) {
     if (r.m_running)
-        throw EppError(QCoreApplication::translate(
-                           "ppReport", "The layout of the report \"%1\" cannot be %2 while "
-                                       "the report is running")
-                           .arg(r.UserName, QLatin1String(what)));
+        throw EppError(QCoreApplication::translate("ppReport", refusal).arg(r.UserName));
 }
 
 TppReport::TppReport() : Template(this), PrinterSetup(this) {}
@@ -280,7 +277,9 @@ ppOutputResult TppReport::Print() {
 }
 
 void TppReport::clearLayout() {
-    ppRunGuard::refuseWhileRunning(*this, "cleared");
+    ppRunGuard::refuseWhileRunning(
+        *this, QT_TRANSLATE_NOOP("ppReport", "The layout of the report \"%1\" cannot be "
+                                             "cleared while the report is running"));
     TppReportLayout::operator=(TppReportLayout());
     PrinterSetup.setLayout(TppPrinterLayout());
     forEachBand([this](auto band) { (this->*band).reset(); });
@@ -290,7 +289,9 @@ void TppReport::clearLayout() {
 void TppReport::takeLayout(TppReport& source) {
     if (&source == this)
         return;
-    ppRunGuard::refuseWhileRunning(*this, "replaced");
+    ppRunGuard::refuseWhileRunning(
+        *this, QT_TRANSLATE_NOOP("ppReport", "The layout of the report \"%1\" cannot be "
+                                             "replaced while the report is running"));
     TppReportLayout::operator=(source.layout());
     PrinterSetup.setLayout(source.PrinterSetup.layout());
     forEachBand([&](auto band) { this->*band = std::move(source.*band); });

@@ -487,10 +487,6 @@ CD springen Sie mit „Neue CD“ zurück an den Anfang.</translation>
         <translation>Der Bericht „%1“ läuft bereits: Ein zweiter Lauf kann nicht innerhalb des ersten beginnen</translation>
     </message>
     <message>
-        <source>The layout of the report &quot;%1&quot; cannot be %2 while the report is running</source>
-        <translation>Das Layout des Berichts „%1“ kann während des Laufs nicht geändert werden (%2)</translation>
-    </message>
-    <message>
         <source>Column positions: %1 texts but %2 values</source>
         <translation>Spaltenpositionen: %1 Texte, aber %2 Werte</translation>
     </message>
@@ -505,6 +501,14 @@ CD springen Sie mit „Neue CD“ zurück an den Anfang.</translation>
     <message>
         <source>No output is registered for the device type &quot;%1&quot;</source>
         <translation>Für den Gerätetyp „%1“ ist keine Ausgabe registriert</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be cleared while the report is running</source>
+        <translation>Das Layout des Berichts „%1“ kann während des Laufs nicht geleert werden</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be replaced while the report is running</source>
+        <translation>Das Layout des Berichts „%1“ kann während des Laufs nicht ersetzt werden</translation>
     </message>
 </context>
 <context>
@@ -654,10 +658,6 @@ CD springen Sie mit „Neue CD“ zurück an den Anfang.</translation>
         <translation>mehr als %1 Spaltenpositionen</translation>
     </message>
     <message>
-        <source>&lt;position&gt; has no attribute &quot;value&quot;</source>
-        <translation>&lt;position&gt; hat kein Attribut „value“</translation>
-    </message>
-    <message>
         <source>unknown element &lt;%1&gt; in &lt;position&gt;</source>
         <translation>unbekanntes Element &lt;%1&gt; in &lt;position&gt;</translation>
     </message>
@@ -728,6 +728,10 @@ CD springen Sie mit „Neue CD“ zurück an den Anfang.</translation>
     <message>
         <source>no file name is set</source>
         <translation>es ist kein Dateiname gesetzt</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has no attribute &quot;%2&quot;</source>
+        <translation>&lt;%1&gt; hat kein Attribut „%2“</translation>
     </message>
 </context>
 <context>

@@ -297,7 +297,7 @@ pulse el botón «Nuevo CD» para volver al principio.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora predeterminada</translation>
     </message>
 </context>
 <context>
@@ -488,10 +488,6 @@ pulse el botón «Nuevo CD» para volver al principio.</translation>
         <translation>El informe «%1» ya se está ejecutando: no puede empezar una segunda ejecución dentro de la primera</translation>
     </message>
     <message>
-        <source>The layout of the report &quot;%1&quot; cannot be %2 while the report is running</source>
-        <translation>El diseño del informe «%1» no se puede modificar (%2) mientras el informe se ejecuta</translation>
-    </message>
-    <message>
         <source>Column positions: %1 texts but %2 values</source>
         <translation>Posiciones de columna: %1 textos pero %2 valores</translation>
     </message>
@@ -506,6 +502,14 @@ pulse el botón «Nuevo CD» para volver al principio.</translation>
     <message>
         <source>No output is registered for the device type &quot;%1&quot;</source>
         <translation>No hay ninguna salida registrada para el tipo de dispositivo «%1»</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be cleared while the report is running</source>
+        <translation>El diseño del informe «%1» no se puede vaciar mientras el informe se ejecuta</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be replaced while the report is running</source>
+        <translation>El diseño del informe «%1» no se puede reemplazar mientras el informe se ejecuta</translation>
     </message>
 </context>
 <context>
@@ -655,10 +659,6 @@ pulse el botón «Nuevo CD» para volver al principio.</translation>
         <translation>más de %1 posiciones de columna</translation>
     </message>
     <message>
-        <source>&lt;position&gt; has no attribute &quot;value&quot;</source>
-        <translation>&lt;position&gt; no tiene el atributo «value»</translation>
-    </message>
-    <message>
         <source>unknown element &lt;%1&gt; in &lt;position&gt;</source>
         <translation>elemento desconocido &lt;%1&gt; en &lt;position&gt;</translation>
     </message>
@@ -729,6 +729,10 @@ pulse el botón «Nuevo CD» para volver al principio.</translation>
     <message>
         <source>no file name is set</source>
         <translation>no hay ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has no attribute &quot;%2&quot;</source>
+        <translation>&lt;%1&gt; no tiene el atributo «%2»</translation>
     </message>
 </context>
 <context>

@@ -12,11 +12,11 @@
     <name>BookletText</name>
     <message>
         <source>Cannot create a temporary file in the folder &quot;%1&quot;</source>
-        <translation>Impossible de créer un fichier temporaire dans le dossier « %1 »</translation>
+        <translation>Impossible de créer un fichier temporaire dans le dossier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The temporary folder &quot;%1&quot; may be written to by every user and has no sticky bit: another user could replace the temporary file there. Set TMPDIR to a folder of your own.</source>
-        <translation>Le dossier temporaire « %1 » est accessible en écriture à tous les utilisateurs et n&apos;a pas de sticky bit : un autre utilisateur pourrait y remplacer le fichier temporaire. Définissez TMPDIR sur un dossier qui vous appartient.</translation>
+        <translation>Le dossier temporaire «&#xa0;%1&#xa0;» est accessible en écriture à tous les utilisateurs et n&apos;a pas de sticky bit&#xa0;: un autre utilisateur pourrait y remplacer le fichier temporaire. Définissez TMPDIR sur un dossier qui vous appartient.</translation>
     </message>
 </context>
 <context>
@@ -41,7 +41,7 @@
     <name>FontCheck</name>
     <message>
         <source>No installed font can draw the text of this layout (font &quot;%1&quot;): it would print as black boxes. Install the package %2 and start Lyrandel again.</source>
-        <translation>Aucune police installée ne peut dessiner le texte de cette mise en page (police « %1 ») : il s&apos;imprimerait sous forme de carrés noirs. Installez le paquet %2 et relancez Lyrandel.</translation>
+        <translation>Aucune police installée ne peut dessiner le texte de cette mise en page (police «&#xa0;%1&#xa0;»)&#xa0;: il s&apos;imprimerait sous forme de carrés noirs. Installez le paquet %2 et relancez Lyrandel.</translation>
     </message>
 </context>
 <context>
@@ -55,7 +55,7 @@
     <name>PageGeometry</name>
     <message>
         <source>The paper &quot;%1&quot; (%2 x %3 mm) is too small for %4 (%5 x %6 mm).</source>
-        <translation>Le papier « %1 » (%2 x %3 mm) est trop petit pour %4 (%5 x %6 mm).</translation>
+        <translation>Le papier «&#xa0;%1&#xa0;» (%2 x %3 mm) est trop petit pour %4 (%5 x %6 mm).</translation>
     </message>
     <message>
         <source>two booklet pages side by side</source>
@@ -75,14 +75,14 @@
     </message>
     <message>
         <source>The printer &quot;%1&quot; has no paper &quot;%2&quot;%3. Nothing was printed: choose one of its papers on the printer page.</source>
-        <translation>L&apos;imprimante « %1 » n&apos;a pas de papier « %2 »%3. Rien n&apos;a été imprimé : choisissez l&apos;un de ses papiers sur la page de l&apos;imprimante.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas de papier «&#xa0;%2&#xa0;»%3. Rien n&apos;a été imprimé&#xa0;: choisissez l&apos;un de ses papiers sur la page de l&apos;imprimante.</translation>
     </message>
 </context>
 <context>
     <name>TDirectoryListBox</name>
     <message>
         <source>Cannot read the folder &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le dossier « %1 » : %2</translation>
+        <translation>Impossible de lire le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@ scanned for eligible files. This may take a few seconds.</source>
         <translation>Choisissez le lecteur et le dossier de départ de vos fichiers musicaux.
 Vous pouvez aussi changer l&apos;extension par défaut *.mp3 si vous le voulez.
 
-Cliquez sur Suivant quand vous êtes prêt : les fichiers correspondants
+Cliquez sur Suivant quand vous êtes prêt&#xa0;: les fichiers correspondants
 seront recherchés. Cela peut prendre quelques secondes.</translation>
     </message>
     <message>
@@ -277,7 +277,7 @@ en cliquant sur le bouton Imprimer ci-dessous.</translation>
         <source>Once printed you can press the Close button to exit, or if you want to process
 another CD you can press the &quot;New CD&quot; button to jump back to the start.</source>
         <translation>Une fois l&apos;impression terminée, cliquez sur Fermer pour quitter ou, pour un
-autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
+autre CD, sur le bouton «&#xa0;Nouveau CD&#xa0;» pour revenir au début.</translation>
     </message>
     <message>
         <source>New CD</source>
@@ -293,11 +293,11 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; has gone: it is no longer installed. The list of printers has been filled again; choose a printer on the printer page.</source>
-        <translation>L&apos;imprimante « %1 » a disparu : elle n&apos;est plus installée. La liste des imprimantes a été remplie à nouveau ; choisissez une imprimante sur la page de l&apos;imprimante.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» a disparu&#xa0;: elle n&apos;est plus installée. La liste des imprimantes a été remplie à nouveau&#xa0;; choisissez une imprimante sur la page de l&apos;imprimante.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante par défaut</translation>
     </message>
 </context>
 <context>
@@ -315,11 +315,11 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>The Exec line has an unterminated double quote: %1</source>
-        <translation>La ligne Exec contient un guillemet double non fermé : %1</translation>
+        <translation>La ligne Exec contient un guillemet double non fermé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The Exec line has an unterminated single quote: %1</source>
-        <translation>La ligne Exec contient un guillemet simple non fermé : %1</translation>
+        <translation>La ligne Exec contient un guillemet simple non fermé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The Exec line names no program.</source>
@@ -327,7 +327,7 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>Cannot start the help viewer %1: %2</source>
-        <translation>Impossible de lancer la visionneuse d&apos;aide %1 : %2</translation>
+        <translation>Impossible de lancer la visionneuse d&apos;aide %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -345,11 +345,11 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     <name>ppArchive</name>
     <message>
         <source>Cannot write the archive file: no file name is set</source>
-        <translation>Impossible d&apos;écrire le fichier d&apos;archive : aucun nom de fichier n&apos;est défini</translation>
+        <translation>Impossible d&apos;écrire le fichier d&apos;archive&#xa0;: aucun nom de fichier n&apos;est défini</translation>
     </message>
     <message>
         <source>Cannot write the archive file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire le fichier d&apos;archive « %1 » : %2</translation>
+        <translation>Impossible d&apos;écrire le fichier d&apos;archive «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -368,11 +368,11 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>The print server &quot;%1&quot; cannot be reached. Nothing was printed.</source>
-        <translation>Le serveur d&apos;impression « %1 » est injoignable. Rien n&apos;a été imprimé.</translation>
+        <translation>Le serveur d&apos;impression «&#xa0;%1&#xa0;» est injoignable. Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; cannot be used. Nothing was printed.</source>
-        <translation>L&apos;imprimante « %1 » ne peut pas être utilisée. Rien n&apos;a été imprimé.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» ne peut pas être utilisée. Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>No printer is installed. Nothing was printed.</source>
@@ -380,7 +380,7 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; has no paper &quot;%2&quot; (%3 x %4 mm). Nothing was printed.</source>
-        <translation>L&apos;imprimante « %1 » n&apos;a pas de papier « %2 » (%3 x %4 mm). Rien n&apos;a été imprimé.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas de papier «&#xa0;%2&#xa0;» (%3 x %4 mm). Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>No file name was given for the PDF file.</source>
@@ -388,15 +388,15 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>The report has no pages to write to &quot;%1&quot;.</source>
-        <translation>Le rapport n&apos;a aucune page à écrire dans « %1 ».</translation>
+        <translation>Le rapport n&apos;a aucune page à écrire dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Cannot write the PDF file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire le fichier PDF « %1 » : %2</translation>
+        <translation>Impossible d&apos;écrire le fichier PDF «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write the PDF file &quot;%1&quot;.</source>
-        <translation>Impossible d&apos;écrire le fichier PDF « %1 ».</translation>
+        <translation>Impossible d&apos;écrire le fichier PDF «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Print Preview</source>
@@ -407,22 +407,22 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     <name>ppGenerator</name>
     <message>
         <source>The report &quot;%1&quot; is too large to lay out: its pages would hold more than %2 MiB of drawn objects and text. Use fewer tracks, shorter names or a layout with fewer objects.</source>
-        <translation>Le rapport « %1 » est trop grand pour être mis en page : ses pages contiendraient plus de %2 Mio d&apos;objets dessinés et de texte. Utilisez moins de pistes, des noms plus courts ou une mise en page avec moins d&apos;objets.</translation>
+        <translation>Le rapport «&#xa0;%1&#xa0;» est trop grand pour être mis en page&#xa0;: ses pages contiendraient plus de %2 Mio d&apos;objets dessinés et de texte. Utilisez moins de pistes, des noms plus courts ou une mise en page avec moins d&apos;objets.</translation>
     </message>
     <message>
         <source>The report &quot;%1&quot; is too large to lay out: its pages would hold more than %2 drawn objects. Use fewer tracks or a layout with fewer objects.</source>
-        <translation>Le rapport « %1 » est trop grand pour être mis en page : ses pages contiendraient plus de %2 objets dessinés. Utilisez moins de pistes ou une mise en page avec moins d&apos;objets.</translation>
+        <translation>Le rapport «&#xa0;%1&#xa0;» est trop grand pour être mis en page&#xa0;: ses pages contiendraient plus de %2 objets dessinés. Utilisez moins de pistes ou une mise en page avec moins d&apos;objets.</translation>
     </message>
     <message>
         <source>The report cannot be laid out: not even one detail row fits into a column between the top margin and the bottom margin</source>
-        <translation>Le rapport ne peut pas être mis en page : pas même une ligne de détail ne tient dans une colonne entre la marge du haut et la marge du bas</translation>
+        <translation>Le rapport ne peut pas être mis en page&#xa0;: pas même une ligne de détail ne tient dans une colonne entre la marge du haut et la marge du bas</translation>
     </message>
 </context>
 <context>
     <name>ppPreviewWindow</name>
     <message>
         <source>This page cannot be shown: %1</source>
-        <translation>Impossible d&apos;afficher cette page : %1</translation>
+        <translation>Impossible d&apos;afficher cette page&#xa0;: %1</translation>
     </message>
     <message>
         <source>First</source>
@@ -485,27 +485,31 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     <name>ppReport</name>
     <message>
         <source>The report &quot;%1&quot; is already running: a second run cannot start inside the first</source>
-        <translation>Le rapport « %1 » est déjà en cours d&apos;exécution : une deuxième exécution ne peut pas démarrer pendant la première</translation>
-    </message>
-    <message>
-        <source>The layout of the report &quot;%1&quot; cannot be %2 while the report is running</source>
-        <translation>La mise en page du rapport « %1 » ne peut pas être modifiée (%2) pendant l&apos;exécution du rapport</translation>
+        <translation>Le rapport «&#xa0;%1&#xa0;» est déjà en cours d&apos;exécution&#xa0;: une deuxième exécution ne peut pas démarrer pendant la première</translation>
     </message>
     <message>
         <source>Column positions: %1 texts but %2 values</source>
-        <translation>Positions des colonnes : %1 textes mais %2 valeurs</translation>
+        <translation>Positions des colonnes&#xa0;: %1 textes mais %2 valeurs</translation>
     </message>
     <message>
         <source>Unknown device type &quot;%1&quot;</source>
-        <translation>Type de périphérique inconnu « %1 »</translation>
+        <translation>Type de périphérique inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Cannot write the archive file: no file name is set</source>
-        <translation>Impossible d&apos;écrire le fichier d&apos;archive : aucun nom de fichier n&apos;est défini</translation>
+        <translation>Impossible d&apos;écrire le fichier d&apos;archive&#xa0;: aucun nom de fichier n&apos;est défini</translation>
     </message>
     <message>
         <source>No output is registered for the device type &quot;%1&quot;</source>
-        <translation>Aucune sortie n&apos;est enregistrée pour le type de périphérique « %1 »</translation>
+        <translation>Aucune sortie n&apos;est enregistrée pour le type de périphérique «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be cleared while the report is running</source>
+        <translation>La mise en page du rapport «&#xa0;%1&#xa0;» ne peut pas être effacée pendant l&apos;exécution du rapport</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be replaced while the report is running</source>
+        <translation>La mise en page du rapport «&#xa0;%1&#xa0;» ne peut pas être remplacée pendant l&apos;exécution du rapport</translation>
     </message>
 </context>
 <context>
@@ -516,11 +520,11 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; of &lt;%2&gt; holds the character %3, which XML cannot carry</source>
-        <translation>l&apos;attribut « %1 » de &lt;%2&gt; contient le caractère %3, que XML ne peut pas représenter</translation>
+        <translation>l&apos;attribut «&#xa0;%1&#xa0;» de &lt;%2&gt; contient le caractère %3, que XML ne peut pas représenter</translation>
     </message>
     <message>
         <source>unknown attribute &quot;%1&quot; of &lt;%2&gt;</source>
-        <translation>attribut « %1 » inconnu de &lt;%2&gt;</translation>
+        <translation>attribut «&#xa0;%1&#xa0;» inconnu de &lt;%2&gt;</translation>
     </message>
     <message>
         <source>is longer than %1 characters</source>
@@ -528,7 +532,7 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number</source>
-        <translation>« %1 » n&apos;est pas un nombre entier</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>%1 is out of range (%2 to %3)</source>
@@ -536,31 +540,31 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation>« %1 » n&apos;est pas un nombre</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither true nor false</source>
-        <translation>« %1 » n&apos;est ni true ni false</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni true ni false</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a colour of the form #rrggbb</source>
-        <translation>« %1 » n&apos;est pas une couleur de la forme #rrggbb</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une couleur de la forme #rrggbb</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one of %2</source>
-        <translation>« %1 » ne fait pas partie de %2</translation>
+        <translation>«&#xa0;%1&#xa0;» ne fait pas partie de %2</translation>
     </message>
     <message>
         <source>the data pipeline &quot;%1&quot; is not known</source>
-        <translation>le pipeline de données « %1 » est inconnu</translation>
+        <translation>le pipeline de données «&#xa0;%1&#xa0;» est inconnu</translation>
     </message>
     <message>
         <source>attribute &quot;%1&quot; of &lt;%2&gt;: %3</source>
-        <translation>attribut « %1 » de &lt;%2&gt; : %3</translation>
+        <translation>attribut «&#xa0;%1&#xa0;» de &lt;%2&gt;&#xa0;: %3</translation>
     </message>
     <message>
         <source>Cannot read the template &quot;%1&quot;: line %2, column %3: %4</source>
-        <translation>Impossible de lire le modèle « %1 » : ligne %2, colonne %3 : %4</translation>
+        <translation>Impossible de lire le modèle «&#xa0;%1&#xa0;»&#xa0;: ligne %2, colonne %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>an entity reference is not allowed</source>
@@ -604,7 +608,7 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>the encoding &quot;%1&quot; is not supported: templates are UTF-8</source>
-        <translation>l&apos;encodage « %1 » n&apos;est pas pris en charge : les modèles sont en UTF-8</translation>
+        <translation>l&apos;encodage «&#xa0;%1&#xa0;» n&apos;est pas pris en charge&#xa0;: les modèles sont en UTF-8</translation>
     </message>
     <message>
         <source>the file holds no report layout (%1)</source>
@@ -636,11 +640,11 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>&lt;report&gt; has no attribute &quot;version&quot;</source>
-        <translation>&lt;report&gt; n&apos;a pas d&apos;attribut « version »</translation>
+        <translation>&lt;report&gt; n&apos;a pas d&apos;attribut «&#xa0;version&#xa0;»</translation>
     </message>
     <message>
         <source>format version &quot;%1&quot; is not supported (expected %2)</source>
-        <translation>la version de format « %1 » n&apos;est pas prise en charge (%2 attendue)</translation>
+        <translation>la version de format «&#xa0;%1&#xa0;» n&apos;est pas prise en charge (%2 attendue)</translation>
     </message>
     <message>
         <source>unknown element &lt;%1&gt; in &lt;printerSetup&gt;</source>
@@ -653,10 +657,6 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     <message>
         <source>more than %1 column positions</source>
         <translation>plus de %1 positions de colonnes</translation>
-    </message>
-    <message>
-        <source>&lt;position&gt; has no attribute &quot;value&quot;</source>
-        <translation>&lt;position&gt; n&apos;a pas d&apos;attribut « value »</translation>
     </message>
     <message>
         <source>unknown element &lt;%1&gt; in &lt;position&gt;</source>
@@ -676,7 +676,7 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>The layout cannot be saved: %1 holds the character %2, which XML cannot carry</source>
-        <translation>La mise en page ne peut pas être enregistrée : %1 contient le caractère %2, que XML ne peut pas représenter</translation>
+        <translation>La mise en page ne peut pas être enregistrée&#xa0;: %1 contient le caractère %2, que XML ne peut pas représenter</translation>
     </message>
     <message>
         <source>attribute %1</source>
@@ -684,7 +684,7 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>The layout cannot be saved: attribute %1 is &quot;%2&quot;, which templates cannot hold</source>
-        <translation>La mise en page ne peut pas être enregistrée : l&apos;attribut %1 vaut « %2 », ce que les modèles ne peuvent pas contenir</translation>
+        <translation>La mise en page ne peut pas être enregistrée&#xa0;: l&apos;attribut %1 vaut «&#xa0;%2&#xa0;», ce que les modèles ne peuvent pas contenir</translation>
     </message>
     <message>
         <source>the notes</source>
@@ -692,31 +692,31 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>The layout cannot be saved: %1 is a %2, which templates cannot hold</source>
-        <translation>La mise en page ne peut pas être enregistrée : %1 est un objet %2, que les modèles ne peuvent pas contenir</translation>
+        <translation>La mise en page ne peut pas être enregistrée&#xa0;: %1 est un objet %2, que les modèles ne peuvent pas contenir</translation>
     </message>
     <message>
         <source>Cannot read the template &quot;%1&quot;: the file is larger than %2 bytes</source>
-        <translation>Impossible de lire le modèle « %1 » : le fichier dépasse %2 octets</translation>
+        <translation>Impossible de lire le modèle «&#xa0;%1&#xa0;»&#xa0;: le fichier dépasse %2 octets</translation>
     </message>
     <message>
         <source>Cannot read the template &quot;%1&quot;: the file is not UTF-8 text</source>
-        <translation>Impossible de lire le modèle « %1 » : le fichier n&apos;est pas du texte UTF-8</translation>
+        <translation>Impossible de lire le modèle «&#xa0;%1&#xa0;»&#xa0;: le fichier n&apos;est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>The layout cannot be saved: the XML writer failed</source>
-        <translation>La mise en page ne peut pas être enregistrée : l&apos;écriture XML a échoué</translation>
+        <translation>La mise en page ne peut pas être enregistrée&#xa0;: l&apos;écriture XML a échoué</translation>
     </message>
     <message>
         <source>File not found: </source>
-        <translation>Fichier introuvable : </translation>
+        <translation>Fichier introuvable&#xa0;: </translation>
     </message>
     <message>
         <source>Cannot open the template &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;ouvrir le modèle « %1 » : %2</translation>
+        <translation>Impossible d&apos;ouvrir le modèle «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot read the template &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le modèle « %1 » : %2</translation>
+        <translation>Impossible de lire le modèle «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -724,11 +724,15 @@ autre CD, sur le bouton « Nouveau CD » pour revenir au début.</translation>
     </message>
     <message>
         <source>Cannot write the template &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire le modèle « %1 » : %2</translation>
+        <translation>Impossible d&apos;écrire le modèle «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>no file name is set</source>
         <translation>aucun nom de fichier n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has no attribute &quot;%2&quot;</source>
+        <translation>&lt;%1&gt; n&apos;a pas d&apos;attribut «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>

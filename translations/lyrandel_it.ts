@@ -297,7 +297,7 @@ CD, fai clic sul pulsante «Nuovo CD» per tornare all&apos;inizio.</translation
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante predefinita</translation>
     </message>
 </context>
 <context>
@@ -488,10 +488,6 @@ CD, fai clic sul pulsante «Nuovo CD» per tornare all&apos;inizio.</translation
         <translation>Il report «%1» è già in esecuzione: non è possibile avviare una seconda esecuzione dentro la prima</translation>
     </message>
     <message>
-        <source>The layout of the report &quot;%1&quot; cannot be %2 while the report is running</source>
-        <translation>Il layout del report «%1» non può essere modificato (%2) mentre il report è in esecuzione</translation>
-    </message>
-    <message>
         <source>Column positions: %1 texts but %2 values</source>
         <translation>Posizioni delle colonne: %1 testi ma %2 valori</translation>
     </message>
@@ -506,6 +502,14 @@ CD, fai clic sul pulsante «Nuovo CD» per tornare all&apos;inizio.</translation
     <message>
         <source>No output is registered for the device type &quot;%1&quot;</source>
         <translation>Nessuna uscita registrata per il tipo di dispositivo «%1»</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be cleared while the report is running</source>
+        <translation>Il layout del report «%1» non può essere svuotato mentre il report è in esecuzione</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be replaced while the report is running</source>
+        <translation>Il layout del report «%1» non può essere sostituito mentre il report è in esecuzione</translation>
     </message>
 </context>
 <context>
@@ -655,10 +659,6 @@ CD, fai clic sul pulsante «Nuovo CD» per tornare all&apos;inizio.</translation
         <translation>più di %1 posizioni di colonna</translation>
     </message>
     <message>
-        <source>&lt;position&gt; has no attribute &quot;value&quot;</source>
-        <translation>&lt;position&gt; non ha l&apos;attributo «value»</translation>
-    </message>
-    <message>
         <source>unknown element &lt;%1&gt; in &lt;position&gt;</source>
         <translation>elemento sconosciuto &lt;%1&gt; in &lt;position&gt;</translation>
     </message>
@@ -729,6 +729,10 @@ CD, fai clic sul pulsante «Nuovo CD» per tornare all&apos;inizio.</translation
     <message>
         <source>no file name is set</source>
         <translation>non è impostato alcun nome di file</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has no attribute &quot;%2&quot;</source>
+        <translation>&lt;%1&gt; non ha l&apos;attributo «%2»</translation>
     </message>
 </context>
 <context>

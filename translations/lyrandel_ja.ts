@@ -483,10 +483,6 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
         <translation>レポート「%1」はすでに実行中です。実行中に2回目の実行は始められません</translation>
     </message>
     <message>
-        <source>The layout of the report &quot;%1&quot; cannot be %2 while the report is running</source>
-        <translation>レポート「%1」の実行中はレイアウトを変更できません (%2)</translation>
-    </message>
-    <message>
         <source>Column positions: %1 texts but %2 values</source>
         <translation>段の位置: テキストが %1 個なのに値が %2 個です</translation>
     </message>
@@ -501,6 +497,14 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
     <message>
         <source>No output is registered for the device type &quot;%1&quot;</source>
         <translation>デバイスの種類「%1」には出力先が登録されていません</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be cleared while the report is running</source>
+        <translation>レポート「%1」の実行中はレイアウトを消去できません</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be replaced while the report is running</source>
+        <translation>レポート「%1」の実行中はレイアウトを置き換えできません</translation>
     </message>
 </context>
 <context>
@@ -650,10 +654,6 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
         <translation>段の位置が %1 個を超えています</translation>
     </message>
     <message>
-        <source>&lt;position&gt; has no attribute &quot;value&quot;</source>
-        <translation>&lt;position&gt; に属性「value」がありません</translation>
-    </message>
-    <message>
         <source>unknown element &lt;%1&gt; in &lt;position&gt;</source>
         <translation>&lt;position&gt; 内の不明な要素 &lt;%1&gt;</translation>
     </message>
@@ -724,6 +724,10 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
     <message>
         <source>no file name is set</source>
         <translation>ファイル名が設定されていません</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has no attribute &quot;%2&quot;</source>
+        <translation>&lt;%1&gt; に属性「%2」がありません</translation>
     </message>
 </context>
 <context>

@@ -297,7 +297,7 @@ CD, clique no botão “Novo CD” para voltar ao início.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressora padrão</translation>
     </message>
 </context>
 <context>
@@ -488,10 +488,6 @@ CD, clique no botão “Novo CD” para voltar ao início.</translation>
         <translation>O relatório “%1” já está em execução: uma segunda execução não pode começar dentro da primeira</translation>
     </message>
     <message>
-        <source>The layout of the report &quot;%1&quot; cannot be %2 while the report is running</source>
-        <translation>O layout do relatório “%1” não pode ser alterado (%2) enquanto o relatório está em execução</translation>
-    </message>
-    <message>
         <source>Column positions: %1 texts but %2 values</source>
         <translation>Posições de coluna: %1 textos, mas %2 valores</translation>
     </message>
@@ -506,6 +502,14 @@ CD, clique no botão “Novo CD” para voltar ao início.</translation>
     <message>
         <source>No output is registered for the device type &quot;%1&quot;</source>
         <translation>Nenhuma saída está registrada para o tipo de dispositivo “%1”</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be cleared while the report is running</source>
+        <translation>O layout do relatório “%1” não pode ser limpo enquanto o relatório está em execução</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be replaced while the report is running</source>
+        <translation>O layout do relatório “%1” não pode ser substituído enquanto o relatório está em execução</translation>
     </message>
 </context>
 <context>
@@ -655,10 +659,6 @@ CD, clique no botão “Novo CD” para voltar ao início.</translation>
         <translation>mais de %1 posições de coluna</translation>
     </message>
     <message>
-        <source>&lt;position&gt; has no attribute &quot;value&quot;</source>
-        <translation>&lt;position&gt; não tem o atributo “value”</translation>
-    </message>
-    <message>
         <source>unknown element &lt;%1&gt; in &lt;position&gt;</source>
         <translation>elemento desconhecido &lt;%1&gt; em &lt;position&gt;</translation>
     </message>
@@ -729,6 +729,10 @@ CD, clique no botão “Novo CD” para voltar ao início.</translation>
     <message>
         <source>no file name is set</source>
         <translation>nenhum nome de arquivo foi definido</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has no attribute &quot;%2&quot;</source>
+        <translation>&lt;%1&gt; não tem o atributo “%2”</translation>
     </message>
 </context>
 <context>

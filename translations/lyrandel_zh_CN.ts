@@ -292,7 +292,7 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认打印机</translation>
     </message>
 </context>
 <context>
@@ -483,10 +483,6 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
         <translation>报表“%1”已在运行：不能在第一次运行中开始第二次运行</translation>
     </message>
     <message>
-        <source>The layout of the report &quot;%1&quot; cannot be %2 while the report is running</source>
-        <translation>报表运行期间，报表“%1”的布局不能被更改（%2）</translation>
-    </message>
-    <message>
         <source>Column positions: %1 texts but %2 values</source>
         <translation>列位置：%1 个文字，但有 %2 个值</translation>
     </message>
@@ -501,6 +497,14 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
     <message>
         <source>No output is registered for the device type &quot;%1&quot;</source>
         <translation>没有为设备类型“%1”注册输出</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be cleared while the report is running</source>
+        <translation>报表运行期间，报表“%1”的布局不能被清除</translation>
+    </message>
+    <message>
+        <source>The layout of the report &quot;%1&quot; cannot be replaced while the report is running</source>
+        <translation>报表运行期间，报表“%1”的布局不能被替换</translation>
     </message>
 </context>
 <context>
@@ -650,10 +654,6 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
         <translation>列位置超过 %1 个</translation>
     </message>
     <message>
-        <source>&lt;position&gt; has no attribute &quot;value&quot;</source>
-        <translation>&lt;position&gt; 没有“value”属性</translation>
-    </message>
-    <message>
         <source>unknown element &lt;%1&gt; in &lt;position&gt;</source>
         <translation>&lt;position&gt; 中有未知元素 &lt;%1&gt;</translation>
     </message>
@@ -724,6 +724,10 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
     <message>
         <source>no file name is set</source>
         <translation>未设置文件名</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has no attribute &quot;%2&quot;</source>
+        <translation>&lt;%1&gt; 没有“%2”属性</translation>
     </message>
 </context>
 <context>
