@@ -21,6 +21,8 @@ public:
     const QString& emptyText() const { return m_emptyText; }
     // Where the picture lies inside the box, in the box's pixels; empty without one.
     QRect pictureRect() const;
+    // The device pixels of the copy last painted: the picture's box times the screen's scale.
+    QSize drawnPixels() const { return m_drawn.size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
