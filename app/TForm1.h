@@ -187,6 +187,9 @@ public:
     void ChoosePictureFile(const QString& path);
     // True while the album's picture and names are being looked for after a scan.
     bool albumLookupRunning() const { return m_albumLookupRunning; }
+    // Off: a scan looks for no picture and no names, as the window did before it could;
+    // the benchmarks' anchor.
+    void setAlbumLookupEnabled(bool enabled) { m_albumLookupEnabled = enabled; }
 
     // The printer and the paper chosen on page SelectPrinter: the two drop-down lists show
     // it, the jobs print with it.
@@ -316,6 +319,7 @@ private:
     // The album's picture and names, looked for beside the window after each scan.
     std::unique_ptr<AlbumLookup> m_albumLookup;
     bool m_albumLookupRunning = false;
+    bool m_albumLookupEnabled = true;
     int m_albumLookupRound = 0;
     QImage m_offeredPicture; // found or chosen; printed unless cbNoPicture is ticked
     QString m_offeredSource;

@@ -35,6 +35,8 @@ void TForm1::ConnectAlbum() {
 }
 
 void TForm1::StartAlbumLookup(AlbumLookupRequest request) {
+    if (!m_albumLookupEnabled)
+        return;
     const QByteArray folder = QByteArray::fromStdString(request.startFolder);
     // A picture the user chose, or left off, stays for another scan of the same folder.
     if (folder != m_pictureFolder) {
