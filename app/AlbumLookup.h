@@ -58,8 +58,7 @@ public:
     void stop();
 
     // The lookup itself, on the calling thread; `cancelled` is looked at between files.
-    static AlbumFindings run(const AlbumLookupRequest& request,
-                             const std::atomic<bool>& cancelled);
+    static AlbumFindings run(const AlbumLookupRequest& request, const std::atomic<bool>& cancelled);
 
 private:
     std::thread m_thread;

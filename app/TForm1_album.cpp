@@ -119,15 +119,15 @@ void TForm1::ShowPicture() {
     Label29->setText(state);
     Label29->setToolTip(m_cd.pictureSource());
     imPicture->setToolTip(m_cd.pictureSource());
-    imPicture->setAccessibleDescription(QString(state).replace(QLatin1Char('\n'),
-                                                               QLatin1Char(' ')));
+    imPicture->setAccessibleDescription(
+        QString(state).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 void TForm1::bChoosePictureClick(QObject*) {
     const QString folder = QFile::decodeName(m_pictureFolder);
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Choose the Album's Picture"), folder,
-        tr("Pictures (%1)").arg(AlbumPicture::dialogPatterns()));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Choose the Album's Picture"), folder,
+                                     tr("Pictures (%1)").arg(AlbumPicture::dialogPatterns()));
     if (path.isEmpty())
         return; // cancelled
     ChoosePictureFile(path);

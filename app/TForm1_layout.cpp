@@ -354,8 +354,8 @@ void TForm1::CreateCoverTemplatePage() {
     imPicture = place(new PictureThumbnail(p), "imPicture", 96, 120, 112, 112);
     imPicture->setEmptyText(tr("No picture"));
     bChoosePicture = button(p, "bChoosePicture", tr("Choose &Picture..."), 216, 120, 153, 25);
-    cbNoPicture = place(new QCheckBox(tr("Print &without picture"), p), "cbNoPicture", 216, 152,
-                        153, 17);
+    cbNoPicture =
+        place(new QCheckBox(tr("Print &without picture"), p), "cbNoPicture", 216, 152, 153, 17);
     CompactCheckStyle::Apply(cbNoPicture);
     Label29 = label(p, "Label29", 216, 176, {});
     Label29->setFixedSize(153, 56);
@@ -424,15 +424,12 @@ void TForm1::NameControls() {
 
 void TForm1::SetTabOrder() {
     // The panel's buttons first, then the pages' controls, page by page.
-    const QList<QWidget*> tabOrder = {bBack,         bNext,          bClose,
-                                      Button1,       DriveComboBox1, DirectoryListBox1,
-                                      ebFileMask,    FileList,       cbSeq,
-                                      ddPrinter,     ddPaperNames,   bPrintFront,
-                                      bPreviewFront, bPrintBack,     bPreviewBack,
-                                      DirectoryList, ebVolName,      ebFurtherText,
-                                      bChoosePicture, cbNoPicture,   bCoverPrint,
-                                      bCoverPreview, bPreviewSpine,  bPrintSpine,
-                                      bNewCD};
+    const QList<QWidget*> tabOrder = {
+        bBack,          bNext,       bClose,       Button1,       DriveComboBox1, DirectoryListBox1,
+        ebFileMask,     FileList,    cbSeq,        ddPrinter,     ddPaperNames,   bPrintFront,
+        bPreviewFront,  bPrintBack,  bPreviewBack, DirectoryList, ebVolName,      ebFurtherText,
+        bChoosePicture, cbNoPicture, bCoverPrint,  bCoverPreview, bPreviewSpine,  bPrintSpine,
+        bNewCD};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's scan and the CD's data: the first page's search fills the CD model,
 // and the window's lists, edit boxes and check box show the model.
-#include "app/TForm1.h"
 #include "app/AlbumLookup.h"
+#include "app/TForm1.h"
 #include "scan/general.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/InputBlocker.h"

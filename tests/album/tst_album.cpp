@@ -83,9 +83,9 @@ private slots:
     // Each source of the picture, taken in its order: an image file in the start folder,
     // then one in the first eligible folder, then the first track that carries one.
     void pictureOrder_data() {
-        QTest::addColumn<QStringList>("files");   // "path=colour": a picture; tracks: colour or -
-        QTest::addColumn<QString>("expected");    // the colour found, or "" for none
-        QTest::addColumn<QString>("from");        // the file it came from
+        QTest::addColumn<QStringList>("files"); // "path=colour": a picture; tracks: colour or -
+        QTest::addColumn<QString>("expected");  // the colour found, or "" for none
+        QTest::addColumn<QString>("from");      // the file it came from
         const QStringList tracks = {"A/1.mp3=-", "A/2.mp3=cyan", "B/3.mp3=magenta"};
         QTest::newRow("start folder first")
             << QStringList{"cover.jpg=red", "A/folder.png=green", "1.mp3=blue"} + tracks << "red"
@@ -94,14 +94,19 @@ private slots:
             << QStringList{"A/folder.png=green", "B/cover.png=yellow"} + tracks << "green"
             << "A/folder.png";
         QTest::newRow("a later folder's file is not looked at")
-            << QStringList{"B/cover.png=yellow"} + tracks << "cyan" << "A/2.mp3";
+            << QStringList{"B/cover.png=yellow"} + tracks << "cyan"
+            << "A/2.mp3";
         QTest::newRow("the start folder's tracks come first")
-            << QStringList{"0.mp3=blue"} + tracks << "blue" << "0.mp3";
+            << QStringList{"0.mp3=blue"} + tracks << "blue"
+            << "0.mp3";
         QTest::newRow("cover before folder")
-            << QStringList{"folder.png=green", "cover.png=red"} << "red" << "cover.png";
+            << QStringList{"folder.png=green", "cover.png=red"} << "red"
+            << "cover.png";
         QTest::newRow("a damaged candidate is passed over")
-            << QStringList{"cover.png=damaged", "front.png=green"} << "green" << "front.png";
-        QTest::newRow("none") << QStringList{"A/1.mp3=-", "B/back.png=red"} << "" << "";
+            << QStringList{"cover.png=damaged", "front.png=green"} << "green"
+            << "front.png";
+        QTest::newRow("none") << QStringList{"A/1.mp3=-", "B/back.png=red"} << ""
+                              << "";
     }
     void pictureOrder() {
         QFETCH(QStringList, files);
@@ -127,8 +132,8 @@ private slots:
                 QVERIFY(albumfixture::writeFile(full, "\x89PNG\r\n\x1a\nnot a picture at all"));
             } else {
                 QVERIFY(albumfixture::writeFile(
-                    full, albumfixture::picture(QColor(colour),
-                                                path.endsWith(".jpg") ? "JPEG" : "PNG")));
+                    full,
+                    albumfixture::picture(QColor(colour), path.endsWith(".jpg") ? "JPEG" : "PNG")));
             }
         }
         folders.sort();
@@ -136,10 +141,10 @@ private slots:
         for (const QString& f : folders)
             lines.push_back(QFile::encodeName(f).toStdString());
         const std::atomic<bool> cancelled{false};
-        const AlbumFindings found = AlbumLookup::run(
-            AlbumLookupRequest::forScan(QFile::encodeName(dir.path()).toStdString(), "*.mp3",
-                                        lines),
-            cancelled);
+        const AlbumFindings found =
+            AlbumLookup::run(AlbumLookupRequest::forScan(
+                                 QFile::encodeName(dir.path()).toStdString(), "*.mp3", lines),
+                             cancelled);
         if (expected.isEmpty()) {
             QVERIFY(found.picture.isNull());
             return;
@@ -154,10 +159,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("artist");
         QTest::newRow("agreeing") << QList<TrackTags>{tags("Blue", "Ann"), tags("Blue", "Ann")}
-                                  << "Blue" << "Ann";
-        QTest::newRow("most tracks") << QList<TrackTags>{tags("Blue", "Ann"), tags("Red", "Ann"),
-                                                         tags("Blue", "Bob")}
-                                     << "Blue" << "Ann";
+                                  << "Blue"
+                                  << "Ann";
+        QTest::newRow("most tracks")
+            << QList<TrackTags>{tags("Blue", "Ann"), tags("Red", "Ann"), tags("Blue", "Bob")}
+            << "Blue"
+            << "Ann";
         QTest::newRow("no artist shared by most")
             << QList<TrackTags>{tags("Mix", "Ann"), tags("Mix", "Bob"), tags("Mix", "Cy")} << "Mix"
             << "Various Artists";
@@ -167,15 +174,18 @@ private slots:
         QTest::newRow("album artist before artist")
             << QList<TrackTags>{tags("Mix", "Ann", "DJ"), tags("Mix", "Bob", "DJ"),
                                 tags("Mix", "Cy", "DJ")}
-            << "Mix" << "DJ";
+            << "Mix"
+            << "DJ";
         QTest::newRow("tracks without tags do not count")
             << QList<TrackTags>{tags("Blue", "Ann"), tags({}, {}), tags({}, {})} << "Blue"
             << "Ann";
-        QTest::newRow("the first of equals") << QList<TrackTags>{tags("Red", "Ann"),
-                                                                 tags("Blue", "Ann")}
-                                             << "Red" << "Ann";
-        QTest::newRow("no tags") << QList<TrackTags>{tags({}, {}), tags({}, {})} << "" << "";
-        QTest::newRow("no tracks") << QList<TrackTags>{} << "" << "";
+        QTest::newRow("the first of equals")
+            << QList<TrackTags>{tags("Red", "Ann"), tags("Blue", "Ann")} << "Red"
+            << "Ann";
+        QTest::newRow("no tags") << QList<TrackTags>{tags({}, {}), tags({}, {})} << ""
+                                 << "";
+        QTest::newRow("no tracks") << QList<TrackTags>{} << ""
+                                   << "";
     }
     void suggestedNames() {
         QFETCH(QList<TrackTags>, tracks);

@@ -3,8 +3,8 @@
 // fill the empty Name and Artist boxes and never replace typed text; the picture found is
 // shown and put in the CD model, can be left off or replaced by an image file the user
 // chooses, and a file that is no picture is refused with a message naming it.
-#include "app/TForm1.h"
 #include "AlbumFixtures.h"
+#include "app/TForm1.h"
 #include "AppTestSupport.h"
 #include "widgets/PictureThumbnail.h"
 #include "widgets/TDirectoryListBox.h"
@@ -76,16 +76,33 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("artist");
         const QList<Track> agreeing = {{"Blue", "Ann", {}, {}}, {"Blue", "Ann", {}, {}}};
-        QTest::newRow("agreeing") << agreeing << "" << "" << "Blue" << "Ann";
+        QTest::newRow("agreeing") << agreeing << ""
+                                  << ""
+                                  << "Blue"
+                                  << "Ann";
         QTest::newRow("disagreeing")
             << QList<Track>{{"Mix", "Ann", {}, {}}, {"Mix", "Bob", {}, {}}, {"Mix", "Cy", {}, {}}}
-            << "" << "" << "Mix" << "Various Artists";
+            << ""
+            << ""
+            << "Mix"
+            << "Various Artists";
         QTest::newRow("album artist")
-            << QList<Track>{{"Mix", "Ann", "DJ", {}}, {"Mix", "Bob", "DJ", {}}} << "" << ""
-            << "Mix" << "DJ";
-        QTest::newRow("missing tags") << QList<Track>{{}, {}} << "" << "" << "" << "";
-        QTest::newRow("typed name kept") << agreeing << "Mine" << "" << "Mine" << "";
-        QTest::newRow("typed artist kept") << agreeing << "" << "Me" << "" << "Me";
+            << QList<Track>{{"Mix", "Ann", "DJ", {}}, {"Mix", "Bob", "DJ", {}}} << ""
+            << ""
+            << "Mix"
+            << "DJ";
+        QTest::newRow("missing tags") << QList<Track>{{}, {}} << ""
+                                      << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("typed name kept") << agreeing << "Mine"
+                                         << ""
+                                         << "Mine"
+                                         << "";
+        QTest::newRow("typed artist kept") << agreeing << ""
+                                           << "Me"
+                                           << ""
+                                           << "Me";
     }
     void suggestedNames() {
         QFETCH(QList<Track>, tracks);

@@ -173,7 +173,11 @@ const QList<Control>& controls() {
          "QPushButton",
          {216, 120, 153, 25},
          {"Choose &Picture..."}},
-        {"cbNoPicture", "CoverTemplate", "QCheckBox", {216, 152, 153, 17}, {"Print &without picture"}},
+        {"cbNoPicture",
+         "CoverTemplate",
+         "QCheckBox",
+         {216, 152, 153, 17},
+         {"Print &without picture"}},
         {"Label29", "CoverTemplate", "QLabel", {216, 176, 153, 56}, {"None found"}},
         // page 8
         {"Label13",
@@ -411,14 +415,14 @@ private slots:
 
     void tabOrder() {
         const QList<QWidget*> expected = {
-            form->bBack,         form->bNext,          form->bClose,
-            form->Button1,       form->DriveComboBox1, form->DirectoryListBox1,
-            form->ebFileMask,    form->FileList,       form->cbSeq,
-            form->ddPrinter,     form->ddPaperNames,   form->bPrintFront,
-            form->bPreviewFront, form->bPrintBack,     form->bPreviewBack,
-            form->DirectoryList, form->ebVolName,      form->ebFurtherText,
-            form->bChoosePicture, form->cbNoPicture,   form->bCoverPrint,
-            form->bCoverPreview, form->bPreviewSpine,  form->bPrintSpine,
+            form->bBack,          form->bNext,          form->bClose,
+            form->Button1,        form->DriveComboBox1, form->DirectoryListBox1,
+            form->ebFileMask,     form->FileList,       form->cbSeq,
+            form->ddPrinter,      form->ddPaperNames,   form->bPrintFront,
+            form->bPreviewFront,  form->bPrintBack,     form->bPreviewBack,
+            form->DirectoryList,  form->ebVolName,      form->ebFurtherText,
+            form->bChoosePicture, form->cbNoPicture,    form->bCoverPrint,
+            form->bCoverPreview,  form->bPreviewSpine,  form->bPrintSpine,
             form->bNewCD};
         QList<QWidget*> chain;
         QWidget* w = form->bBack;

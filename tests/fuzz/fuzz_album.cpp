@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     static const char* const names[] = {"track.mp3", "track.flac", "track.ogg", "track.opus",
                                         "track.m4a"};
-    const QByteArray input(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const QByteArray input(reinterpret_cast<const char*>(data + 1),
+                           static_cast<qsizetype>(size - 1));
     if (data[0] >= 5) {
         CheckPicture(input);
         return 0;

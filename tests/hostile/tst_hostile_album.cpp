@@ -143,8 +143,8 @@ private slots:
         const QString path = dir.filePath("cover.jpg");
         QVERIFY(make(path, hostile));
         // Found by itself: skipped for the next candidate.
-        QVERIFY(albumfixture::writeFile(dir.filePath("front.png"),
-                                        albumfixture::picture(Qt::green)));
+        QVERIFY(
+            albumfixture::writeFile(dir.filePath("front.png"), albumfixture::picture(Qt::green)));
         const AlbumPicture::Found found = AlbumPicture::findInFolder(QFile::encodeName(dir.path()));
         QVERIFY(albumfixture::looksLike(found.image, Qt::green));
         QCOMPARE(QFile::decodeName(found.path), dir.filePath("front.png"));
@@ -159,7 +159,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<Hostile>("hostile");
         QByteArray id3("ID3\x03\x00\x00", 6);
-        const QByteArray apicHead = QByteArray("\0image/png\0\x03\0", 13) + albumfixture::picture(Qt::red);
+        const QByteArray apicHead =
+            QByteArray("\0image/png\0\x03\0", 13) + albumfixture::picture(Qt::red);
         QTest::newRow("embedded picture of 100 MB")
             << "1.mp3"
             << Hostile{Make::Sparse,
@@ -169,9 +170,10 @@ private slots:
         QTest::newRow("MP4 cover of 100 MB")
             << "1.m4a"
             << Hostile{Make::Sparse,
-                       atom("ftyp", 16, "M4A \0\0\0\0") + atom("moov", 100 * kMB + 48) +
-                           atom("udta", 100 * kMB + 40) + atom("meta", 100 * kMB + 32, be32(0)) +
-                           atom("ilst", 100 * kMB + 20) + atom("covr", 100 * kMB + 12) +
+                       atom("ftyp", 16, QByteArray("M4A \0\0\0\0", 8)) +
+                           atom("moov", 100 * kMB + 48) + atom("udta", 100 * kMB + 40) +
+                           atom("meta", 100 * kMB + 32, be32(0)) + atom("ilst", 100 * kMB + 20) +
+                           atom("covr", 100 * kMB + 12) +
                            atom("data", 100 * kMB + 4, be32(14) + be32(0)),
                        100 * kMB + 128};
         QTest::newRow("ID3 frame larger than its tag")
@@ -192,13 +194,14 @@ private slots:
         QTest::newRow("MP4 atom of size 1 and 0")
             << "1.m4a"
             << Hostile{Make::Bytes,
-                       atom("ftyp", 16, "M4A \0\0\0\0") + atom("moov", 1) +
+                       atom("ftyp", 16, QByteArray("M4A \0\0\0\0", 8)) + atom("moov", 1) +
                            QByteArray(8, '\xFF') + atom("udta", 0),
                        0};
         QTest::newRow("MP4 atoms nested without end")
             << "1.m4a"
-            << Hostile{Make::Bytes, [] {
-                           QByteArray deep = atom("ftyp", 16, "M4A \0\0\0\0");
+            << Hostile{Make::Bytes,
+                       [] {
+                           QByteArray deep = atom("ftyp", 16, QByteArray("M4A \0\0\0\0", 8));
                            for (int i = 0; i < 2000; ++i)
                                deep += atom("moov", 0x7FFFFFFF);
                            return deep;
@@ -229,7 +232,8 @@ private slots:
     void hostileNames_data() {
         QTest::addColumn<QString>("album");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("control characters") << "Bad\nName\x01\tHere" << "Bad Name Here";
+        QTest::newRow("control characters") << "Bad\nName\x01\tHere"
+                                            << "Bad Name Here";
         QTest::newRow("a million characters")
             << QString(1000000, 'x') << QString(AlbumTags::kMaxNameLength, 'x');
     }
