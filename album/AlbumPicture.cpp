@@ -17,10 +17,6 @@ namespace {
 // At most this many candidates of one folder are tried.
 constexpr int kMaxCandidates = 16;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("AlbumPicture", text);
-}
-
 bool asciiStartsWith(QByteArrayView name, QByteArrayView prefix) {
     if (name.size() < prefix.size())
         return false;

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,8 @@ struct PictureLoad {
 };
 
 class AlbumPicture {
+    Q_DECLARE_TR_FUNCTIONS(AlbumPicture)
+
 public:
     // Larger image files are refused before they are read.
     static constexpr qint64 kMaxFileBytes = qint64{50} * 1024 * 1024;
