@@ -6,7 +6,9 @@
 #include "scan/pathutil.h"
 
 #include <QList>
+#include <sys/resource.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -54,15 +56,19 @@ void AlbumLookup::stop() {
 
 void AlbumLookup::start(AlbumLookupRequest request, std::function<void(AlbumFindings)> done) {
     stop();
-    const auto work = [this, request = std::move(request), done = std::move(done)] {
+    const auto work = [this, request = std::move(request), done = std::move(done)](bool beside) {
+        // Beside the window, behind what the user waits for: a booklet built meanwhile
+        // takes the cores first.
+        if (beside)
+            (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kNice);
         AlbumFindings found = run(request, m_cancelled);
         if (!m_cancelled)
             done(std::move(found));
     };
     try {
-        m_thread = std::thread(work);
+        m_thread = std::thread(work, true);
     } catch (const std::system_error&) {
-        work(); // no thread to spare: here, before the window goes on
+        work(false); // no thread to spare: here, before the window goes on
     }
 }
 

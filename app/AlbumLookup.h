@@ -45,6 +45,8 @@ public:
     static constexpr std::size_t kTracksPerFolder = 8;
     // The first tracks whose tags are searched for an embedded picture.
     static constexpr int kPictureTracks = 8;
+    // The lookup's thread runs at this niceness.
+    static constexpr int kNice = 10;
 
     AlbumLookup() = default;
     ~AlbumLookup();
