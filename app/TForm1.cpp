@@ -2,6 +2,8 @@
 // The main window: creation, shut-down, navigation and the wiring of every handler.
 #include "app/TForm1.h"
 
+#include "app/AlbumLookup.h"
+
 #include "engine/devices/ppDevices.h"
 #include "report/TemplateFiles.h"
 #include "widgets/ErrorGuard.h"
@@ -31,6 +33,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() {
+    m_albumLookup->stop();
     FormDestroy(this);
 }
 
@@ -80,6 +83,7 @@ QPushButton* TForm1::OnClick(QPushButton* button, ClickHandler onClick) {
 
 void TForm1::ConnectHandlers() {
     ConnectCdModel();
+    ConnectAlbum();
     ConnectPrintChoice();
 }
 

@@ -12,7 +12,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -30,6 +32,10 @@ class TEffectsPanel;
 class TDriveComboBox;
 class TDirectoryListBox;
 class TImage;
+class PictureThumbnail;
+class AlbumLookup;
+struct AlbumFindings;
+struct AlbumLookupRequest;
 
 // The full path of the help file, set once by FormCreate.
 extern QString HelpFilePath;
@@ -95,6 +101,13 @@ public:
     QLineEdit* ebVolName = nullptr;
     QLabel* Label12 = nullptr;
     QLineEdit* ebFurtherText = nullptr;
+    // The album's picture: its caption, the picture small, where it came from, the button
+    // that chooses another image file and the check box that prints none.
+    QLabel* Label28 = nullptr;
+    PictureThumbnail* imPicture = nullptr;
+    QLabel* Label29 = nullptr;
+    QPushButton* bChoosePicture = nullptr;
+    QCheckBox* cbNoPicture = nullptr;
     // ------------------------------------------------ page 8, PrintCover
     QLabel* Label13 = nullptr;
     QPushButton* bCoverPrint = nullptr;
@@ -132,6 +145,8 @@ public:
     void bCoverPreviewClick(QObject* Sender);
     void bPrintSpineClick(QObject* Sender);
     void bPreviewSpineClick(QObject* Sender);
+    void bChoosePictureClick(QObject* Sender);
+    void cbNoPictureClick(QObject* Sender);
     void ReportEndColumn(QObject* Sender);
     QString TracksGetDataSetName();
     QString CoverGetDataSetName();
@@ -168,6 +183,15 @@ public:
     // lists, the edit boxes and the check box show it; the booklet and the cover read it.
     CdModel& cdModel() { return m_cd; }
     const CdModel& cdModel() const { return m_cd; }
+    // Offers the picture in the image file at `path` instead of the one found, and prints
+    // it; an image that cannot be used is refused with an error naming the file.
+    void ChoosePictureFile(const QString& path);
+    // True while the album's picture and names are being looked for after a scan.
+    bool albumLookupRunning() const { return m_albumLookupRunning; }
+    // Off: a scan looks for no picture and no names, as the window did before it could;
+    // the benchmarks' anchor.
+    void setAlbumLookupEnabled(bool enabled) { m_albumLookupEnabled = enabled; }
+
     // The printer and the paper chosen on page SelectPrinter: the two drop-down lists show
     // it, the jobs print with it.
     PrintChoice& printChoice() { return m_print; }
@@ -210,6 +234,16 @@ private:
     void ConnectCdModel();
     // Lets the printer page's drop-down lists show the print choice (TForm1_printer.cpp).
     void ConnectPrintChoice();
+    // Lets page CoverTemplate show the album's picture and offer the names (TForm1_album.cpp).
+    void ConnectAlbum();
+    // Starts looking for the album's picture and names in what a scan found.
+    void StartAlbumLookup(AlbumLookupRequest request);
+    void AlbumFound(AlbumFindings found);
+    // Fills the empty Name and Artist boxes with the names the tags suggest, once a scan.
+    void OfferNames();
+    // The picture offered and whether it is printed, on the page and in the CD model.
+    void ApplyPicture();
+    void ShowPicture();
     // Creates the report with the index layout and the three data sources.
     void CreateReport();
     // Runs one handler as one action: the error guard, and no second action meanwhile.
@@ -293,6 +327,20 @@ private:
     QStringList CoverFolders;
 
     bool m_busy = false;
+    // The album's picture and names, looked for beside the window after each scan.
+    std::unique_ptr<AlbumLookup> m_albumLookup;
+    bool m_albumLookupRunning = false;
+    bool m_albumLookupEnabled = true;
+    int m_albumLookupRound = 0;
+    QImage m_offeredPicture; // found or chosen; printed unless cbNoPicture is ticked
+    QString m_offeredSource;
+    bool m_offeredFromTags = false;
+    bool m_pictureChosen = false; // by the user, for the start folder of m_pictureFolder
+    QByteArray m_pictureFolder;
+    bool m_namesPending = false; // the suggestion of the last scan has not been offered
+    bool m_namesKnown = false;
+    QString m_suggestedName;
+    QString m_suggestedArtist;
     QString m_measuringDevice = ppDeviceTypeName(ppDeviceType::ArchiveFile);
     // False once a cover or card job has replaced the index layout.
     bool m_indexLayoutLoaded = true;

@@ -7,6 +7,7 @@
 #include "widgets/CompactCheckStyle.h"
 #include "widgets/FocusShown.h"
 #include "widgets/FullTextToolTip.h"
+#include "widgets/PictureThumbnail.h"
 #include "widgets/RowHeight.h"
 #include "widgets/TBevel.h"
 #include "widgets/TDirectoryListBox.h"
@@ -343,6 +344,21 @@ void TForm1::CreateCoverTemplatePage() {
     ebVolName = editBox(p, "ebVolName", 96, 56, 273, 21);
     Label12 = label(p, "Label12", 8, 92, {tr("Artist")}, true);
     ebFurtherText = editBox(p, "ebFurtherText", 96, 88, 273, 21);
+    // The album's picture in the free area below: small, under the two boxes, with the
+    // button that chooses another image file, the check box that prints none and where the
+    // picture came from beside it.
+    Label28 = label(p, "Label28", 8, 124, {tr("Picture")}, true);
+    imPicture = place(new PictureThumbnail(p), "imPicture", 96, 120, 112, 112);
+    imPicture->setEmptyText(tr("No picture"));
+    bChoosePicture =
+        OnClick(button(p, "bChoosePicture", tr("Choose &Picture..."), 216, 120, 153, 25),
+                &TForm1::bChoosePictureClick);
+    cbNoPicture =
+        place(new QCheckBox(tr("Print &without picture"), p), "cbNoPicture", 216, 152, 153, 17);
+    CompactCheckStyle::Apply(cbNoPicture);
+    Label29 = label(p, "Label29", 216, 176, {});
+    Label29->setFixedSize(153, 56);
+    Label29->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 // Page 8, PrintCover.
@@ -405,18 +421,17 @@ void TForm1::NameControls() {
     DirectoryList->setAccessibleDescription(Label7->text());
     Label11->setBuddy(ebVolName);
     Label12->setBuddy(ebFurtherText);
+    imPicture->setAccessibleName(tr("Album picture"));
 }
 
 void TForm1::SetTabOrder() {
     // The panel's buttons first, then the pages' controls, page by page.
-    const QList<QWidget*> tabOrder = {bBack,         bNext,          bClose,
-                                      Button1,       DriveComboBox1, DirectoryListBox1,
-                                      ebFileMask,    FileList,       cbSeq,
-                                      ddPrinter,     ddPaperNames,   bPrintFront,
-                                      bPreviewFront, bPrintBack,     bPreviewBack,
-                                      DirectoryList, ebVolName,      ebFurtherText,
-                                      bCoverPrint,   bCoverPreview,  bPreviewSpine,
-                                      bPrintSpine,   bNewCD};
+    const QList<QWidget*> tabOrder = {
+        bBack,          bNext,       bClose,       Button1,       DriveComboBox1, DirectoryListBox1,
+        ebFileMask,     FileList,    cbSeq,        ddPrinter,     ddPaperNames,   bPrintFront,
+        bPreviewFront,  bPrintBack,  bPreviewBack, DirectoryList, ebVolName,      ebFurtherText,
+        bChoosePicture, cbNoPicture, bCoverPrint,  bCoverPreview, bPreviewSpine,  bPrintSpine,
+        bNewCD};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }

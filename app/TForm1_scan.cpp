@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's scan and the CD's data: the first page's search fills the CD model,
 // and the window's lists, edit boxes and check box show the model.
+#include "app/AlbumLookup.h"
 #include "app/TForm1.h"
 #include "scan/general.h"
 #include "widgets/BusyCursor.h"
@@ -214,6 +215,7 @@ void TForm1::ListFolders(const QByteArray& startFolder, const QString& mask) {
         text = displayLinesOfBoth(files, folderLines);
     });
     fill.Flush(std::move(text.first), std::move(text.second));
+    StartAlbumLookup(AlbumLookupRequest::forScan(start, maskBytes, folderLines));
     searchListsRelease().release(std::move(found));
     // The close box pressed meanwhile closes the window once this action has ended, as it
     // would have had the window done the search itself, the request waiting its turn.

@@ -6,8 +6,10 @@
 #                   and the engine's fixtures
 #   fuzz_scan       the name mask and the path helpers; tests/fuzz/scan.dict and
 #                   tests/fuzz/seeds/fuzz_scan
+#   fuzz_album      the tag reader and the picture decoder; tests/fuzz/album.dict and
+#                   tests/fuzz/seeds/fuzz_album
 #
-#   scripts/fuzz.sh [TARGET...]            (both when none is named)
+#   scripts/fuzz.sh [TARGET...]            (all of them when none is named)
 #
 # FUZZ_SECONDS (default 60) bounds each target's run, and the targets run side by side, up
 # to LYRANDEL_JOBS (default: every core) at once; the build goes to FUZZ_BUILD_DIR
@@ -23,10 +25,10 @@ clangxx="${CLANGXX:-clang++}"
 jobs="${LYRANDEL_JOBS:-$(nproc)}"
 
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_template fuzz_scan)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_template fuzz_scan fuzz_album)
 for t in "${targets[@]}"; do
   case "$t" in
-    fuzz_template | fuzz_scan) ;;
+    fuzz_template | fuzz_scan | fuzz_album) ;;
     *) echo "fuzz: unknown target $t" >&2; exit 2 ;;
   esac
 done
@@ -57,6 +59,10 @@ fuzz_one() {
     fuzz_scan)
       options=(-dict="$root/tests/fuzz/scan.dict")
       seeds=("$root/tests/fuzz/seeds/fuzz_scan")
+      ;;
+    fuzz_album)
+      options=(-dict="$root/tests/fuzz/album.dict" -max_len=65536)
+      seeds=("$root/tests/fuzz/seeds/fuzz_album")
       ;;
   esac
   corpus="$(mktemp -d)"

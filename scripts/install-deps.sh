@@ -14,7 +14,9 @@ set -euo pipefail
 # Building and running the program.
 run_packages=(
   # the compiler, the build and Qt
-  cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+  cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config
+  # TagLib, which reads the album's names and embedded picture from the tracks' tags
+  libtag1-dev
   # Qt Linguist's tools, which compile the program's translations
   qt6-tools-dev qt6-l10n-tools
   # fonts the layouts and the window measure their text with, and the faces that print
@@ -64,6 +66,7 @@ test_packages=(
 package_packages=(
   build-essential dpkg-dev debhelper
   cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fp-utils
+  pkg-config libtag1-dev
   lintian
 )
 

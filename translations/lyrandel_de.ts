@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AlbumPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be used: %2.</source>
+        <translation>Das Bild „%1“ kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>es ist leer</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG, PNG or WebP picture</source>
+        <translation>es ist kein JPEG-, PNG- oder WebP-Bild</translation>
+    </message>
+    <message>
+        <source>its header claims %1 x %2 pixels, more than a picture may have</source>
+        <translation>sein Kopf gibt %1 x %2 Pixel an, mehr als ein Bild haben darf</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>es ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>es ist beschädigt (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumTags</name>
+    <message>
+        <source>not a music file with tags</source>
+        <translation>keine Musikdatei mit Tags</translation>
+    </message>
+    <message>
+        <source>its tags are too large</source>
+        <translation>seine Tags sind zu groß</translation>
+    </message>
+    <message>
+        <source>its tags cannot be read</source>
+        <translation>seine Tags können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Various Artists</source>
+        <translation>Verschiedene Interpreten</translation>
+    </message>
+</context>
+<context>
     <name>BookletPlan</name>
     <message>
         <source>A booklet page of the index layout holds no track line</source>
@@ -76,6 +122,21 @@
     <message>
         <source>The printer &quot;%1&quot; has no paper &quot;%2&quot;%3. Nothing was printed: choose one of its papers on the printer page.</source>
         <translation>Der Drucker „%1“ hat kein Papier „%2“%3. Es wurde nichts gedruckt: Wählen Sie auf der Druckerseite eines seiner Papiere.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>es ist größer als %1 MB</translation>
     </message>
 </context>
 <context>
@@ -297,6 +358,58 @@ CD springen Sie mit „Neue CD“ zurück an den Anfang.</translation>
     <message>
         <source>Default</source>
         <translation>Standarddrucker</translation>
+    </message>
+    <message>
+        <source>Printed without it</source>
+        <translation>Ohne Bild gedruckt</translation>
+    </message>
+    <message>
+        <source>Looking for one...</source>
+        <translation>Wird gesucht...</translation>
+    </message>
+    <message>
+        <source>None found</source>
+        <translation>Keines gefunden</translation>
+    </message>
+    <message>
+        <source>Choose the Album&apos;s Picture</source>
+        <translation>Bild des Albums wählen</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>&amp;Bild wählen...</translation>
+    </message>
+    <message>
+        <source>Print &amp;without picture</source>
+        <translation>&amp;Ohne Bild drucken</translation>
+    </message>
+    <message>
+        <source>Album picture</source>
+        <translation>Bild des Albums</translation>
+    </message>
+    <message>
+        <source>From the tags of
+%1</source>
+        <translation>Aus den Tags von
+%1</translation>
+    </message>
+    <message>
+        <source>From the file
+%1</source>
+        <translation>Aus der Datei
+%1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AlbumPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be used: %2.</source>
+        <translation>No se puede usar la imagen «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacía</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG, PNG or WebP picture</source>
+        <translation>no es una imagen JPEG, PNG ni WebP</translation>
+    </message>
+    <message>
+        <source>its header claims %1 x %2 pixels, more than a picture may have</source>
+        <translation>su cabecera indica %1 x %2 píxeles, más de los que puede tener una imagen</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está cortada</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>está dañada (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumTags</name>
+    <message>
+        <source>not a music file with tags</source>
+        <translation>no es un archivo de música con etiquetas</translation>
+    </message>
+    <message>
+        <source>its tags are too large</source>
+        <translation>sus etiquetas son demasiado grandes</translation>
+    </message>
+    <message>
+        <source>its tags cannot be read</source>
+        <translation>no se pueden leer sus etiquetas</translation>
+    </message>
+    <message>
+        <source>Various Artists</source>
+        <translation>Varios artistas</translation>
+    </message>
+</context>
+<context>
     <name>BookletPlan</name>
     <message>
         <source>A booklet page of the index layout holds no track line</source>
@@ -76,6 +122,21 @@
     <message>
         <source>The printer &quot;%1&quot; has no paper &quot;%2&quot;%3. Nothing was printed: choose one of its papers on the printer page.</source>
         <translation>La impresora «%1» no tiene el papel «%2»%3. No se imprimió nada: elija uno de sus papeles en la página de la impresora.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>ocupa más de %1 MB</translation>
     </message>
 </context>
 <context>
@@ -298,6 +359,58 @@ pulse el botón «Nuevo CD» para volver al principio.</translation>
     <message>
         <source>Default</source>
         <translation>Impresora predeterminada</translation>
+    </message>
+    <message>
+        <source>Printed without it</source>
+        <translation>Impreso sin imagen</translation>
+    </message>
+    <message>
+        <source>Looking for one...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>None found</source>
+        <translation>No se encontró ninguna</translation>
+    </message>
+    <message>
+        <source>Choose the Album&apos;s Picture</source>
+        <translation>Elegir la imagen del álbum</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imágenes (%1)</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Sin imagen</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>Elegir &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>Print &amp;without picture</source>
+        <translation>Imprimir si&amp;n imagen</translation>
+    </message>
+    <message>
+        <source>Album picture</source>
+        <translation>Imagen del álbum</translation>
+    </message>
+    <message>
+        <source>From the tags of
+%1</source>
+        <translation>De las etiquetas de
+%1</translation>
+    </message>
+    <message>
+        <source>From the file
+%1</source>
+        <translation>Del archivo
+%1</translation>
     </message>
 </context>
 <context>

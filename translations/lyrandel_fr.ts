@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AlbumPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be used: %2.</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» ne peut pas être utilisée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>elle est vide</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG, PNG or WebP picture</source>
+        <translation>ce n&apos;est pas une image JPEG, PNG ou WebP</translation>
+    </message>
+    <message>
+        <source>its header claims %1 x %2 pixels, more than a picture may have</source>
+        <translation>son en-tête annonce %1 x %2 pixels, plus qu&apos;une image ne peut en avoir</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>elle est tronquée</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>elle est endommagée (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumTags</name>
+    <message>
+        <source>not a music file with tags</source>
+        <translation>ce n&apos;est pas un fichier de musique avec des étiquettes</translation>
+    </message>
+    <message>
+        <source>its tags are too large</source>
+        <translation>ses étiquettes sont trop grandes</translation>
+    </message>
+    <message>
+        <source>its tags cannot be read</source>
+        <translation>ses étiquettes ne peuvent pas être lues</translation>
+    </message>
+    <message>
+        <source>Various Artists</source>
+        <translation>Artistes divers</translation>
+    </message>
+</context>
+<context>
     <name>BookletPlan</name>
     <message>
         <source>A booklet page of the index layout holds no track line</source>
@@ -76,6 +122,21 @@
     <message>
         <source>The printer &quot;%1&quot; has no paper &quot;%2&quot;%3. Nothing was printed: choose one of its papers on the printer page.</source>
         <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas de papier «&#xa0;%2&#xa0;»%3. Rien n&apos;a été imprimé&#xa0;: choisissez l&apos;un de ses papiers sur la page de l&apos;imprimante.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>il dépasse %1 Mo</translation>
     </message>
 </context>
 <context>
@@ -298,6 +359,58 @@ autre CD, sur le bouton «&#xa0;Nouveau CD&#xa0;» pour revenir au début.</tran
     <message>
         <source>Default</source>
         <translation>Imprimante par défaut</translation>
+    </message>
+    <message>
+        <source>Printed without it</source>
+        <translation>Imprimé sans image</translation>
+    </message>
+    <message>
+        <source>Looking for one...</source>
+        <translation>Recherche en cours...</translation>
+    </message>
+    <message>
+        <source>None found</source>
+        <translation>Aucune trouvée</translation>
+    </message>
+    <message>
+        <source>Choose the Album&apos;s Picture</source>
+        <translation>Choisir l&apos;image de l&apos;album</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Pas d&apos;image</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>Choisir une &amp;image...</translation>
+    </message>
+    <message>
+        <source>Print &amp;without picture</source>
+        <translation>Imprimer sa&amp;ns image</translation>
+    </message>
+    <message>
+        <source>Album picture</source>
+        <translation>Image de l&apos;album</translation>
+    </message>
+    <message>
+        <source>From the tags of
+%1</source>
+        <translation>Des étiquettes de
+%1</translation>
+    </message>
+    <message>
+        <source>From the file
+%1</source>
+        <translation>Du fichier
+%1</translation>
     </message>
 </context>
 <context>

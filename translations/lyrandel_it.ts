@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AlbumPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be used: %2.</source>
+        <translation>Non è possibile usare l&apos;immagine «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuota</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG, PNG or WebP picture</source>
+        <translation>non è un&apos;immagine JPEG, PNG o WebP</translation>
+    </message>
+    <message>
+        <source>its header claims %1 x %2 pixels, more than a picture may have</source>
+        <translation>la sua intestazione indica %1 x %2 pixel, più di quanti un&apos;immagine possa averne</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>è troncata</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>è danneggiata (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumTags</name>
+    <message>
+        <source>not a music file with tags</source>
+        <translation>non è un file musicale con tag</translation>
+    </message>
+    <message>
+        <source>its tags are too large</source>
+        <translation>i suoi tag sono troppo grandi</translation>
+    </message>
+    <message>
+        <source>its tags cannot be read</source>
+        <translation>i suoi tag non possono essere letti</translation>
+    </message>
+    <message>
+        <source>Various Artists</source>
+        <translation>Artisti vari</translation>
+    </message>
+</context>
+<context>
     <name>BookletPlan</name>
     <message>
         <source>A booklet page of the index layout holds no track line</source>
@@ -76,6 +122,21 @@
     <message>
         <source>The printer &quot;%1&quot; has no paper &quot;%2&quot;%3. Nothing was printed: choose one of its papers on the printer page.</source>
         <translation>La stampante «%1» non ha la carta «%2»%3. Non è stato stampato nulla: scegli uno dei suoi formati di carta nella pagina della stampante.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>supera %1 MB</translation>
     </message>
 </context>
 <context>
@@ -298,6 +359,58 @@ CD, fai clic sul pulsante «Nuovo CD» per tornare all&apos;inizio.</translation
     <message>
         <source>Default</source>
         <translation>Stampante predefinita</translation>
+    </message>
+    <message>
+        <source>Printed without it</source>
+        <translation>Stampato senza immagine</translation>
+    </message>
+    <message>
+        <source>Looking for one...</source>
+        <translation>Ricerca in corso...</translation>
+    </message>
+    <message>
+        <source>None found</source>
+        <translation>Nessuna trovata</translation>
+    </message>
+    <message>
+        <source>Choose the Album&apos;s Picture</source>
+        <translation>Scegli l&apos;immagine dell&apos;album</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Immagini (%1)</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Nessuna immagine</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>Scegli i&amp;mmagine...</translation>
+    </message>
+    <message>
+        <source>Print &amp;without picture</source>
+        <translation>Stampa &amp;senza immagine</translation>
+    </message>
+    <message>
+        <source>Album picture</source>
+        <translation>Immagine dell&apos;album</translation>
+    </message>
+    <message>
+        <source>From the tags of
+%1</source>
+        <translation>Dai tag di
+%1</translation>
+    </message>
+    <message>
+        <source>From the file
+%1</source>
+        <translation>Dal file
+%1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AlbumPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be used: %2.</source>
+        <translation>画像「%1」は使用できません: %2。</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG, PNG or WebP picture</source>
+        <translation>JPEG、PNG、WebP の画像ではありません</translation>
+    </message>
+    <message>
+        <source>its header claims %1 x %2 pixels, more than a picture may have</source>
+        <translation>ヘッダーが %1 x %2 ピクセルを示しており、画像として大きすぎます</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>途中で切れています</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>破損しています (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumTags</name>
+    <message>
+        <source>not a music file with tags</source>
+        <translation>タグ付きの音楽ファイルではありません</translation>
+    </message>
+    <message>
+        <source>its tags are too large</source>
+        <translation>タグが大きすぎます</translation>
+    </message>
+    <message>
+        <source>its tags cannot be read</source>
+        <translation>タグを読み取れません</translation>
+    </message>
+    <message>
+        <source>Various Artists</source>
+        <translation>Various Artists</translation>
+    </message>
+</context>
+<context>
     <name>BookletPlan</name>
     <message>
         <source>A booklet page of the index layout holds no track line</source>
@@ -76,6 +122,21 @@
     <message>
         <source>The printer &quot;%1&quot; has no paper &quot;%2&quot;%3. Nothing was printed: choose one of its papers on the printer page.</source>
         <translation>プリンター「%1」には用紙「%2」%3 がありません。何も印刷されていません。プリンターのページでこのプリンターの用紙を選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>ReadFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>%1 MB を超えています</translation>
     </message>
 </context>
 <context>
@@ -293,6 +354,58 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
     <message>
         <source>Default</source>
         <translation>既定のプリンター</translation>
+    </message>
+    <message>
+        <source>Printed without it</source>
+        <translation>画像なしで印刷</translation>
+    </message>
+    <message>
+        <source>Looking for one...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>None found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Choose the Album&apos;s Picture</source>
+        <translation>アルバムの画像を選択</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>画像 (%1)</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>画像なし</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>画像を選択(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print &amp;without picture</source>
+        <translation>画像なしで印刷(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Album picture</source>
+        <translation>アルバムの画像</translation>
+    </message>
+    <message>
+        <source>From the tags of
+%1</source>
+        <translation>タグから
+%1</translation>
+    </message>
+    <message>
+        <source>From the file
+%1</source>
+        <translation>ファイルから
+%1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AlbumPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be used: %2.</source>
+        <translation>Não é possível usar a imagem “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>ela está vazia</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG, PNG or WebP picture</source>
+        <translation>não é uma imagem JPEG, PNG ou WebP</translation>
+    </message>
+    <message>
+        <source>its header claims %1 x %2 pixels, more than a picture may have</source>
+        <translation>o cabeçalho indica %1 x %2 pixels, mais do que uma imagem pode ter</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>ela está cortada</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>ela está danificada (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumTags</name>
+    <message>
+        <source>not a music file with tags</source>
+        <translation>não é um arquivo de música com etiquetas</translation>
+    </message>
+    <message>
+        <source>its tags are too large</source>
+        <translation>as etiquetas são grandes demais</translation>
+    </message>
+    <message>
+        <source>its tags cannot be read</source>
+        <translation>as etiquetas não podem ser lidas</translation>
+    </message>
+    <message>
+        <source>Various Artists</source>
+        <translation>Vários artistas</translation>
+    </message>
+</context>
+<context>
     <name>BookletPlan</name>
     <message>
         <source>A booklet page of the index layout holds no track line</source>
@@ -76,6 +122,21 @@
     <message>
         <source>The printer &quot;%1&quot; has no paper &quot;%2&quot;%3. Nothing was printed: choose one of its papers on the printer page.</source>
         <translation>A impressora “%1” não tem o papel “%2”%3. Nada foi impresso: escolha um dos papéis dela na página da impressora.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>tem mais de %1 MB</translation>
     </message>
 </context>
 <context>
@@ -298,6 +359,58 @@ CD, clique no botão “Novo CD” para voltar ao início.</translation>
     <message>
         <source>Default</source>
         <translation>Impressora padrão</translation>
+    </message>
+    <message>
+        <source>Printed without it</source>
+        <translation>Impresso sem imagem</translation>
+    </message>
+    <message>
+        <source>Looking for one...</source>
+        <translation>Procurando...</translation>
+    </message>
+    <message>
+        <source>None found</source>
+        <translation>Nenhuma encontrada</translation>
+    </message>
+    <message>
+        <source>Choose the Album&apos;s Picture</source>
+        <translation>Escolher a imagem do álbum</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imagens (%1)</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Sem imagem</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>Escolher &amp;imagem...</translation>
+    </message>
+    <message>
+        <source>Print &amp;without picture</source>
+        <translation>Imprimir &amp;sem imagem</translation>
+    </message>
+    <message>
+        <source>Album picture</source>
+        <translation>Imagem do álbum</translation>
+    </message>
+    <message>
+        <source>From the tags of
+%1</source>
+        <translation>Das etiquetas de
+%1</translation>
+    </message>
+    <message>
+        <source>From the file
+%1</source>
+        <translation>Do arquivo
+%1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AlbumPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be used: %2.</source>
+        <translation>无法使用图片“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>它是空的</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG, PNG or WebP picture</source>
+        <translation>它不是 JPEG、PNG 或 WebP 图片</translation>
+    </message>
+    <message>
+        <source>its header claims %1 x %2 pixels, more than a picture may have</source>
+        <translation>其文件头声称有 %1 x %2 像素，超过图片允许的大小</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>它被截断了</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>它已损坏（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumTags</name>
+    <message>
+        <source>not a music file with tags</source>
+        <translation>不是带标签的音乐文件</translation>
+    </message>
+    <message>
+        <source>its tags are too large</source>
+        <translation>其标签太大</translation>
+    </message>
+    <message>
+        <source>its tags cannot be read</source>
+        <translation>无法读取其标签</translation>
+    </message>
+    <message>
+        <source>Various Artists</source>
+        <translation>群星</translation>
+    </message>
+</context>
+<context>
     <name>BookletPlan</name>
     <message>
         <source>A booklet page of the index layout holds no track line</source>
@@ -76,6 +122,21 @@
     <message>
         <source>The printer &quot;%1&quot; has no paper &quot;%2&quot;%3. Nothing was printed: choose one of its papers on the printer page.</source>
         <translation>打印机“%1”没有纸张“%2”%3。未打印任何内容：请在打印机页面上选择它的一种纸张。</translation>
+    </message>
+</context>
+<context>
+    <name>ReadFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>它大于 %1 MB</translation>
     </message>
 </context>
 <context>
@@ -293,6 +354,58 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
     <message>
         <source>Default</source>
         <translation>默认打印机</translation>
+    </message>
+    <message>
+        <source>Printed without it</source>
+        <translation>打印时不带图片</translation>
+    </message>
+    <message>
+        <source>Looking for one...</source>
+        <translation>正在查找...</translation>
+    </message>
+    <message>
+        <source>None found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Choose the Album&apos;s Picture</source>
+        <translation>选择专辑图片</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>图片 (%1)</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>无图片</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>选择图片(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print &amp;without picture</source>
+        <translation>不带图片打印(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Album picture</source>
+        <translation>专辑图片</translation>
+    </message>
+    <message>
+        <source>From the tags of
+%1</source>
+        <translation>来自标签
+%1</translation>
+    </message>
+    <message>
+        <source>From the file
+%1</source>
+        <translation>来自文件
+%1</translation>
     </message>
 </context>
 <context>

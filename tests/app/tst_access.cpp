@@ -33,7 +33,7 @@ const QList<QStringList> kPageControls = {
     {"bPrintFront", "bPreviewFront"},
     {"bPrintBack", "bPreviewBack"},
     {"DirectoryList"},
-    {"ebVolName", "ebFurtherText"},
+    {"ebVolName", "ebFurtherText", "bChoosePicture", "cbNoPicture"},
     {"bCoverPrint", "bCoverPreview"},
     {"bPrintSpine", "bPreviewSpine", "bNewCD"},
 };
@@ -59,6 +59,8 @@ const QHash<QString, QString> kNames = {
     {"DirectoryList", "Eligible folders"},
     {"ebVolName", "Name"},
     {"ebFurtherText", "Artist"},
+    {"bChoosePicture", "Choose Picture..."},
+    {"cbNoPicture", "Print without picture"},
     {"bCoverPrint", "Print Jewel Case Insert Booklet Cover"},
     {"bCoverPreview", "Preview Jewel Case Insert Booklet Cover"},
     {"bPrintSpine", "Print Back and Spine"},

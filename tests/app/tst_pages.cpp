@@ -166,6 +166,19 @@ const QList<Control>& controls() {
         {"ebVolName", "CoverTemplate", "QLineEdit", {96, 56, 273, 21}, {""}},
         {"Label12", "CoverTemplate", "QLabel", {8, 92, kAuto, 0}, {"Artist"}, true},
         {"ebFurtherText", "CoverTemplate", "QLineEdit", {96, 88, 273, 21}, {""}},
+        {"Label28", "CoverTemplate", "QLabel", {8, 124, kAuto, 0}, {"Picture"}, true},
+        {"imPicture", "CoverTemplate", "PictureThumbnail", {96, 120, 112, 112}, {}},
+        {"bChoosePicture",
+         "CoverTemplate",
+         "QPushButton",
+         {216, 120, 153, 25},
+         {"Choose &Picture..."}},
+        {"cbNoPicture",
+         "CoverTemplate",
+         "QCheckBox",
+         {216, 152, 153, 17},
+         {"Print &without picture"}},
+        {"Label29", "CoverTemplate", "QLabel", {216, 176, 153, 56}, {"None found"}},
         // page 8
         {"Label13",
          "PrintCover",
@@ -388,25 +401,29 @@ private slots:
         QTest::newRow("Back") << "bBack" << QKeySequence(Qt::ALT | Qt::Key_B);
         QTest::newRow("Next") << "bNext" << QKeySequence(Qt::ALT | Qt::Key_N);
         QTest::newRow("Close") << "bClose" << QKeySequence(Qt::ALT | Qt::Key_C);
+        QTest::newRow("Choose Picture") << "bChoosePicture" << QKeySequence(Qt::ALT | Qt::Key_P);
+        QTest::newRow("Print without picture")
+            << "cbNoPicture" << QKeySequence(Qt::ALT | Qt::Key_W);
     }
     void accelerators() {
         QFETCH(QString, name);
         QFETCH(QKeySequence, keys);
-        auto* button = form->findChild<QPushButton*>(name);
+        auto* button = form->findChild<QAbstractButton*>(name);
         QVERIFY(button);
         QCOMPARE(button->shortcut(), keys);
     }
 
     void tabOrder() {
         const QList<QWidget*> expected = {
-            form->bBack,         form->bNext,          form->bClose,
-            form->Button1,       form->DriveComboBox1, form->DirectoryListBox1,
-            form->ebFileMask,    form->FileList,       form->cbSeq,
-            form->ddPrinter,     form->ddPaperNames,   form->bPrintFront,
-            form->bPreviewFront, form->bPrintBack,     form->bPreviewBack,
-            form->DirectoryList, form->ebVolName,      form->ebFurtherText,
-            form->bCoverPrint,   form->bCoverPreview,  form->bPreviewSpine,
-            form->bPrintSpine,   form->bNewCD};
+            form->bBack,          form->bNext,          form->bClose,
+            form->Button1,        form->DriveComboBox1, form->DirectoryListBox1,
+            form->ebFileMask,     form->FileList,       form->cbSeq,
+            form->ddPrinter,      form->ddPaperNames,   form->bPrintFront,
+            form->bPreviewFront,  form->bPrintBack,     form->bPreviewBack,
+            form->DirectoryList,  form->ebVolName,      form->ebFurtherText,
+            form->bChoosePicture, form->cbNoPicture,    form->bCoverPrint,
+            form->bCoverPreview,  form->bPreviewSpine,  form->bPrintSpine,
+            form->bNewCD};
         QList<QWidget*> chain;
         QWidget* w = form->bBack;
         do {

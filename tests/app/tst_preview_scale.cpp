@@ -6,10 +6,13 @@
 #include "AppTestSupport.h"
 #include "FakePrinters.h"
 #include "widgets/ErrorGuard.h"
+#include "widgets/PictureThumbnail.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestPreviewScale : public QObject {
@@ -37,6 +40,43 @@ private slots:
         QCOMPARE(f.size(), QSize(623, 324)); // the layout's pixels
         const QPixmap shot = f.grab();
         QCOMPARE(shot.size(), QSize(qRound(623 * scale), qRound(324 * scale)));
+    }
+
+    // Page CoverTemplate with a picture: the page grows by the scale, nothing moves, and the
+    // thumbnail is drawn at the density: scaled once to the device pixels it covers, its
+    // halves where they belong, instead of being blown up.
+    void coverTemplateAtTheScale() {
+        QTemporaryDir dir;
+        QImage halves(400, 400, QImage::Format_RGB32);
+        halves.fill(Qt::red);
+        for (int y = 0; y < halves.height(); ++y)
+            for (int x = halves.width() / 2; x < halves.width(); ++x)
+                halves.setPixel(x, y, qRgb(0, 0, 255));
+        const QString file = dir.filePath("cover.png");
+        QVERIFY(halves.save(file));
+        TForm1 f;
+        f.ChoosePictureFile(file);
+        f.Nb->setCurrentIndex(7);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f, testWaitMs()));
+        const QImage shot = f.grab().toImage();
+        if (!qEnvironmentVariableIsEmpty("LYRANDEL_KEEP_SHOTS"))
+            shot.save(QString("%1/cover-template-%2.png")
+                          .arg(qEnvironmentVariable("LYRANDEL_KEEP_SHOTS"))
+                          .arg(scale));
+        QCOMPARE(shot.size(), QSize(qRound(623 * scale), qRound(324 * scale)));
+        const QRect picture(f.imPicture->mapTo(&f, f.imPicture->pictureRect().topLeft()),
+                            f.imPicture->pictureRect().size());
+        QCOMPARE(picture.size(), QSize(108, 108)); // the 112 pixel box less its frame
+        QCOMPARE(f.imPicture->drawnPixels(), QSize(qRound(108 * scale), qRound(108 * scale)));
+        const int row = qRound(picture.center().y() * scale);
+        const int left = qRound(picture.left() * scale);
+        const int right = qRound((picture.right() + 1) * scale) - 1;
+        QCOMPARE(shot.pixelColor(left + 2, row), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(right - 2, row), QColor(Qt::blue));
+        // The controls stand where they stand at scale 1.
+        QCOMPARE(f.bChoosePicture->geometry(), QRect(216, 120, 153, 25));
+        QCOMPARE(f.ebVolName->geometry(), QRect(96, 56, 273, 21));
     }
 
     void errorBoxGrowsByTheScale() {

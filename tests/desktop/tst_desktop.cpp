@@ -357,7 +357,7 @@ private slots:
             QVERIFY2(package.contains(debian), qPrintable(debian + " not in the package list"));
         }
         for (const char* name : {"cmake", "ninja-build", "qt6-base-dev", "qt6-tools-dev",
-                                 "qt6-l10n-tools", "libgl-dev"})
+                                 "qt6-l10n-tools", "libgl-dev", "libtag1-dev"})
             QVERIFY2(run.contains(QString::fromLatin1(name)), name);
     }
 

@@ -122,6 +122,8 @@ private slots:
                                   << "libqt6printsupport6";
         QTest::newRow("c library") << "Depends"
                                    << "libc6";
+        QTest::newRow("tags") << "Depends"
+                              << "libtag1v5";
         QTest::newRow("fonts") << "Depends"
                                << "fonts-liberation2";
         QTest::newRow("emoji font") << "Depends"
@@ -135,6 +137,9 @@ private slots:
                                    << "fonts-noto-cjk";
         QTest::newRow("Qt's translations") << "Recommends"
                                            << "qt6-translations-l10n";
+        // WebP pictures of the album, read by Qt's plugin for them.
+        QTest::newRow("image plugins") << "Recommends"
+                                       << "qt6-image-formats-plugins";
     }
     void control() {
         QFETCH(QString, field);
