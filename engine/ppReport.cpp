@@ -27,6 +27,10 @@ QString TppJITPipeline::fieldText(const QString& fieldName) const {
     return {};
 }
 
+QVariant TppJITPipeline::fieldValue(const QString& fieldName) const {
+    return OnGetFieldValue ? OnGetFieldValue(fieldName) : QVariant();
+}
+
 // ---------------------------------------------------------------- report
 
 namespace {

@@ -289,7 +289,7 @@ void TestTemplate::broken_data() {
     QTest::newRow("out of range") << "out_of_range.rtm" << 4
                                   << "attribute \"width\" of <line>: -116946 is out of range";
     QTest::newRow("bad colour") << "bad_colour.rtm" << 4
-                                << "\"silver\" is not a colour of the form #rrggbb";
+                                << "\"silver\" is not a colour of the form #rrggbb or #aarrggbb";
     QTest::newRow("bad rotation")
         << "bad_rotation.rtm" << 4
         << "attribute \"rotation\" of <label>: \"45\" is not one of 0, 90, 180, 270";
