@@ -9,8 +9,8 @@
 #include <fcntl.h>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QImage>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocale>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,7 +104,8 @@ QByteArray pixelDigest(const QImage& image) {
     QCryptographicHash hash(QCryptographicHash::Md5);
     const auto rowBytes = static_cast<qsizetype>(argb.width()) * 4;
     for (int y = 0; y < argb.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(argb.constScanLine(y)), rowBytes));
+        hash.addData(
+            QByteArrayView(reinterpret_cast<const char*>(argb.constScanLine(y)), rowBytes));
     return hash.result().toHex();
 }
 

@@ -310,9 +310,9 @@ ppDrawImage ppGenerator::placedImage(const TppDBImage& box, const QImage& pictur
     d.rotation = static_cast<std::int16_t>(rotation);
     if (!plan.pixels.isEmpty()) {
         QImage part = plan.source == picture.rect() ? picture : picture.copy(plan.source);
-        d.image = part.size() == plan.pixels ? part
-                                             : part.scaled(plan.pixels, Qt::IgnoreAspectRatio,
-                                                           Qt::SmoothTransformation);
+        d.image = part.size() == plan.pixels
+                      ? part
+                      : part.scaled(plan.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     m_imageMemo = {picture.cacheKey(), area, &box, d};
     return d;
@@ -464,10 +464,10 @@ void ppGenerator::placeBand(const TppBand& band, ppLength x, ppLength y) {
                     const QImage picture = imageValue(*pipeline, p.image->DataField);
                     const QRect area(0, 0, std::max(0, p.object->mmWidth),
                                      std::max(0, p.object->mmHeight));
-                    const QSize kept = planImage(picture.size(), area,
-                                                 normalizedRotation(p.image->Rotation),
-                                                 p.image->Scaling, p.image->MaxResolution)
-                                           .pixels;
+                    const QSize kept =
+                        planImage(picture.size(), area, normalizedRotation(p.image->Rotation),
+                                  p.image->Scaling, p.image->MaxResolution)
+                            .pixels;
                     m_pageBytes += 4LL * kept.width() * kept.height();
                 }
                 continue;

@@ -361,10 +361,10 @@ void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& paint
         const double left = box.left() + double(column) * (columnWidth + gap);
         const double y = top + double(i - column * perColumn) * lineHeight;
         const double below = ascent - ascents[std::size_t(i)];
-        drawLine(painter,
-                 QRectF(left, y + below, columns > 1 ? columnWidth : box.width(),
-                        lineHeight - below),
-                 flags, text.lines[i], false);
+        drawLine(
+            painter,
+            QRectF(left, y + below, columns > 1 ? columnWidth : box.width(), lineHeight - below),
+            flags, text.lines[i], false);
     }
 }
 

@@ -44,7 +44,8 @@ QString FitCardTracks(const TppReport& report, const QStringList& lines) {
     // A name may hold a line break of its own; on the list it stays one line.
     QStringList first = lines.mid(0, weighed);
     for (QString& line : first)
-        line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '))
+            .replace(QLatin1Char('\r'), QLatin1Char(' '));
     const ppFittedList fit = ppFitList(measure, first.join(QLatin1Char('\n')), r, box->ListColumns);
     if (fit.dropped == 0 && weighed == lines.size())
         return first.join(QLatin1Char('\n'));

@@ -648,7 +648,8 @@ private slots:
                                      : QList<QRect>());
         QCOMPARE(fills, withPicture ? QList<QRect>({QRect(49000, 82500, 112000, 132000)})
                                     : QList<QRect>());
-        QVERIFY(findText(f.Report.LastDocument(), "0001 - So What\n0002 - Blue in Green\n0003 - Mr"));
+        QVERIFY(
+            findText(f.Report.LastDocument(), "0001 - So What\n0002 - Blue in Green\n0003 - Mr"));
         f.cdModel().setNumbered(false);
         preview(f.bPreviewSpine);
         QVERIFY(findText(f.Report.LastDocument(), "So What\nBlue in Green\nMr"));

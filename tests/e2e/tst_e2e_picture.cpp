@@ -64,8 +64,7 @@ double luminance(QRgb c) {
 }
 
 bool coloured(QRgb c) {
-    return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) >
-           40;
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 40;
 }
 
 // The contrast (WCAG) between the ink of a word and what lies behind it: its darkest and
@@ -186,7 +185,8 @@ private slots:
         QCOMPARE(inkOutside(page, QRectF(28.5, 45, 240, 120)), 0);
         for (double x = 30; x < 147; x += 1)
             for (double y = 46; y < 164; y += 1)
-                QVERIFY2(!coloured(at(page, x, y).rgb()), qPrintable(QString("%1,%2").arg(x).arg(y)));
+                QVERIFY2(!coloured(at(page, x, y).rgb()),
+                         qPrintable(QString("%1,%2").arg(x).arg(y)));
         // The CD name and the artist on the band, each word standing out from what lies
         // behind it.
         int onBand = 0;
@@ -250,8 +250,8 @@ private slots:
         for (const bool cover : {true, false}) {
             QImage page;
             PdfPage words;
-            printed(cover ? f.bCoverPrint : f.bPrintSpine, cover, cover ? "plain-cover" : "plain-card",
-                    &page, &words);
+            printed(cover ? f.bCoverPrint : f.bPrintSpine, cover,
+                    cover ? "plain-cover" : "plain-card", &page, &words);
             if (QTest::currentTestFailed())
                 return;
             int colour = 0;

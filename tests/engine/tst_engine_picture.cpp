@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture bound to a field: where the page holds it and how many of its pixels, how the
 // archive writes it and how the paint function draws it; a list in columns.
-#include "EngineTestSupport.h"
 #include "engine/ppArchive.h"
 #include "engine/ppPaint.h"
 #include "engine/ppReport.h"
 #include "engine/ppTextFit.h"
+#include "EngineTestSupport.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -90,24 +90,24 @@ private slots:
         QTest::newRow("small square, as it is")
             << QSize(500, 500) << QSize(120, 120) << int(isFill) << 0 << 300.0
             << QRect(10000, 20000, 120000, 120000) << QSize(500, 500);
-        QTest::newRow("wide, its middle") << QSize(1500, 1000) << QSize(120, 120) << int(isFill)
-                                          << 0 << 300.0 << QRect(10000, 20000, 120000, 120000)
-                                          << QSize(1000, 1000);
-        QTest::newRow("tall, its middle") << QSize(1000, 1500) << QSize(120, 120) << int(isFill)
-                                          << 0 << 300.0 << QRect(10000, 20000, 120000, 120000)
-                                          << QSize(1000, 1000);
+        QTest::newRow("wide, its middle")
+            << QSize(1500, 1000) << QSize(120, 120) << int(isFill) << 0 << 300.0
+            << QRect(10000, 20000, 120000, 120000) << QSize(1000, 1000);
+        QTest::newRow("tall, its middle")
+            << QSize(1000, 1500) << QSize(120, 120) << int(isFill) << 0 << 300.0
+            << QRect(10000, 20000, 120000, 120000) << QSize(1000, 1000);
         // 300 dpi at 120 mm wide: 1417 of 1500 pixels, 1000 x 1417 / 1500 = 944.7 high;
         // 80 mm of the square's height, 20 mm left above and below.
-        QTest::newRow("wide, fitted whole") << QSize(1500, 1000) << QSize(120, 120) << int(isFit)
-                                            << 0 << 300.0 << QRect(10000, 40000, 120000, 80000)
-                                            << QSize(1417, 945);
+        QTest::newRow("wide, fitted whole")
+            << QSize(1500, 1000) << QSize(120, 120) << int(isFit) << 0 << 300.0
+            << QRect(10000, 40000, 120000, 80000) << QSize(1417, 945);
         QTest::newRow("turned on a panel")
             << QSize(1500, 1000) << QSize(118, 138) << int(isFill) << 270 << 300.0
             << QRect(10000, 20000, 118000, 138000) << QSize(1169, 1000);
         // 72 dpi at 120 mm: 340.2, so 340.
-        QTest::newRow("a lower resolution") << QSize(3000, 3000) << QSize(120, 120)
-                                            << int(isFill) << 0 << 72.0
-                                            << QRect(10000, 20000, 120000, 120000) << QSize(340, 340);
+        QTest::newRow("a lower resolution")
+            << QSize(3000, 3000) << QSize(120, 120) << int(isFill) << 0 << 72.0
+            << QRect(10000, 20000, 120000, 120000) << QSize(340, 340);
     }
     void placement() {
         QFETCH(QSize, source);
@@ -210,8 +210,8 @@ private slots:
         QTest::addColumn<QColor>("topRight");
         QTest::addColumn<QColor>("bottomLeft");
         QTest::addColumn<QColor>("bottomRight");
-        QTest::newRow("upright") << 0 << QColor(255, 0, 0) << QColor(0, 255, 0)
-                                 << QColor(0, 0, 255) << QColor(0, 0, 0);
+        QTest::newRow("upright") << 0 << QColor(255, 0, 0) << QColor(0, 255, 0) << QColor(0, 0, 255)
+                                 << QColor(0, 0, 0);
         QTest::newRow("270") << 270 << QColor(0, 255, 0) << QColor(0, 0, 0) << QColor(255, 0, 0)
                              << QColor(0, 0, 255);
         QTest::newRow("90") << 90 << QColor(0, 0, 255) << QColor(255, 0, 0) << QColor(0, 0, 0)

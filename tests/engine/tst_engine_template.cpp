@@ -509,24 +509,25 @@ void TestTemplate::pictureElementsAreReadStrictly_data() {
                                    << "attribute \"maxResolution\" of <dbImage>";
     QTest::newRow("resolution too high") << "<dbImage " + good + " maxResolution=\"1e6\"/>"
                                          << "attribute \"maxResolution\" of <dbImage>";
-    QTest::newRow("negative width") << "<dbImage " + QByteArray(good).replace("width=\"1000\"", "width=\"-1\"") + "/>"
-                                    << "attribute \"width\" of <dbImage>";
-    QTest::newRow("text attribute on a picture")
-        << "<dbImage " + good + " fontSize=\"8\"/>" << "unknown attribute \"fontSize\" of <dbImage>";
+    QTest::newRow("negative width")
+        << "<dbImage " + QByteArray(good).replace("width=\"1000\"", "width=\"-1\"") + "/>"
+        << "attribute \"width\" of <dbImage>";
+    QTest::newRow("text attribute on a picture") << "<dbImage " + good + " fontSize=\"8\"/>"
+                                                 << "unknown attribute \"fontSize\" of <dbImage>";
     QTest::newRow("child element") << "<dbImage " + good + "><label/></dbImage>"
                                    << "unknown element <label> in <dbImage>";
-    QTest::newRow("unknown pipeline name is empty text") << QByteArray("<dbImage dataPipeline=\"Nowhere\"/>")
-                                                         << "";
+    QTest::newRow("unknown pipeline name is empty text")
+        << QByteArray("<dbImage dataPipeline=\"Nowhere\"/>") << "";
     QTest::newRow("translucent brush") << QByteArray("<shape brush=\"#80ffffff\"/>") << "";
     QTest::newRow("colour of eight digits and no hash")
         << QByteArray("<shape brush=\"80ffffff0\"/>") << "is not a colour of the form";
-    QTest::newRow("colour of five digits") << QByteArray("<shape brush=\"#80fff\"/>")
-                                           << "is not a colour of the form";
+    QTest::newRow("colour of five digits")
+        << QByteArray("<shape brush=\"#80fff\"/>") << "is not a colour of the form";
     QTest::newRow("list in columns") << QByteArray("<dbText listColumns=\"3\"/>") << "";
-    QTest::newRow("list in too many columns") << QByteArray("<dbText listColumns=\"101\"/>")
-                                              << "attribute \"listColumns\" of <dbText>";
-    QTest::newRow("list of no columns") << QByteArray("<dbText listColumns=\"-1\"/>")
-                                        << "attribute \"listColumns\" of <dbText>";
+    QTest::newRow("list in too many columns")
+        << QByteArray("<dbText listColumns=\"101\"/>") << "attribute \"listColumns\" of <dbText>";
+    QTest::newRow("list of no columns")
+        << QByteArray("<dbText listColumns=\"-1\"/>") << "attribute \"listColumns\" of <dbText>";
 }
 
 void TestTemplate::pictureElementsAreReadStrictly() {

@@ -37,10 +37,9 @@ class TestCardTracks : public QObject {
     static const ppDrawText* list(const ppDocument& doc) {
         for (const ppPage& p : doc.pages)
             for (const ppDrawItem& item : p.items)
-                if (const auto* t = std::get_if<ppDrawText>(&item); t && t->rotation == 270 &&
-                                                                    t->font->size <= 8 &&
-                                                                    !t->font->bold &&
-                                                                    t->box.width() == 74000)
+                if (const auto* t = std::get_if<ppDrawText>(&item);
+                    t && t->rotation == 270 && t->font->size <= 8 && !t->font->bold &&
+                    t->box.width() == 74000)
                     return t;
         return nullptr;
     }
@@ -60,7 +59,7 @@ private slots:
     // column, lines 2.741 mm apart at most: 6.75 pt, so 6.7.
     void trackList_data() {
         QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<int>("shown"); // track lines listed before the count of the rest
+        QTest::addColumn<int>("shown");    // track lines listed before the count of the rest
         QTest::addColumn<QString>("last"); // the last line printed
         QTest::addColumn<double>("size");  // 0: 6 pt or more
         QTest::addColumn<int>("columns");  // 0: up to three
@@ -69,12 +68,12 @@ private slots:
         QTest::newRow("three columns") << numbered(60, song) << 60 << "0060 - Song" << 8.0 << 3;
         QTest::newRow("smaller type") << numbered(80, song) << 80 << "0080 - Song" << 6.7 << 3;
         QTest::newRow("as many as fit") << numbered(90, song) << 90 << "0090 - Song" << 6.0 << 3;
-        QTest::newRow("one more than fit") << numbered(91, song) << 89
-                                           << kEllipsis + " and 2 more tracks" << 6.0 << 3;
-        QTest::newRow("many tracks") << numbered(500, song) << 89
-                                     << kEllipsis + " and 411 more tracks" << 6.0 << 3;
-        QTest::newRow("ten thousand tracks") << numbered(10000, song) << 89
-                                             << kEllipsis + " and 9911 more tracks" << 6.0 << 3;
+        QTest::newRow("one more than fit")
+            << numbered(91, song) << 89 << kEllipsis + " and 2 more tracks" << 6.0 << 3;
+        QTest::newRow("many tracks")
+            << numbered(500, song) << 89 << kEllipsis + " and 411 more tracks" << 6.0 << 3;
+        QTest::newRow("ten thousand tracks")
+            << numbered(10000, song) << 89 << kEllipsis + " and 9911 more tracks" << 6.0 << 3;
         const QString longName = QString("A Very Long Title of a Song ").repeated(6).trimmed();
         QTest::newRow("long names") << numbered(10, longName) << 10 << "" << 8.0 << 1;
         QStringList mixed = numbered(40, QStringLiteral("夜に駆ける 🎵"));
