@@ -67,13 +67,13 @@ struct ppDrawText {
     bool shrinkToFit = false;  // scale the font down until the text fits the box's width
     bool ellipsis = false;     // a line still too long ends in an ellipsis, cut at a character
     bool transparent = true;   // false: fill the box with white first
+    // A list laid out at layout time: its lines fill this many columns side by side, as
+    // many lines in each as in the first (the last may hold fewer), parted by one em.
+    std::uint8_t columns = 1;
     // A text fitted at layout time: the lines as laid out at font.size, drawn one below the
     // other and placed down the box by verticalAlignment. Empty: `text` on one line.
     QStringList lines;
     TppVerticalAlignment verticalAlignment = vaTop;
-    // A list laid out at layout time: its lines fill this many columns side by side, as
-    // many lines in each as in the first (the last may hold fewer), parted by one em.
-    std::uint8_t columns = 1;
 };
 
 struct ppDrawRect {
