@@ -297,7 +297,8 @@ ImagePlan planImage(const QSize& size, const QRect& area, int rotation, TppImage
 ppDrawImage ppGenerator::placedImage(const TppDBImage& box, const QImage& picture,
                                      const QRect& area) {
     if (m_imageMemo.box == &box && m_imageMemo.key == picture.cacheKey() &&
-        m_imageMemo.area.size() == area.size()) {
+        m_imageMemo.area.size() == area.size() && m_imageMemo.scaling == box.Scaling &&
+        m_imageMemo.rotation == box.Rotation && m_imageMemo.maxResolution == box.MaxResolution) {
         ppDrawImage d = m_imageMemo.placed;
         d.box.translate(area.topLeft() - m_imageMemo.area.topLeft());
         return d;
@@ -314,7 +315,7 @@ ppDrawImage ppGenerator::placedImage(const TppDBImage& box, const QImage& pictur
                       ? part
                       : part.scaled(plan.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    m_imageMemo = {picture.cacheKey(), area, &box, d};
+    m_imageMemo = {picture.cacheKey(), area, &box, box.Scaling, box.Rotation, box.MaxResolution, d};
     return d;
 }
 

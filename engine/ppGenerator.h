@@ -170,6 +170,9 @@ private:
         qint64 key = 0;
         QRect area;
         const TppDBImage* box = nullptr;
+        TppImageScaling scaling = isFill;
+        int rotation = 0;
+        double maxResolution = 0;
         ppDrawImage placed;
     } m_imageMemo;
 };

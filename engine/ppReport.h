@@ -136,10 +136,6 @@ public:
     QColor Brush = Qt::white;
 };
 
-// How a picture takes its box: filling it (centred, the sides that reach beyond it cut
-// off) or fitting inside it whole (centred, the box's rest left empty). Never stretched.
-enum TppImageScaling { isFill, isFit };
-
 // A picture bound to a field: the value event's QImage, drawn at its own resolution up to
 // MaxResolution dots per inch at its printed size. An empty or null value draws nothing.
 class TppDBImage : public TppComponent {

@@ -201,6 +201,26 @@ private slots:
         QCOMPARE(r.asked, 6); // three pages in each of two passes
     }
 
+    // A handler that stops a two-pass run in its counting pass: the pages laid out so far
+    // are laid out again from what the run was told, the picture with them, without asking
+    // for it a second time.
+    void stoppedRunKeepsThePicture() {
+        PictureReport r;
+        r.picture = quarters(QSize(400, 400), 0);
+        r.box->mmWidth = r.box->mmHeight = 30000;
+        r.report.PassSetting = psTwoPass;
+        r.report.Detail = std::make_unique<TppDetailBand>();
+        r.report.Detail->mmHeight = 100000;
+        r.report.SetDataPipeline(&r.pipe);
+        r.pipe.SetRecordCount(10);
+        r.report.OnEndColumn = [&r] { r.report.stopRun(); };
+        r.report.Generate();
+        const auto images = r.images();
+        QCOMPARE(images.size(), std::size_t(1));
+        QCOMPARE(images[0]->image.size(), QSize(354, 354)); // 30 mm at 300 dpi: 354.3
+        QCOMPARE(r.asked, 1);
+    }
+
     // The paint function fills the box with the picture, turned about the box's middle:
     // at 270 degrees the picture's top lies along the box's left side, its right side at
     // the box's top.
