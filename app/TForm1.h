@@ -325,6 +325,8 @@ private:
     // The folder lines as the cover prints them, made by the cover job from the model's
     // folders.
     QStringList CoverFolders;
+    // The track list of the card's back panel, as its field serves it.
+    QString CardTracks;
 
     bool m_busy = false;
     // The album's picture and names, looked for beside the window after each scan.

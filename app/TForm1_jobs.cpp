@@ -4,10 +4,14 @@
 
 #include "engine/devices/ppDevices.h"
 #include "engine/ppDeviceType.h"
+#include "report/BookletPlan.h"
+#include "report/BookletText.h"
+#include "report/CardTracks.h"
 #include "report/CoverFolders.h"
 #include "report/DataSources.h"
 #include "report/FontCheck.h"
 #include "report/PageGeometry.h"
+#include "report/PictureBands.h"
 
 namespace {
 // Gives every page of one run its marks, taken away again on every path.
@@ -47,6 +51,7 @@ void TForm1::RunJob(const ReportJob& job) {
 void TForm1::RunCoverReport(const QString& deviceType) {
     // One cover holds every folder: the list takes its columns and size on this paper.
     const auto folders = [this] {
+        LayPictureBands(Report, !m_cd.picture().isNull());
         CoverFolders = FitCoverFolders(Report, m_cd.folders().toStringList());
         return static_cast<int>(CoverFolders.size());
     };
@@ -55,13 +60,24 @@ void TForm1::RunCoverReport(const QString& deviceType) {
 }
 
 void TForm1::RunSpineReport(const QString& deviceType) {
-    RunJob({SpineJob, &TForm1::LoadSpineTemplate, true, ApplySpinePaper, &Spine, [] { return 1; },
-            deviceType, QStringLiteral("Tray card")});
+    // The back panel lists the tracks as the booklet numbers them, as many as it holds.
+    const auto card = [this] {
+        LayPictureBands(Report, !m_cd.picture().isNull());
+        QStringList lines = BookletPlan::numberedLines(m_cd.files().lines(), m_cd.numbered());
+        for (QString& line : lines)
+            line = RemoveExtension(line);
+        CardTracks = FitCardTracks(Report, lines);
+        return 1;
+    };
+    RunJob({SpineJob, &TForm1::LoadSpineTemplate, true, ApplySpinePaper, &Spine, card, deviceType,
+            QStringLiteral("Tray card")});
 }
 
 QVariant TForm1::GetCoverField(const QString& fieldName) {
     QString value;
     const QString key = FieldKey(fieldName);
+    if (key == QLatin1String("PICTURE"))
+        return QVariant::fromValue(m_cd.picture());
     if (key == QLatin1String("VOLUMENAME")) {
         value = m_cd.cdName();
     } else if (key == QLatin1String("FURTHERTEXT")) {
@@ -89,6 +105,10 @@ QVariant TForm1::GetSpineField(const QString& fieldName) {
         value = m_cd.artist();
     else if (key == QLatin1String("DUMMY"))
         value = QStringLiteral(" ");
+    else if (key == QLatin1String("TRACKLIST"))
+        value = CardTracks;
+    else if (key == QLatin1String("PICTURE"))
+        return QVariant::fromValue(m_cd.picture());
     return value;
 }
 

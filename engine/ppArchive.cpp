@@ -8,8 +8,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocale>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,8 +94,20 @@ void putReal(QByteArray& out, double v) {
     out += QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
+// #rrggbb, or #aarrggbb for a colour that lets what lies below show through.
 void putColor(QByteArray& out, const QColor& c) {
-    out += c.name(QColor::HexRgb).toLatin1();
+    out += c.name(c.alpha() < 255 ? QColor::HexArgb : QColor::HexRgb).toLatin1();
+}
+
+// What the picture's pixels are, as the MD5 of their ARGB32 values row by row, in hex.
+QByteArray pixelDigest(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    const auto rowBytes = static_cast<qsizetype>(argb.width()) * 4;
+    for (int y = 0; y < argb.height(); ++y)
+        hash.addData(
+            QByteArrayView(reinterpret_cast<const char*>(argb.constScanLine(y)), rowBytes));
+    return hash.result().toHex();
 }
 
 void putEscaped(QByteArray& out, const QByteArray& utf8) {
@@ -248,11 +262,11 @@ private:
     }
 
     static bool samePen(const ppPen& a, const ppPen& b) {
-        return a.style == b.style && a.weight == b.weight && a.color.rgb() == b.color.rgb();
+        return a.style == b.style && a.weight == b.weight && a.color.rgba() == b.color.rgba();
     }
     static bool sameFont(const ppFontSpec& a, const ppFontSpec& b) {
         return a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
-               a.color.rgb() == b.color.rgb() && a.name == b.name;
+               a.color.rgba() == b.color.rgba() && a.name == b.name;
     }
 
     static char* putBox(char* p, const QRect& r) {
@@ -302,6 +316,10 @@ private:
                 p = put(p, t->verticalAlignment == vaCenter   ? " valign=center"
                            : t->verticalAlignment == vaBottom ? " valign=bottom"
                                                               : " valign=top");
+                if (t->columns > 1) {
+                    p = put(p, " columns=");
+                    p = putInt(p, t->columns);
+                }
                 for (const QString& line : t->lines) {
                     m_sink.commit(p);
                     p = m_sink.room(kTailRoom + stringRoom(line));
@@ -325,6 +343,20 @@ private:
             } else {
                 p = put(p, "none");
             }
+            *p++ = '\n';
+            m_sink.commit(p);
+        } else if (const auto* i = std::get_if<ppDrawImage>(&item)) {
+            char* p = m_sink.room(kItemRoom);
+            p = put(p, "image");
+            p = putBox(p, i->box);
+            p = put(p, " rotation=");
+            p = putInt(p, i->rotation);
+            p = put(p, " pixels=");
+            p = putInt(p, i->image.width());
+            *p++ = ',';
+            p = putInt(p, i->image.height());
+            p = put(p, " digest=");
+            p = put(p, pixelDigest(i->image));
             *p++ = '\n';
             m_sink.commit(p);
         }

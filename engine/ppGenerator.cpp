@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 ppLength bandHeight(const TppBand* band) {
@@ -97,6 +98,7 @@ bool ppGenerator::layOutMore(long long rows) {
     if (m_pass == 1)
         m_firstPassPages = static_cast<int>(m_doc.pages.size());
     m_toldValues = {};
+    m_toldImages = {};
     m_toldCounts = {};
     if (m_pass == m_passes || m_report.stopRequested()) {
         m_done = true;
@@ -115,10 +117,11 @@ void ppGenerator::beginPass(Mode mode) {
     m_stopChecks = 0;
     if (mode != Mode::Replay) {
         m_toldValues.clear();
+        m_toldImages.clear();
         m_toldCounts.clear();
         m_stopSeenAt = -1;
     }
-    m_valuesRead = m_countChangesRead = 0;
+    m_valuesRead = m_countChangesRead = m_imagesRead = 0;
     m_countReads = 0;
     m_lastCount = -1;
     // A counting pass keeps a value for every text bound to a field in every row.
@@ -226,6 +229,99 @@ QString ppGenerator::fieldValue(TppJITPipeline& pipeline, const QString& field) 
     if (m_mode == Mode::Count)
         m_toldValues.push_back(value);
     return value;
+}
+
+QImage ppGenerator::imageValue(TppJITPipeline& pipeline, const QString& field) {
+    if (m_mode == Mode::Replay)
+        return m_imagesRead < m_toldImages.size() ? m_toldImages[m_imagesRead++] : QImage();
+    const QVariant value = pipeline.fieldValue(field);
+    QImage image = value.canConvert<QImage>() ? qvariant_cast<QImage>(value) : QImage();
+    if (m_mode == Mode::Count)
+        m_toldImages.push_back(image);
+    return image;
+}
+
+namespace {
+// Where a picture of `size` pixels goes in a box of `area` (thousandths of a mm) turned by
+// `rotation`: the part of it that is drawn, the box it fills on the page and how many pixels
+// the page keeps of it.
+struct ImagePlan {
+    QRect source; // pixels of the picture
+    QRect box;    // on the page
+    QSize pixels; // kept
+};
+
+ImagePlan planImage(const QSize& size, const QRect& area, int rotation, TppImageScaling scaling,
+                    double maxDpi) {
+    ImagePlan plan;
+    plan.source = QRect(QPoint(0, 0), size);
+    plan.box = area;
+    const bool across = rotation == 90 || rotation == 270;
+    // The box as the picture stands in it, upright.
+    const double bw = across ? area.height() : area.width();
+    const double bh = across ? area.width() : area.height();
+    if (size.isEmpty() || bw <= 0 || bh <= 0) {
+        plan.pixels = QSize();
+        return plan;
+    }
+    const double sw = size.width(), sh = size.height();
+    double dw = bw, dh = bh; // the part of the box the picture fills, upright
+    if (scaling == isFill) {
+        // The middle of the picture with the box's proportions.
+        if (sw * bh > sh * bw) {
+            const int w = std::max(1, int(std::lround(sh * bw / bh)));
+            plan.source = QRect((size.width() - w) / 2, 0, w, size.height());
+        } else {
+            const int h = std::max(1, int(std::lround(sw * bh / bw)));
+            plan.source = QRect(0, (size.height() - h) / 2, size.width(), h);
+        }
+    } else {
+        if (sw * bh > sh * bw)
+            dh = bw * sh / sw;
+        else
+            dw = bh * sw / sh;
+        const double pw = across ? dh : dw, ph = across ? dw : dh;
+        plan.box = QRect(area.x() + int(std::lround((area.width() - pw) / 2)),
+                         area.y() + int(std::lround((area.height() - ph) / 2)),
+                         int(std::lround(pw)), int(std::lround(ph)));
+    }
+    // Never more pixels than the resolution asks for at the printed size, never more than
+    // the picture has.
+    const double dpi = std::clamp(maxDpi, 1.0, 2400.0);
+    const double most = std::max(1.0, std::floor(dw / 25400.0 * dpi));
+    if (plan.source.width() > most) {
+        const double scale = most / plan.source.width();
+        plan.pixels = QSize(int(most), std::max(1, int(std::lround(plan.source.height() * scale))));
+    } else {
+        plan.pixels = plan.source.size();
+    }
+    return plan;
+}
+} // namespace
+
+ppDrawImage ppGenerator::placedImage(const TppDBImage& box, const QImage& picture,
+                                     const QRect& area) {
+    if (m_imageMemo.box == &box && m_imageMemo.key == picture.cacheKey() &&
+        m_imageMemo.area.size() == area.size() && m_imageMemo.scaling == box.Scaling &&
+        m_imageMemo.rotation == box.Rotation && m_imageMemo.maxResolution == box.MaxResolution) {
+        ppDrawImage d = m_imageMemo.placed;
+        d.box.translate(area.topLeft() - m_imageMemo.area.topLeft());
+        return d;
+    }
+    const int rotation = normalizedRotation(box.Rotation);
+    const ImagePlan plan =
+        planImage(picture.size(), area, rotation, box.Scaling, box.MaxResolution);
+    ppDrawImage d;
+    d.box = plan.box;
+    d.rotation = static_cast<std::int16_t>(rotation);
+    if (!plan.pixels.isEmpty()) {
+        QImage part = plan.source == picture.rect() ? picture : picture.copy(plan.source);
+        d.image = part.size() == plan.pixels
+                      ? part
+                      : part.scaled(plan.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    m_imageMemo = {picture.cacheKey(), area, &box, box.Scaling, box.Rotation, box.MaxResolution, d};
+    return d;
 }
 
 void ppGenerator::columnEnded() {
@@ -342,6 +438,7 @@ const std::vector<ppGenerator::Placed>& ppGenerator::objectsOf(const TppBand& ba
             p.label = dynamic_cast<const TppLabel*>(obj.get());
             p.field = dynamic_cast<const TppDBText*>(obj.get());
             p.shape = dynamic_cast<const TppShape*>(obj.get());
+            p.image = dynamic_cast<const TppDBImage*>(obj.get());
             if (p.text)
                 p.font = p.text->Font;
         }
@@ -368,6 +465,19 @@ void ppGenerator::placeBand(const TppBand& band, ppLength x, ppLength y) {
         // counts what the full pass will keep of them: a run too large is refused before
         // that pass begins.
         for (const Placed& p : objects) {
+            if (p.image && p.object->Visible) {
+                if (TppJITPipeline* pipeline = m_report.findPipeline(p.image->DataPipeline)) {
+                    const QImage picture = imageValue(*pipeline, p.image->DataField);
+                    const QRect area(0, 0, std::max(0, p.object->mmWidth),
+                                     std::max(0, p.object->mmHeight));
+                    const QSize kept =
+                        planImage(picture.size(), area, normalizedRotation(p.image->Rotation),
+                                  p.image->Scaling, p.image->MaxResolution)
+                            .pixels;
+                    m_pageBytes += 4LL * kept.width() * kept.height();
+                }
+                continue;
+            }
             if (!p.text || !p.object->Visible)
                 continue;
             if (p.label) {
@@ -418,6 +528,17 @@ void ppGenerator::fitText(const TppTextComponent& box, ppDrawText& d) {
     r.largest = std::max(r.largest, r.smallest);
     r.maxLines = box.MaxLines;
     r.elide = !box.Ellipsis ? ppElideNone : box.EllipsisInMiddle ? ppElideMiddle : ppElideEnd;
+    if (box.ListColumns > 0) {
+        const ppFittedList list = ppFitList(measureFor(box.Font), d.text, r, box.ListColumns);
+        d.font->size = list.size;
+        d.lines = list.lines;
+        d.columns = static_cast<std::uint8_t>(list.columns);
+        d.verticalAlignment = box.VerticalAlignment;
+        d.shrinkToFit = false;
+        d.ellipsis = false;
+        m_fittedSizes.insert(box.UserName, list.size);
+        return;
+    }
     const ppFittedText fit = ppFitText(measureFor(box.Font), d.text, r);
     d.font->size = fit.size;
     d.lines = fit.lines;
@@ -480,6 +601,22 @@ void ppGenerator::placeObject(const Placed& placed, ppLength x, ppLength y) {
         m_pageBytes += ppTextBytes(d.text.size());
         for (const QString& line : d.lines)
             m_pageBytes += ppTextBytes(line.size());
+        items.emplace_back(std::move(d));
+        return;
+    }
+    if (const TppDBImage* image = placed.image) {
+        // A pipeline the report does not know, or no picture, draws nothing.
+        TppJITPipeline* p = m_report.findPipeline(image->DataPipeline);
+        if (!p)
+            return;
+        const QImage picture = imageValue(*p, image->DataField);
+        if (picture.isNull())
+            return;
+        ppDrawImage d = placedImage(
+            *image, picture, QRect(left, top, std::max(0, obj.mmWidth), std::max(0, obj.mmHeight)));
+        if (d.image.isNull())
+            return;
+        m_pageBytes += d.image.sizeInBytes();
         items.emplace_back(std::move(d));
         return;
     }

@@ -18,6 +18,7 @@ class TppLine;
 class TppLabel;
 class TppDBText;
 class TppShape;
+class TppDBImage;
 class TppJITPipeline;
 
 // Most drawn objects (lines, texts, rectangles) the pages of one run may hold; a million
@@ -90,6 +91,10 @@ private:
     bool stopNow();
     int recordCount();
     QString fieldValue(TppJITPipeline& pipeline, const QString& field);
+    QImage imageValue(TppJITPipeline& pipeline, const QString& field);
+    // The picture of an image box as the page keeps it, cropped and scaled once for the
+    // same picture in the same box.
+    ppDrawImage placedImage(const TppDBImage& box, const QImage& picture, const QRect& area);
     void columnEnded();
     void startPage();
     void startColumn();
@@ -106,6 +111,7 @@ private:
         const TppLabel* label = nullptr;
         const TppDBText* field = nullptr;
         const TppShape* shape = nullptr;
+        const TppDBImage* image = nullptr;
         // The text's font, shared by every item drawn from it (made again should a handler
         // change the box's font during the run).
         mutable ppFontRef font;
@@ -131,6 +137,8 @@ private:
     // the record counts read at the advances (each read where the count changed, with the
     // new count) and the check at which the stop was seen.
     std::vector<QString> m_toldValues;
+    std::vector<QImage> m_toldImages;
+    std::size_t m_imagesRead = 0;
     std::vector<std::pair<long long, int>> m_toldCounts;
     std::size_t m_valuesRead = 0, m_countChangesRead = 0;
     long long m_countReads = 0;
@@ -159,4 +167,14 @@ private:
     long long m_pageBytes = 0; // what they take, as ppMaxPageBytes counts it
     std::vector<std::pair<const TppBand*, std::vector<Placed>>> m_bands;
     std::vector<std::pair<ppFontSpec, std::unique_ptr<ppTextMeasure>>> m_measures;
+    // The last picture placed, for a page style that draws it on every page.
+    struct ImageMemo {
+        qint64 key = 0;
+        QRect area;
+        const TppDBImage* box = nullptr;
+        TppImageScaling scaling = isFill;
+        int rotation = 0;
+        double maxResolution = 0;
+        ppDrawImage placed;
+    } m_imageMemo;
 };

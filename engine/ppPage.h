@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <QColor>
+#include <QImage>
 #include <QRect>
 #include <QSharedData>
 #include <QSharedDataPointer>
@@ -66,6 +67,9 @@ struct ppDrawText {
     bool shrinkToFit = false;  // scale the font down until the text fits the box's width
     bool ellipsis = false;     // a line still too long ends in an ellipsis, cut at a character
     bool transparent = true;   // false: fill the box with white first
+    // A list laid out at layout time: its lines fill this many columns side by side, as
+    // many lines in each as in the first (the last may hold fewer), parted by one em.
+    std::uint8_t columns = 1;
     // A text fitted at layout time: the lines as laid out at font.size, drawn one below the
     // other and placed down the box by verticalAlignment. Empty: `text` on one line.
     QStringList lines;
@@ -79,6 +83,15 @@ struct ppDrawRect {
     QColor fill = Qt::white;
 };
 
+// A picture, cropped and scaled at layout time: drawn so that it fills its box exactly,
+// turned clockwise about the box's centre by `rotation` (at 90 and 270 degrees the
+// picture's width runs down the box).
+struct ppDrawImage {
+    QRect box;
+    QImage image;
+    std::int16_t rotation = 0;
+};
+
 inline ppFontRef::ppFontRef() {
     // Texts made without a font share one default.
     static const QSharedDataPointer<Data> plain(new Data);
@@ -89,7 +102,7 @@ inline ppFontRef::ppFontRef(const ppFontSpec& spec) : m_d(new Data) {
     m_d->spec = spec;
 }
 
-using ppDrawItem = std::variant<ppDrawLine, ppDrawText, ppDrawRect>;
+using ppDrawItem = std::variant<ppDrawLine, ppDrawText, ppDrawRect, ppDrawImage>;
 
 struct ppPage {
     int pageNo = 0;     // from 1

@@ -294,6 +294,11 @@ void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& paint
                       const Scale& s) {
     double pt = text.font->size;
     QFont font = makeFont(text.font, pt, s, painter);
+    // A list's columns, parted by one em at the laid-out size.
+    const int columns = std::max<int>(1, text.columns);
+    const double gap = columns > 1 ? s.points(text.font->size) : 0;
+    const double columnWidth = std::max(0.0, (box.width() - (columns - 1) * gap) / columns);
+    const qsizetype perColumn = (text.lines.size() + columns - 1) / columns;
     const auto widestLine = [&] {
         const QFontMetricsF fm(font, painter.device());
         double widest = 0;
@@ -312,8 +317,8 @@ void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& paint
         return widest;
     };
     double widest = widestLine();
-    for (int i = 0; i < 8 && widest > box.width() && box.width() > 0 && pt > 0.5; ++i) {
-        pt = std::max(0.5, pt * box.width() / widest * 0.999);
+    for (int i = 0; i < 8 && widest > columnWidth && columnWidth > 0 && pt > 0.5; ++i) {
+        pt = std::max(0.5, pt * columnWidth / widest * 0.999);
         font = makeFont(text.font, pt, s, painter);
         widest = widestLine();
     }
@@ -342,20 +347,24 @@ void paintFittedLines(const ppDrawText& text, const QRectF& box, QPainter& paint
         ascent = std::max(ascent, lineAscent);
     }
     const double lineHeight = fm.lineSpacing() + (ascent - fm.ascent()) + (descent - fm.descent());
-    const double total = lineHeight * text.lines.size();
-    double y = box.top();
+    const double total = lineHeight * double(perColumn);
+    double top = box.top();
     if (text.verticalAlignment == vaCenter)
-        y += (box.height() - total) / 2;
+        top += (box.height() - total) / 2;
     else if (text.verticalAlignment == vaBottom)
-        y += box.height() - total;
+        top += box.height() - total;
     painter.setFont(font);
     painter.setPen(text.font->color);
     const int flags = alignmentFlags(text.alignment);
     for (qsizetype i = 0; i < text.lines.size(); ++i) {
+        const qsizetype column = perColumn > 0 ? i / perColumn : 0;
+        const double left = box.left() + double(column) * (columnWidth + gap);
+        const double y = top + double(i - column * perColumn) * lineHeight;
         const double below = ascent - ascents[std::size_t(i)];
-        drawLine(painter, QRectF(box.left(), y + below, box.width(), lineHeight - below), flags,
-                 text.lines[i], false);
-        y += lineHeight;
+        drawLine(
+            painter,
+            QRectF(left, y + below, columns > 1 ? columnWidth : box.width(), lineHeight - below),
+            flags, text.lines[i], false);
     }
 }
 
@@ -440,6 +449,28 @@ void paintText(const ppDrawText& text, QPainter& painter, const Scale& s, PaintS
     drawLine(painter, box, alignmentFlags(text.alignment), line, false);
 }
 
+// A picture fills its box; the page model holds it cropped and scaled already, so the
+// device only places its pixels, smoothly where it scales them.
+void paintImage(const ppDrawImage& image, QPainter& painter, const Scale& s) {
+    if (image.image.isNull())
+        return;
+    QRectF box = s.rect(image.box);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (image.rotation != 0) {
+        const QPointF centre = box.center();
+        painter.translate(centre);
+        painter.rotate(image.rotation);
+        painter.translate(-centre);
+        if (image.rotation == 90 || image.rotation == 270) {
+            const QSizeF turned(box.height(), box.width());
+            box = QRectF(centre - QPointF(turned.width() / 2, turned.height() / 2), turned);
+        }
+    }
+    painter.drawImage(box, image.image);
+    painter.restore();
+}
+
 void paintRect(const ppDrawRect& rect, QPainter& painter, const Scale& s) {
     painter.setPen(makePen(rect.pen, s));
     painter.setBrush(rect.filled ? QBrush(rect.fill) : QBrush(Qt::NoBrush));
@@ -463,6 +494,8 @@ void ppPaintPage(const ppPage& page, QPainter& painter, double pixelsPerMm) {
             paintLine(*line, painter, s);
         else if (const auto* rect = std::get_if<ppDrawRect>(&item))
             paintRect(*rect, painter, s);
+        else if (const auto* image = std::get_if<ppDrawImage>(&item))
+            paintImage(*image, painter, s);
     }
     painter.restore();
 }

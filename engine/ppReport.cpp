@@ -28,6 +28,10 @@ QString TppJITPipeline::fieldText(const QString& fieldName) const {
     return {};
 }
 
+QVariant TppJITPipeline::fieldValue(const QString& fieldName) const {
+    return OnGetFieldValue ? OnGetFieldValue(fieldName) : QVariant();
+}
+
 // ---------------------------------------------------------------- report
 
 namespace {

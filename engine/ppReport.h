@@ -52,6 +52,9 @@ public:
     // What the engine asks for a text box bound to `fieldName`: the text event when
     // one is bound, else the value event converted to text, else empty text.
     QString fieldText(const QString& fieldName) const;
+    // What the engine asks for a picture bound to `fieldName`: the value event's answer
+    // (a QImage), or an empty value without one.
+    QVariant fieldValue(const QString& fieldName) const;
 
 private:
     int m_recordCount = 0;
@@ -101,8 +104,14 @@ public:
     QString SizeBelow;
     double SizeRatio = 1;
 
+    // A list: the text's line feeds part its lines, which never wrap; they fill up to
+    // ListColumns columns side by side, as few as hold them all at the largest size that
+    // does (0: the text is one paragraph that wraps).
+    int ListColumns = 0;
+
     bool isFitted() const {
-        return MaxLines > 1 || MinFontSize > 0 || EllipsisInMiddle || !SizeBelow.isEmpty();
+        return MaxLines > 1 || MinFontSize > 0 || EllipsisInMiddle || !SizeBelow.isEmpty() ||
+               ListColumns > 0;
     }
 };
 
@@ -125,6 +134,19 @@ public:
     ppPen Pen;
     bool Filled = false;
     QColor Brush = Qt::white;
+};
+
+// A picture bound to a field: the value event's QImage, drawn at its own resolution up to
+// MaxResolution dots per inch at its printed size. An empty or null value draws nothing.
+class TppDBImage : public TppComponent {
+public:
+    QString className() const override { return QStringLiteral("TppDBImage"); }
+    QString DataPipeline;
+    QString DataField;
+    TppImageScaling Scaling = isFill;
+    int Rotation = 0; // 0, 90, 180 or 270 degrees clockwise; at 90 and 270 its top is at
+                      // the box's right or left side
+    double MaxResolution = 300;
 };
 
 // ---------------------------------------------------------------- bands

@@ -32,6 +32,8 @@ constexpr int kMaxObjectsPerBand = 10000;
 constexpr int kMaxNameLength = 256;
 constexpr int kMaxTextLength = 65536;
 constexpr int kMaxNotesLength = 1 << 20;
+constexpr int kMaxListColumns = 100;
+constexpr double kMaxResolution = 2400; // dots per inch
 
 const char* const kFormatVersion = "1";
 
@@ -57,6 +59,7 @@ constexpr NameTable<TppTextAlignment> kAlignmentNames[] = {
 constexpr NameTable<TppVerticalAlignment> kVerticalAlignmentNames[] = {
     {"top", vaTop}, {"center", vaCenter}, {"bottom", vaBottom}};
 constexpr NameTable<int> kEllipsisNames[] = {{"false", 0}, {"true", 1}, {"middle", 2}};
+constexpr NameTable<TppImageScaling> kScalingNames[] = {{"fill", isFill}, {"fit", isFit}};
 constexpr NameTable<int> kRotationNames[] = {{"0", 0}, {"90", 90}, {"180", 180}, {"270", 270}};
 
 // The word for `value`; the table's first word for a value it does not hold.
@@ -69,8 +72,9 @@ template <class E, std::size_t N> QString nameOf(const NameTable<E> (&table)[N],
 QString boolName(bool b) {
     return b ? QStringLiteral("true") : QStringLiteral("false");
 }
+// #rrggbb, or #aarrggbb for a colour that lets what lies below show through.
 QString colorName(const QColor& c) {
-    return c.name(QColor::HexRgb);
+    return c.name(c.alpha() < 255 ? QColor::HexArgb : QColor::HexRgb);
 }
 QString realName(double v) {
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
@@ -239,6 +243,8 @@ template <class V, class T> void describeText(V& v, T& t) {
         v.text("sizeBelow", t.SizeBelow);
     if (v.wanted(t.SizeRatio != 1))
         v.real("sizeRatio", t.SizeRatio, 0.01, 100);
+    if (v.wanted(t.ListColumns != 0))
+        v.integer("listColumns", t.ListColumns, 0, kMaxListColumns);
 }
 
 template <class V, class L> void describeLine(V& v, L& line) {
@@ -269,6 +275,15 @@ template <class V, class S> void describeShape(V& v, S& shape) {
     v.color("brush", shape.Brush);
 }
 
+template <class V, class I> void describeDBImage(V& v, I& image) {
+    describeCommon(v, image);
+    v.text("dataPipeline", image.DataPipeline);
+    v.text("dataField", image.DataField);
+    v.choice("scaling", image.Scaling, kScalingNames);
+    v.choice("rotation", image.Rotation, kRotationNames);
+    v.real("maxResolution", image.MaxResolution, 1, kMaxResolution);
+}
+
 // The attributes of each object class.
 template <class V, class O> void describeObject(V& v, O& o) {
     using T = std::remove_const_t<O>;
@@ -278,6 +293,8 @@ template <class V, class O> void describeObject(V& v, O& o) {
         describeLabel(v, o);
     else if constexpr (std::is_same_v<T, TppDBText>)
         describeDBText(v, o);
+    else if constexpr (std::is_same_v<T, TppDBImage>)
+        describeDBImage(v, o);
     else {
         static_assert(std::is_same_v<T, TppShape>, "a class templates cannot hold");
         describeShape(v, o);
@@ -289,7 +306,8 @@ template <class F> bool forEachObjectElement(F&& f) {
     return f("line", static_cast<TppLine*>(nullptr)) ||
            f("label", static_cast<TppLabel*>(nullptr)) ||
            f("dbText", static_cast<TppDBText*>(nullptr)) ||
-           f("shape", static_cast<TppShape*>(nullptr));
+           f("shape", static_cast<TppShape*>(nullptr)) ||
+           f("dbImage", static_cast<TppDBImage*>(nullptr));
 }
 // The element of each band, by its kind.
 constexpr NameTable<TppBandKind> kBandElements[] = {
@@ -406,14 +424,15 @@ private:
         void color(const char* name, QColor& target) {
             if (auto v = take(name)) {
                 static const QString hex = QStringLiteral("0123456789abcdefABCDEF");
-                bool ok = v->size() == 7 && v->at(0) == QLatin1Char('#');
-                for (int i = 1; ok && i < 7; ++i)
+                bool ok = (v->size() == 7 || v->size() == 9) && v->at(0) == QLatin1Char('#');
+                for (qsizetype i = 1; ok && i < v->size(); ++i)
                     ok = hex.contains(v->at(i));
                 if (!ok)
-                    bad(name, QCoreApplication::translate(
-                                  "ppTemplate", "\"%1\" is not a colour of the form #rrggbb")
-                                  .arg(clip(*v)));
-                target = QColor(*v);
+                    bad(name,
+                        QCoreApplication::translate(
+                            "ppTemplate", "\"%1\" is not a colour of the form #rrggbb or #aarrggbb")
+                            .arg(clip(*v)));
+                target = QColor::fromString(*v);
             }
         }
         template <class E, std::size_t N>

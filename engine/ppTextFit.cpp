@@ -439,3 +439,52 @@ ppFittedText ppFitText(const ppTextMeasure& m, const QString& raw, const ppTextF
     out.elided = r.elide != ppElideNone;
     return out;
 }
+
+double ppListColumnGap(double points) {
+    return pointsToThousandths(points);
+}
+
+ppFittedList ppFitList(const ppTextMeasure& m, const QString& raw, const ppTextFitRequest& r,
+                       int maxColumns) {
+    QString text = raw.size() > ppMaxFittedChars
+                       ? cutTo(raw, ppMaxFittedChars - kEllipsis.size()) + kEllipsis
+                       : raw;
+    text.remove(QLatin1Char('\r'));
+    const QStringList all = text.split(QLatin1Char('\n'));
+    const double largest = std::max(0.1, r.largest);
+    const double smallest = std::clamp(r.smallest, 0.1, largest);
+    const int most = std::clamp(maxColumns, 1, 255);
+    double spacing = m.referenceLineSpacing(QString());
+    for (const QString& line : all)
+        spacing = std::max(spacing, m.referenceLineSpacing(line));
+    const auto rowsAt = [&](double pt) {
+        const double h = ppTextMeasure::scaled(spacing, pt);
+        return h > 0 ? int(std::min<double>(std::floor(r.height / h + 1e-9), INT_MAX / 256)) : 0;
+    };
+    const int first = int(std::floor(largest * 10 + 1e-9));
+    const int last = std::min(first, int(std::ceil(smallest * 10 - 1e-9)));
+    const auto n = static_cast<long long>(all.size());
+    ppFittedList out;
+    out.size = last / 10.0;
+    out.columns = most;
+    out.rows = rowsAt(out.size);
+    bool found = false;
+    for (int tenths = first; tenths >= last && !found; --tenths) {
+        const int rows = rowsAt(tenths / 10.0);
+        for (int c = 1; c <= most && !found; ++c) {
+            if (static_cast<long long>(rows) * c >= n) {
+                out.size = tenths / 10.0;
+                out.columns = c;
+                out.rows = rows;
+                found = true;
+            }
+        }
+    }
+    const long long kept = std::min<long long>(n, static_cast<long long>(out.rows) * out.columns);
+    out.dropped = static_cast<int>(n - kept);
+    const double width =
+        (r.width - (out.columns - 1) * ppListColumnGap(out.size)) / double(out.columns);
+    for (qsizetype i = 0; i < kept; ++i)
+        out.lines << ppElide(m, out.size, all[i], std::max(0.0, width), r.elide);
+    return out;
+}

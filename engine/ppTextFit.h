@@ -93,3 +93,24 @@ struct ppFittedText {
 // ppElideNone). A text longer than ppMaxFittedChars is cut to it first. Takes time in
 // proportion to the text's length.
 ppFittedText ppFitText(const ppTextMeasure& m, const QString& text, const ppTextFitRequest& r);
+
+// The room between two columns of a list: one em at the size, in thousandths of a mm.
+double ppListColumnGap(double points);
+
+struct ppFittedList {
+    double size = 0;   // points
+    int columns = 1;   // used, from 1 to the request's most
+    int rows = 0;      // the most lines one column holds at that size
+    QStringList lines; // kept, each fitting its column's width
+    int dropped = 0;   // lines left out because even the smallest size could not hold them
+};
+
+// A list: the lines of `text` (parted by line feeds; none wraps) in up to `maxColumns`
+// columns side by side, parted by ppListColumnGap. The largest size from `largest` down to
+// `smallest` in tenths of a point, and at it the fewest columns, at which every line has a
+// place: as many lines in a column as the height holds, every line as tall as the tallest
+// in the fonts that draw them. When none holds them all, the smallest size in the most
+// columns keeps the lines that find a place. A line wider than its column is elided as
+// `elide` says (cut with ppElideNone). At most ppMaxFittedChars characters are laid out.
+ppFittedList ppFitList(const ppTextMeasure& m, const QString& text, const ppTextFitRequest& r,
+                       int maxColumns);

@@ -19,6 +19,9 @@ enum TppLineStyleType { lsSingle, lsDouble };
 // One byte each: a page holds one of each for every text it draws.
 enum TppTextAlignment : std::uint8_t { taLeftJustified, taRightJustified, taCentered };
 enum TppVerticalAlignment : std::uint8_t { vaTop, vaCenter, vaBottom };
+// How a picture takes its box: filling it (centred, the sides that reach beyond it cut
+// off) or fitting inside it whole (centred, the box's rest left empty). Never stretched.
+enum TppImageScaling { isFill, isFit };
 
 // Base of every error the engine raises. what() is UTF-8 text meant for the user.
 class EppError : public std::runtime_error {

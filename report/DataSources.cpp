@@ -16,6 +16,12 @@ TppField field(const char* userName, const char* fieldName, int length, int posi
     f.Alignment = taLeftJustified;
     return f;
 }
+// The album's picture: a QImage, null when there is none.
+TppField picture(const char* userName, int position) {
+    TppField f = field(userName, "Picture", 10, position);
+    f.DataType = QStringLiteral("dtGraphic");
+    return f;
+}
 } // namespace
 
 void DefineTracks(TppJITPipeline& tracks) {
@@ -27,14 +33,16 @@ void DefineCover(TppJITPipeline& cover) {
     cover.UserName = QStringLiteral("Cover");
     cover.Fields = {field("Directories", "Directories", 10, 0),
                     field("VolumeName", "VolumeName", 10, 1),
-                    field("FurtherText", "FurtherText", 10, 2)};
+                    field("FurtherText", "FurtherText", 10, 2), picture("Picture", 3)};
 }
 
 void DefineSpine(TppJITPipeline& spine) {
     spine.UserName = QStringLiteral("Spine");
     // The card's fields carry the cover's field names.
+    // The track list is one field of the card's one row, its lines parted by line feeds.
     spine.Fields = {field("Dummy", "Dummy", 10, 0), field("SpineVolumeName", "VolumeName", 10, 1),
-                    field("SpineFurtherText", "FurtherText", 10, 2)};
+                    field("SpineFurtherText", "FurtherText", 10, 2),
+                    field("SpineTrackList", "TrackList", 10, 3), picture("SpinePicture", 4)};
 }
 
 QString FieldKey(const QString& fieldName) {

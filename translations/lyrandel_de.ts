@@ -66,6 +66,16 @@
     </message>
 </context>
 <context>
+    <name>CardTracks</name>
+    <message numerus="yes">
+        <source>… and %n more tracks</source>
+        <translation>
+            <numerusform>… und %n weiterer Titel</numerusform>
+            <numerusform>… und %n weitere Titel</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CoverFolders</name>
     <message>
         <source>… and %1 more folders</source>
@@ -659,10 +669,6 @@ CD springen Sie mit „Neue CD“ zurück an den Anfang.</translation>
         <translation>„%1“ ist weder true noch false</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a colour of the form #rrggbb</source>
-        <translation>„%1“ ist keine Farbe der Form #rrggbb</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not one of %2</source>
         <translation>„%1“ ist keiner der Werte %2</translation>
     </message>
@@ -845,6 +851,10 @@ CD springen Sie mit „Neue CD“ zurück an den Anfang.</translation>
     <message>
         <source>&lt;%1&gt; has no attribute &quot;%2&quot;</source>
         <translation>&lt;%1&gt; hat kein Attribut „%2“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a colour of the form #rrggbb or #aarrggbb</source>
+        <translation>„%1“ ist keine Farbe der Form #rrggbb oder #aarrggbb</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,16 @@
     </message>
 </context>
 <context>
+    <name>CardTracks</name>
+    <message numerus="yes">
+        <source>… and %n more tracks</source>
+        <translation>
+            <numerusform>… y %n pista más</numerusform>
+            <numerusform>… y %n pistas más</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CoverFolders</name>
     <message>
         <source>… and %1 more folders</source>
@@ -660,10 +670,6 @@ pulse el botón «Nuevo CD» para volver al principio.</translation>
         <translation>«%1» no es ni true ni false</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a colour of the form #rrggbb</source>
-        <translation>«%1» no es un color de la forma #rrggbb</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not one of %2</source>
         <translation>«%1» no es uno de %2</translation>
     </message>
@@ -846,6 +852,10 @@ pulse el botón «Nuevo CD» para volver al principio.</translation>
     <message>
         <source>&lt;%1&gt; has no attribute &quot;%2&quot;</source>
         <translation>&lt;%1&gt; no tiene el atributo «%2»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a colour of the form #rrggbb or #aarrggbb</source>
+        <translation>«%1» no es un color de la forma #rrggbb o #aarrggbb</translation>
     </message>
 </context>
 <context>

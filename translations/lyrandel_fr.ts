@@ -66,6 +66,16 @@
     </message>
 </context>
 <context>
+    <name>CardTracks</name>
+    <message numerus="yes">
+        <source>… and %n more tracks</source>
+        <translation>
+            <numerusform>… et %n autre piste</numerusform>
+            <numerusform>… et %n autres pistes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CoverFolders</name>
     <message>
         <source>… and %1 more folders</source>
@@ -660,10 +670,6 @@ autre CD, sur le bouton «&#xa0;Nouveau CD&#xa0;» pour revenir au début.</tran
         <translation>«&#xa0;%1&#xa0;» n&apos;est ni true ni false</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a colour of the form #rrggbb</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une couleur de la forme #rrggbb</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not one of %2</source>
         <translation>«&#xa0;%1&#xa0;» ne fait pas partie de %2</translation>
     </message>
@@ -846,6 +852,10 @@ autre CD, sur le bouton «&#xa0;Nouveau CD&#xa0;» pour revenir au début.</tran
     <message>
         <source>&lt;%1&gt; has no attribute &quot;%2&quot;</source>
         <translation>&lt;%1&gt; n&apos;a pas d&apos;attribut «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a colour of the form #rrggbb or #aarrggbb</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une couleur de la forme #rrggbb ou #aarrggbb</translation>
     </message>
 </context>
 <context>

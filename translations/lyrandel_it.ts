@@ -66,6 +66,16 @@
     </message>
 </context>
 <context>
+    <name>CardTracks</name>
+    <message numerus="yes">
+        <source>… and %n more tracks</source>
+        <translation>
+            <numerusform>… e altra %n traccia</numerusform>
+            <numerusform>… e altre %n tracce</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CoverFolders</name>
     <message>
         <source>… and %1 more folders</source>
@@ -660,10 +670,6 @@ CD, fai clic sul pulsante «Nuovo CD» per tornare all&apos;inizio.</translation
         <translation>«%1» non è né true né false</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a colour of the form #rrggbb</source>
-        <translation>«%1» non è un colore nella forma #rrggbb</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not one of %2</source>
         <translation>«%1» non è tra %2</translation>
     </message>
@@ -846,6 +852,10 @@ CD, fai clic sul pulsante «Nuovo CD» per tornare all&apos;inizio.</translation
     <message>
         <source>&lt;%1&gt; has no attribute &quot;%2&quot;</source>
         <translation>&lt;%1&gt; non ha l&apos;attributo «%2»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a colour of the form #rrggbb or #aarrggbb</source>
+        <translation>«%1» non è un colore nella forma #rrggbb o #aarrggbb</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,16 @@
     </message>
 </context>
 <context>
+    <name>CardTracks</name>
+    <message numerus="yes">
+        <source>… and %n more tracks</source>
+        <translation>
+            <numerusform>… e mais %n faixa</numerusform>
+            <numerusform>… e mais %n faixas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CoverFolders</name>
     <message>
         <source>… and %1 more folders</source>
@@ -660,10 +670,6 @@ CD, clique no botão “Novo CD” para voltar ao início.</translation>
         <translation>“%1” não é true nem false</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a colour of the form #rrggbb</source>
-        <translation>“%1” não é uma cor no formato #rrggbb</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not one of %2</source>
         <translation>“%1” não é um de %2</translation>
     </message>
@@ -846,6 +852,10 @@ CD, clique no botão “Novo CD” para voltar ao início.</translation>
     <message>
         <source>&lt;%1&gt; has no attribute &quot;%2&quot;</source>
         <translation>&lt;%1&gt; não tem o atributo “%2”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a colour of the form #rrggbb or #aarrggbb</source>
+        <translation>“%1” não é uma cor no formato #rrggbb ou #aarrggbb</translation>
     </message>
 </context>
 <context>

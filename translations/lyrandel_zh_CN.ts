@@ -66,6 +66,15 @@
     </message>
 </context>
 <context>
+    <name>CardTracks</name>
+    <message numerus="yes">
+        <source>… and %n more tracks</source>
+        <translation>
+            <numerusform>……以及另外 %n 首曲目</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CoverFolders</name>
     <message>
         <source>… and %1 more folders</source>
@@ -655,10 +664,6 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
         <translation>“%1”既不是 true 也不是 false</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a colour of the form #rrggbb</source>
-        <translation>“%1”不是 #rrggbb 形式的颜色</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not one of %2</source>
         <translation>“%1”不是 %2 之一</translation>
     </message>
@@ -841,6 +846,10 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
     <message>
         <source>&lt;%1&gt; has no attribute &quot;%2&quot;</source>
         <translation>&lt;%1&gt; 没有“%2”属性</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a colour of the form #rrggbb or #aarrggbb</source>
+        <translation>“%1”不是 #rrggbb / #aarrggbb 形式的颜色</translation>
     </message>
 </context>
 <context>

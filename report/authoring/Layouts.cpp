@@ -48,6 +48,26 @@ void cutFrame(TppBand& band, double l, double t, double w, double h) {
     frame->Pen = kCut;
 }
 
+// The album's picture filling an area, and the band of white that lets what is printed
+// over it be read whatever the picture holds; the jobs hide the band when there is no
+// picture (the picture itself then draws nothing).
+void picture(TppBand& band, const char* name, const char* pipeline, double l, double t, double w,
+             double h, int rotation) {
+    auto* image = place<TppDBImage>(band, name, l, t, w, h);
+    image->DataPipeline = QString::fromLatin1(pipeline);
+    image->DataField = QStringLiteral("Picture");
+    image->Scaling = isFill;
+    image->Rotation = rotation;
+    image->MaxResolution = 300;
+}
+void pictureBand(TppBand& band, const char* name, double l, double t, double w, double h,
+                 int alpha) {
+    auto* shade = place<TppShape>(band, name, l, t, w, h);
+    shade->Pen = pen(psClear, Qt::white, 0);
+    shade->Filled = true;
+    shade->Brush = QColor(255, 255, 255, alpha);
+}
+
 // A name on a front or a spine: wraps onto up to `lines` lines before it gets smaller,
 // never smaller than `smallest`, and ends in an ellipsis only when even that cannot hold it.
 void fitName(TppDBText* text, int lines, double smallest) {
@@ -76,7 +96,12 @@ void BuildCoverLayout(TppReport& report, TppJITPipeline& cover) {
         "up to three columns at 8 pt, then smaller type in half points down to 7 pt (up to "
         "four columns), and a last line that says how many folders are left out when even "
         "that cannot hold them. A folder line too wide for its column keeps its end, the "
-        "folder's own name, and gives up the middle.");
+        "folder's own name, and gives up the middle. "
+        "With the album's picture the front shows it over the whole 120 x 120 mm square, "
+        "centred and cut to a square; the CD name and the artist then move onto a band of "
+        "white at three quarters' strength across the lowest 40 mm of the square "
+        "(FrontPictureBand), so that they read on any picture. Without one the front is as "
+        "described above and the band is hidden.");
     TppPrinterSetup& s = report.PrinterSetup;
     s.mmMarginTop = 45000;
     s.mmMarginBottom = 48000;
@@ -88,6 +113,9 @@ void BuildCoverLayout(TppReport& report, TppJITPipeline& cover) {
     // On every page: the cut frame of the whole area and the fold down its middle.
     report.PageStyle = std::make_unique<TppPageStyle>();
     report.PageStyle->mmHeight = mm(120);
+    // Behind the cut frame and the fold: the picture on the front, and its band.
+    picture(*report.PageStyle, "FrontPicture", "Cover", 120, 0, 120, 120, 0);
+    pictureBand(*report.PageStyle, "FrontPictureBand", 120, 80, 120, 40, 191);
     cutFrame(*report.PageStyle, 0, 0, 240, 120);
     auto* fold = place<TppLine>(*report.PageStyle, "FoldLine", 120, 0, 1, 120);
     fold->Position = lpLeft;
@@ -148,6 +176,14 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
         "quarters of the CD name's size); on the spines they stay on one line, get "
         "smaller down to 6.5 pt (CD name) and 6 pt (artist, never more than nine tenths "
         "of the CD name's size), and only then end in an ellipsis. "
+        "The panel holds, from the card's top, the CD name, the artist and the track list: "
+        "the booklet's track lines without their extensions, in up to three columns at 8 pt "
+        "down to 6 pt; when even that cannot hold them the card job keeps as many as fit and "
+        "a last line that says how many more the booklet holds. "
+        "With the album's picture the panel shows it over the whole 138 x 118 mm between the "
+        "folds, upright in the case, centred and cut to the panel's shape; a band of white "
+        "at 70 % over the text block 3 mm inside the panel (CardPictureBand) keeps the "
+        "texts legible on any picture. Without one the band is hidden. "
         "One detail row (the field Dummy) prints the whole card once.");
     TppPrinterSetup& s = report.PrinterSetup;
     s.mmMarginTop = 72000;
@@ -162,6 +198,10 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
     d.mmHeight = mm(153);
     const double x0 = 6, y0 = 1, w = 118, h = 151, strip = 6.5;
     field(d, "DBDummy", "Spine", "Dummy", x0, y0, 2, 2, 4, false);
+    // Behind the cut frame and the folds: the picture over the panel, turned like the
+    // panel's texts so that it stands upright in the case, and its band.
+    picture(d, "CardPicture", "Spine", x0, y0 + strip, w, h - 2 * strip, 270);
+    pictureBand(d, "CardPictureBand", x0 + 3, y0 + strip + 3, w - 6, h - 2 * strip - 6, 179);
     cutFrame(d, x0, y0, w, h);
     auto* topFold = place<TppLine>(d, "TopFold", x0, y0 + strip, w, 1);
     topFold->Position = lpTop;
@@ -193,17 +233,27 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
     // its top at this layout's left edge, so the panel's lines run upwards here and stack
     // from the left edge to the right.
     const double panelTop = y0 + strip + 6, panelLength = h - 2 * strip - 12;
-    auto* panelName = field(d, "PanelVolumeName", "Spine", "VolumeName", x0 + 33, panelTop, 30,
+    auto* panelName = field(d, "PanelVolumeName", "Spine", "VolumeName", x0 + 5, panelTop, 19,
                             panelLength, 24, true);
     panelName->Alignment = taCentered;
     panelName->Rotation = 270;
     panelName->VerticalAlignment = vaBottom;
     fitName(panelName, 2, 10);
-    auto* panelArtist = field(d, "PanelFurtherText", "Spine", "FurtherText", x0 + 65, panelTop, 20,
+    auto* panelArtist = field(d, "PanelFurtherText", "Spine", "FurtherText", x0 + 24, panelTop, 12,
                               panelLength, 15, false);
     panelArtist->Alignment = taCentered;
     panelArtist->Rotation = 270;
     fitName(panelArtist, 2, 9);
     panelArtist->SizeBelow = QStringLiteral("PanelVolumeName");
     panelArtist->SizeRatio = 0.75;
+
+    // The track list below them, down to 6 pt in up to three columns; the card job keeps
+    // what fits (FitCardTracks).
+    auto* list = field(d, "PanelTrackList", "Spine", "TrackList", x0 + 40, panelTop, 74,
+                       panelLength, 8, false);
+    list->Rotation = 270;
+    list->ListColumns = 3;
+    list->ShrinkToFit = true;
+    list->MinFontSize = 6;
+    list->Ellipsis = true;
 }

@@ -568,6 +568,92 @@ private slots:
         QCOMPARE(f.Report.PrinterSetup.Orientation(), poLandscape);
         QCOMPARE(f.Report.ColumnPositions().value(0).trimmed(), QString("19700.00"));
     }
+
+    // The album's picture on the cover's front and the card's panel. Without one the
+    // cover is as it always was: on A4 its page style draws the cut frame round the area
+    // (28.5 mm in, 45 mm down, 240 x 120 mm) and the fold 120 mm in, and nothing else, and
+    // the CD name stands where the layout puts it (128 mm and 27 mm into the area). With
+    // one the picture fills the front's square, a band of white at 191 / 255 lies over its
+    // lowest 40 mm, and the name (in 8 mm at the sides, 2 mm below the band's top, 54 % of
+    // the 36 mm within) and the artist below it move onto the band.
+    void pictureOnCoverAndCard_data() {
+        QTest::addColumn<bool>("withPicture");
+        QTest::newRow("without a picture") << false;
+        QTest::newRow("with a picture") << true;
+    }
+    void pictureOnCoverAndCard() {
+        QFETCH(bool, withPicture);
+        TForm1 f;
+        prepare(f, "A4");
+        f.ebVolName->setText("Kind of Blue");
+        f.ebFurtherText->setText("Miles Davis");
+        f.cdModel().setFiles(QStringList{"So What.mp3", "Blue in Green.flac", "Mr. PC"});
+        QImage picture(1500, 1000, QImage::Format_RGB32);
+        picture.fill(QColor(0x20, 0x40, 0x80));
+        if (withPicture)
+            f.cdModel().setPicture(picture, "cover.jpg");
+
+        preview(f.bCoverPreview);
+        const ppPage& cover = f.Report.LastDocument().pages.at(0);
+        QList<QRect> images, fills;
+        for (const ppDrawItem& item : cover.items) {
+            if (const auto* i = std::get_if<ppDrawImage>(&item)) {
+                images << i->box;
+                QCOMPARE(i->image.size(), QSize(1000, 1000)); // the middle of 1500 x 1000
+            }
+            if (const auto* r = std::get_if<ppDrawRect>(&item); r && r->filled) {
+                fills << r->box;
+                QCOMPARE(r->fill, QColor(255, 255, 255, 191));
+            }
+        }
+        const auto* frame = std::get_if<ppDrawRect>(&cover.items.at(withPicture ? 2 : 0));
+        QVERIFY(frame);
+        QCOMPARE(frame->box, QRect(28500, 45000, 240000, 120000));
+        const auto* fold = std::get_if<ppDrawLine>(&cover.items.at(withPicture ? 3 : 1));
+        QVERIFY(fold);
+        QCOMPARE(QList<int>({fold->x1, fold->y1, fold->x2, fold->y2}),
+                 QList<int>({148500, 45000, 148500, 165000}));
+        const ppDrawText* name = itemsOf(f.Report.LastDocument(), "Kind of Blue").first();
+        const ppDrawText* artist = findText(f.Report.LastDocument(), "Miles Davis");
+        if (withPicture) {
+            QCOMPARE(images, QList<QRect>({QRect(148500, 45000, 120000, 120000)}));
+            QCOMPARE(fills, QList<QRect>({QRect(148500, 125000, 120000, 40000)}));
+            QCOMPARE(name->box, QRect(156500, 127000, 104000, 19440));
+            QCOMPARE(artist->box, QRect(156500, 146440, 104000, 16560));
+        } else {
+            QCOMPARE(cover.items.size() - texts(f.Report.LastDocument()).size(), std::size_t(3));
+            QVERIFY(images.isEmpty() && fills.isEmpty());
+            QCOMPARE(name->box, QRect(156500, 72000, 104000, 25000));
+            QCOMPARE(artist->box, QRect(156500, 101000, 104000, 16000));
+        }
+
+        // The card: the picture over the panel between the folds (46 mm in, 79.5 mm down on
+        // A4, 118 x 138 mm), turned so that it stands upright in the case, its band 3 mm
+        // inside; the panel lists the tracks as the booklet numbers them, without their
+        // extensions.
+        preview(f.bPreviewSpine);
+        const ppPage& card = f.Report.LastDocument().pages.at(0);
+        images.clear();
+        fills.clear();
+        for (const ppDrawItem& item : card.items) {
+            if (const auto* i = std::get_if<ppDrawImage>(&item)) {
+                images << i->box;
+                QCOMPARE(int(i->rotation), 270);
+                QCOMPARE(i->image.size(), QSize(1169, 1000)); // 138 : 118 of its middle
+            }
+            if (const auto* r = std::get_if<ppDrawRect>(&item); r && r->filled)
+                fills << r->box;
+        }
+        QCOMPARE(images, withPicture ? QList<QRect>({QRect(46000, 79500, 118000, 138000)})
+                                     : QList<QRect>());
+        QCOMPARE(fills, withPicture ? QList<QRect>({QRect(49000, 82500, 112000, 132000)})
+                                    : QList<QRect>());
+        QVERIFY(
+            findText(f.Report.LastDocument(), "0001 - So What\n0002 - Blue in Green\n0003 - Mr"));
+        f.cdModel().setNumbered(false);
+        preview(f.bPreviewSpine);
+        QVERIFY(findText(f.Report.LastDocument(), "So What\nBlue in Green\nMr"));
+    }
 };
 
 QTEST_MAIN(TestJobs)

@@ -163,9 +163,19 @@ private slots:
         pages.clear();
         QVERIFY2(pdfWords(card, &pages, &why), qPrintable(why));
         QCOMPARE(pages.size(), 1);
-        for (const PdfWord& w : pages[0].words)
-            QVERIFY2(pointsOf(w) >= 6 - 0.05, qPrintable(w.text));
+        // The panel's lines run up the sheet: across them a word's box is its width. The
+        // card lies 1 mm below the centred 153 mm (the paper is the landscape one stood up).
+        const double cardTop = (width - 153) / 2 + 1;
+        int tracks = 0;
+        for (const PdfWord& w : pages[0].words) {
+            const double middle = w.boxMm().center().y();
+            const bool onPanel = middle > cardTop + 6.5 && middle < cardTop + 151 - 6.5;
+            const double across = onPanel ? w.box.width() : w.box.height();
+            QVERIFY2(across * 2048.0 / 2288.0 >= 6 - 0.05, qPrintable(w.text));
+            tracks += w.text == "Track" ? 1 : 0;
+        }
         QVERIFY(pages[0].find("Nocturne:").size() >= 1);
+        QCOMPARE(tracks, kDiscs); // every disc's one track listed on the panel
     }
 
     // The printed card as an image: on the sheet both spines' texts stand upright and

@@ -87,7 +87,15 @@ QStringList describe(const TppReport& r) {
                 line += QStringLiteral(" %1 filled %2 brush %3")
                             .arg(penText(sh->Pen))
                             .arg(sh->Filled)
-                            .arg(sh->Brush.name());
+                            .arg(sh->Brush.name(QColor::HexArgb));
+            if (const auto* t = dynamic_cast<const TppTextComponent*>(o.get()))
+                line += QStringLiteral(" list %1").arg(t->ListColumns);
+            if (const auto* i = dynamic_cast<const TppDBImage*>(o.get()))
+                line += QStringLiteral(" picture %1.%2 scaling %3 rotation %4 dpi %5")
+                            .arg(i->DataPipeline, i->DataField)
+                            .arg(int(i->Scaling))
+                            .arg(i->Rotation)
+                            .arg(i->MaxResolution);
             out << line;
         }
     }
@@ -141,6 +149,21 @@ void buildRich(TppReport& r, TppJITPipeline* tracks) {
     vol->DataPipeline = QStringLiteral("Spine");
     vol->DataField = QStringLiteral("VolumeName");
     vol->Alignment = taRightJustified;
+    vol->ListColumns = 4;
+    // A picture over the frame, turned and fitted, and a band that lets it show through.
+    auto* picture = r.PageStyle->add<TppDBImage>(QStringLiteral("Picture"));
+    picture->mmLeft = 120000;
+    picture->mmTop = -2000;
+    picture->mmWidth = 120000;
+    picture->mmHeight = 118000;
+    picture->DataPipeline = QStringLiteral("Spine");
+    picture->DataField = QStringLiteral("Picture");
+    picture->Scaling = isFit;
+    picture->Rotation = 270;
+    picture->MaxResolution = 150.5;
+    auto* band = r.PageStyle->add<TppShape>(QStringLiteral("Band"));
+    band->Filled = true;
+    band->Brush = QColor(255, 255, 255, 0xbf);
     auto* twin = r.Summary->add<TppLine>(QStringLiteral("Twin"));
     twin->Style = lsDouble;
     twin->Position = lpRight;
@@ -172,6 +195,8 @@ private slots:
     void refusesWhatXmlCannotCarry();
     void numbersAreReadStrictly_data();
     void numbersAreReadStrictly();
+    void pictureElementsAreReadStrictly_data();
+    void pictureElementsAreReadStrictly();
     void saveKeepsTheOldFileOnAnUnpairedSurrogate();
     void fifoIsRefusedWithoutHanging();
 
@@ -289,7 +314,7 @@ void TestTemplate::broken_data() {
     QTest::newRow("out of range") << "out_of_range.rtm" << 4
                                   << "attribute \"width\" of <line>: -116946 is out of range";
     QTest::newRow("bad colour") << "bad_colour.rtm" << 4
-                                << "\"silver\" is not a colour of the form #rrggbb";
+                                << "\"silver\" is not a colour of the form #rrggbb or #aarrggbb";
     QTest::newRow("bad rotation")
         << "bad_rotation.rtm" << 4
         << "attribute \"rotation\" of <label>: \"45\" is not one of 0, 90, 180, 270";
@@ -471,6 +496,76 @@ void TestTemplate::numbersAreReadStrictly() {
     QCOMPARE(text == QStringLiteral("<loaded>"), good);
     if (!good)
         QVERIFY2(text.contains(QStringLiteral("is not a")), qPrintable(text));
+}
+
+// The picture element and the new attributes: what a layout may say, and what it may not.
+void TestTemplate::pictureElementsAreReadStrictly_data() {
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QString>("fault"); // empty: it loads
+    const QByteArray good = "name=\"P\" left=\"0\" top=\"0\" width=\"1000\" height=\"1000\" "
+                            "dataPipeline=\"Cover\" dataField=\"Picture\"";
+    QTest::newRow("every attribute")
+        << "<dbImage " + good + " scaling=\"fit\" rotation=\"90\" maxResolution=\"600\"/>"
+        << "";
+    QTest::newRow("defaults") << QByteArray("<dbImage/>") << "";
+    QTest::newRow("unknown scaling") << "<dbImage " + good + " scaling=\"stretch\"/>"
+                                     << "attribute \"scaling\" of <dbImage>: \"stretch\" is not "
+                                        "one of fill, fit";
+    QTest::newRow("turned by 45 degrees")
+        << "<dbImage " + good + " rotation=\"45\"/>"
+        << "attribute \"rotation\" of <dbImage>: \"45\" is not one of 0, 90, 180, 270";
+    QTest::newRow("no resolution") << "<dbImage " + good + " maxResolution=\"0\"/>"
+                                   << "attribute \"maxResolution\" of <dbImage>";
+    QTest::newRow("resolution too high") << "<dbImage " + good + " maxResolution=\"1e6\"/>"
+                                         << "attribute \"maxResolution\" of <dbImage>";
+    QTest::newRow("negative width")
+        << "<dbImage " + QByteArray(good).replace("width=\"1000\"", "width=\"-1\"") + "/>"
+        << "attribute \"width\" of <dbImage>";
+    QTest::newRow("text attribute on a picture") << "<dbImage " + good + " fontSize=\"8\"/>"
+                                                 << "unknown attribute \"fontSize\" of <dbImage>";
+    QTest::newRow("child element") << "<dbImage " + good + "><label/></dbImage>"
+                                   << "unknown element <label> in <dbImage>";
+    QTest::newRow("unknown pipeline name is empty text")
+        << QByteArray("<dbImage dataPipeline=\"Nowhere\"/>") << "";
+    QTest::newRow("translucent brush") << QByteArray("<shape brush=\"#80ffffff\"/>") << "";
+    QTest::newRow("colour of eight digits and no hash")
+        << QByteArray("<shape brush=\"80ffffff0\"/>") << "is not a colour of the form";
+    QTest::newRow("colour of five digits")
+        << QByteArray("<shape brush=\"#80fff\"/>") << "is not a colour of the form";
+    QTest::newRow("list in columns") << QByteArray("<dbText listColumns=\"3\"/>") << "";
+    QTest::newRow("list in too many columns")
+        << QByteArray("<dbText listColumns=\"101\"/>") << "attribute \"listColumns\" of <dbText>";
+    QTest::newRow("list of no columns")
+        << QByteArray("<dbText listColumns=\"-1\"/>") << "attribute \"listColumns\" of <dbText>";
+}
+
+void TestTemplate::pictureElementsAreReadStrictly() {
+    QFETCH(QByteArray, element);
+    QFETCH(QString, fault);
+    const QByteArray data =
+        "<report version=\"1\"><pageStyle height=\"1000\">" + element + "</pageStyle></report>";
+    TppJITPipeline cover;
+    cover.UserName = QStringLiteral("Cover");
+    TppReport r;
+    r.RegisterPipeline(&cover);
+    QString text = QStringLiteral("<loaded>");
+    try {
+        ppReadTemplate(data, QStringLiteral("t.rtm"), r);
+    } catch (const ETemplateReadError& e) {
+        text = e.text();
+    }
+    if (fault.isEmpty()) {
+        QCOMPARE(text, QStringLiteral("<loaded>"));
+        // What loaded saves and loads to the same layout.
+        TppReport again;
+        again.RegisterPipeline(&cover);
+        ppReadTemplate(ppTemplateText(r), QStringLiteral("saved.rtm"), again);
+        QCOMPARE(describe(again), describe(r));
+    } else {
+        QVERIFY2(text.startsWith(QStringLiteral("Cannot read the template \"t.rtm\": line 1")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(fault), qPrintable(text));
+    }
 }
 
 void TestTemplate::saveKeepsTheOldFileOnAnUnpairedSurrogate() {

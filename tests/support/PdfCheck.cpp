@@ -165,6 +165,29 @@ bool pdfRender(const QString& pdf, int page, const QRectF& regionMm, int dpi, QI
     return true;
 }
 
+bool pdfRenderPage(const QString& pdf, int page, int dpi, QImage* image, QString* why) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        *why = QStringLiteral("no temporary folder for pdftoppm");
+        return false;
+    }
+    const QString prefix = dir.path() + QStringLiteral("/page");
+    QByteArray ignored;
+    const QString p = QString::number(page);
+    if (!runPoppler(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-f"), p, QStringLiteral("-l"), p, QStringLiteral("-r"),
+                     QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                     pdf, prefix},
+                    &ignored, why))
+        return false;
+    if (!image->load(prefix + QStringLiteral(".png"))) {
+        *why = QStringLiteral("pdftoppm wrote no readable image for %1").arg(pdf);
+        return false;
+    }
+    *image = image->convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
 PdfInk pdfInk(const QImage& image, const QRectF& regionMm, int dpi) {
     PdfInk ink;
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);

@@ -58,6 +58,9 @@ QString pdfUpright(const QString& pdf, bool landscape, QString* why);
 bool pdfRender(const QString& pdf, int page, const QRectF& regionMm, int dpi, QImage* image,
                QString* why);
 
+// Renders a whole page (from 1) in colour at `dpi` (pdftoppm).
+bool pdfRenderPage(const QString& pdf, int page, int dpi, QImage* image, QString* why);
+
 // The ink in a rendered region: the box of the pixels darker than mid-grey and the centre
 // of all darkness, in mm from the page's top left corner.
 struct PdfInk {
