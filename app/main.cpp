@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "help/hh.h"
+#include "widgets/WindowFont.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QScreen>
 
 int main(int argc, char** argv) {
+    // Read while the application object is made; the window's first text waits for it.
+    StartReadingFontConfiguration();
     // The help viewer gets the environment Lyrandel was started with, whatever is set for
     // Lyrandel itself later on.
     KeepStartEnvironment();

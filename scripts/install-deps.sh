@@ -15,6 +15,8 @@ set -euo pipefail
 run_packages=(
   # the compiler, the build and Qt
   cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+  # fontconfig's library, whose configuration the program reads early at its start
+  libfontconfig-dev
   # Qt Linguist's tools, which compile the program's translations
   qt6-tools-dev qt6-l10n-tools
   # fonts the layouts and the window measure their text with, and the faces that print
@@ -63,7 +65,7 @@ test_packages=(
 # debian/control's Build-Depends, the compiler and Debian's build tools, and lintian.
 package_packages=(
   build-essential dpkg-dev debhelper
-  cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fp-utils
+  cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libfontconfig-dev fp-utils
   lintian
 )
 

@@ -79,6 +79,8 @@ QByteArray describeLabels(const TForm1& form) {
 
 int child(const std::string& which, bool drawn, const char* labelFile, int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (which == "app")
+        StartReadingFontConfiguration(); // as the program's main() does, first thing
     QApplication app(argc, argv);
     ExposeWatch watch(drawn);
     if (which == "app") {
