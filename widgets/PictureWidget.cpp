@@ -5,21 +5,20 @@ PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
 
 void PictureWidget::setPicture(const QPixmap& picture) {
     m_picture = picture;
-    m_file.clear();
+    m_reading = {};
     forgetDrawn();
 }
 
 void PictureWidget::setPictureFile(const QString& fileName) {
     m_picture = QPixmap();
-    m_file = fileName;
+    // QImage, unlike QPixmap, may be made on any thread; it becomes the pixmap on this one.
+    m_reading = std::async(std::launch::async, [fileName] { return QImage(fileName); });
     forgetDrawn();
 }
 
 const QPixmap& PictureWidget::picture() const {
-    if (!m_file.isEmpty()) {
-        m_picture = QPixmap(m_file);
-        m_file.clear();
-    }
+    if (m_reading.valid())
+        m_picture = QPixmap::fromImage(m_reading.get());
     return m_picture;
 }
 

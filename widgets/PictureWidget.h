@@ -4,6 +4,8 @@
 // that copy and paints the widget again.
 #pragma once
 
+#include <future>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -14,8 +16,9 @@ public:
     explicit PictureWidget(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
-    // The picture read from `fileName` (a resource) when it is first needed, at the first
-    // paint at the latest, so that showing the window does not wait for it.
+    // The picture read from `fileName` (a resource) on a thread of its own from now on, so
+    // that neither showing the window nor its first paint waits for it while there is
+    // other work; the first paint, or picture(), takes it once it is read.
     void setPictureFile(const QString& fileName);
     const QPixmap& picture() const;
 
@@ -27,6 +30,6 @@ protected:
 
 private:
     mutable QPixmap m_picture;
-    mutable QString m_file; // still to be read into m_picture
+    mutable std::future<QImage> m_reading; // the file, still to be taken into m_picture
     mutable QPixmap m_drawn;
 };

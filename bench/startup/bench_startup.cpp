@@ -124,8 +124,8 @@ double timeChild(const char* which, const char* endPoint) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    const char* argv[] = {"/proc/self/exe", "--child", which, endPoint, g_labelFile.c_str(),
-                          nullptr};
+    const char* argv[] = {"/proc/self/exe", "--child",           which,
+                          endPoint,         g_labelFile.c_str(), nullptr};
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0)
