@@ -1,6 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/PictureWidget.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// Read by the handler its name's suffix names, as the program's own pictures are what their
+// names say: without it the reader loads every image plugin to ask whether it reads the
+// file as well, even for a format built into Qt.
+QImage readPicture(const QString& fileName) {
+    const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
+    QImageReader reader(fileName, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    return reader.read();
+}
+
+} // namespace
+
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
 
 void PictureWidget::setPicture(const QPixmap& picture) {
@@ -12,7 +29,7 @@ void PictureWidget::setPicture(const QPixmap& picture) {
 void PictureWidget::setPictureFile(const QString& fileName) {
     m_picture = QPixmap();
     // QImage, unlike QPixmap, may be made on any thread; it becomes the pixmap on this one.
-    m_reading = std::async(std::launch::async, [fileName] { return QImage(fileName); });
+    m_reading = std::async(std::launch::async, [fileName] { return readPicture(fileName); });
     forgetDrawn();
 }
 
