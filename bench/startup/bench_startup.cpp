@@ -2,14 +2,17 @@
 // Start-up: from a fresh process to the main window mapped, against a bare Qt Widgets window
 // of the same size in the same program that shows the main window's 26 labels, with their
 // texts, fonts (8-point text, bold where the window has it) and places, all at once; in one
-// alternating run of fresh processes. Two end points, each for both windows:
+// alternating run of fresh processes. The main window's process takes the steps of the
+// program's main() up to the window shown. Two end points, each for both windows:
 //   mapped  the window's first expose, before it has painted anything (the bare window has
 //           then neither measured nor drawn a glyph, and has not read the system's fonts);
 //   drawn   the same expose handled: every visible control painted, the frame handed to
 //           the display and a round trip to it made, so that the labels' text is on the
 //           screen.
 //   bench_startup [--runs R]
+#include "app/Startup.h"
 #include "app/TForm1.h"
+#include "help/hh.h"
 #include "widgets/WindowFont.h"
 
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryFile>
 #include <QWidget>
 #include <QWindow>
@@ -79,12 +83,27 @@ QByteArray describeLabels(const TForm1& form) {
 
 int child(const std::string& which, bool drawn, const char* labelFile, int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    if (which == "app")
-        StartReadingFontConfiguration(); // as the program's main() does, first thing
+    // The main window's process starts as the program's main() does, step by step: what it
+    // sets up before the application object and on it (translations, the window icon, the
+    // help viewer's lookup) is part of its start.
+    if (which == "app") {
+        KeepStartEnvironment();
+        StartReadingFontConfiguration();
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    }
     QApplication app(argc, argv);
     ExposeWatch watch(drawn);
     if (which == "app") {
+        QApplication::setApplicationName(QStringLiteral("Lyrandel"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("lyrandel"));
+        keepSettingsOutOfHome();
+        installTranslations();
+        QApplication::setWindowIcon(lyrandelIcon());
+        LoadHelpViewer();
         auto* form = new TForm1;
+        if (const QScreen* screen = form->screen())
+            form->move(screen->availableGeometry().center() - form->rect().center());
         form->winId();
         form->windowHandle()->installEventFilter(&watch);
         form->show();
