@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
+#include "widgets/PictureWidget.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QSettings>
 #include <QTranslator>
 
@@ -33,11 +36,16 @@ int installTranslations(const QLocale& locale) {
 }
 
 QIcon lyrandelIcon() {
+    // As QIcon::fromTheme() with the pictures as its fallback, which are read only where
+    // the theme has no icon.
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("lyrandel"));
+    if (!themed.isNull() && !themed.availableSizes().isEmpty())
+        return themed;
     QIcon builtIn;
     for (int size : {16, 32, 48, 64, 128, 256})
-        builtIn.addFile(QStringLiteral(":/pictures/icons/%1x%1/lyrandel.png").arg(size),
-                        QSize(size, size));
-    return QIcon::fromTheme(QStringLiteral("lyrandel"), builtIn);
+        builtIn.addPixmap(QPixmap::fromImage(
+            ReadPictureFile(QStringLiteral(":/pictures/icons/%1x%1/lyrandel.png").arg(size))));
+    return builtIn;
 }
 
 void keepSettingsOutOfHome() {

@@ -4,19 +4,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-namespace {
-
-// Read by the handler its name's suffix names, as the program's own pictures are what their
-// names say: without it the reader loads every image plugin to ask whether it reads the
-// file as well, even for a format built into Qt.
-QImage readPicture(const QString& fileName) {
+QImage ReadPictureFile(const QString& fileName) {
     const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
     QImageReader reader(fileName, format);
     reader.setAutoDetectImageFormat(format.isEmpty());
     return reader.read();
 }
-
-} // namespace
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
 
@@ -29,7 +22,7 @@ void PictureWidget::setPicture(const QPixmap& picture) {
 void PictureWidget::setPictureFile(const QString& fileName) {
     m_picture = QPixmap();
     // QImage, unlike QPixmap, may be made on any thread; it becomes the pixmap on this one.
-    m_reading = std::async(std::launch::async, [fileName] { return readPicture(fileName); });
+    m_reading = std::async(std::launch::async, [fileName] { return ReadPictureFile(fileName); });
     forgetDrawn();
 }
 

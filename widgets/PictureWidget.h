@@ -10,6 +10,12 @@
 #include <QString>
 #include <QWidget>
 
+// The picture in `fileName` (the program's own, a resource), read by the handler that the
+// name's suffix names, as the program's pictures are what their names say; a null image
+// where it cannot be read. Without the format the reader first loads every image plugin to
+// ask whether it reads the file as well, even for a format built into Qt.
+QImage ReadPictureFile(const QString& fileName);
+
 class PictureWidget : public QWidget {
     Q_OBJECT
 public:
