@@ -35,17 +35,38 @@ int installTranslations(const QLocale& locale) {
     return installed;
 }
 
-QIcon lyrandelIcon() {
+LyrandelIconLookup::Found LyrandelIconLookup::find() {
     // As QIcon::fromTheme() with the pictures as its fallback, which are read only where
     // the theme has no icon.
+    Found found;
     const QIcon themed = QIcon::fromTheme(QStringLiteral("lyrandel"));
-    if (!themed.isNull() && !themed.availableSizes().isEmpty())
-        return themed;
-    QIcon builtIn;
+    if (!themed.isNull() && !themed.availableSizes().isEmpty()) {
+        found.themed = themed;
+        return found;
+    }
     for (int size : {16, 32, 48, 64, 128, 256})
-        builtIn.addPixmap(QPixmap::fromImage(
-            ReadPictureFile(QStringLiteral(":/pictures/icons/%1x%1/lyrandel.png").arg(size))));
+        found.builtIn.append(
+            ReadPictureFile(QStringLiteral(":/pictures/icons/%1x%1/lyrandel.png").arg(size)));
+    return found;
+}
+
+QIcon LyrandelIconLookup::iconOf(const Found& found) {
+    if (!found.themed.isNull())
+        return found.themed;
+    QIcon builtIn; // of pixmaps, which are made on the user-interface thread only
+    for (const QImage& picture : found.builtIn)
+        builtIn.addPixmap(QPixmap::fromImage(picture));
     return builtIn;
+}
+
+LyrandelIconLookup::LyrandelIconLookup() : m_lookup(std::async(std::launch::async, &find)) {}
+
+QIcon LyrandelIconLookup::take() {
+    return iconOf(m_lookup.get());
+}
+
+QIcon lyrandelIcon() {
+    return LyrandelIconLookup::iconOf(LyrandelIconLookup::find());
 }
 
 void keepSettingsOutOfHome() {

@@ -99,9 +99,10 @@ int child(const std::string& which, bool drawn, const char* labelFile, int argc,
         QGuiApplication::setDesktopFileName(QStringLiteral("lyrandel"));
         keepSettingsOutOfHome();
         installTranslations();
-        QApplication::setWindowIcon(lyrandelIcon());
+        LyrandelIconLookup icon;
         LoadHelpViewer();
         auto* form = new TForm1;
+        QApplication::setWindowIcon(icon.take());
         if (const QScreen* screen = form->screen())
             form->move(screen->availableGeometry().center() - form->rect().center());
         form->winId();
