@@ -59,7 +59,15 @@ QIcon LyrandelIconLookup::iconOf(const Found& found) {
     return builtIn;
 }
 
-LyrandelIconLookup::LyrandelIconLookup() : m_lookup(std::async(std::launch::async, &find)) {}
+LyrandelIconLookup::LyrandelIconLookup() {
+    // What the lookup asks of the desktop's platform theme, which may answer on this thread
+    // only (GTK's does), is asked here first and kept by Qt: the icon theme's name and the
+    // folders to search. The lookup's thread then only reads the theme's files.
+    static_cast<void>(QIcon::themeName());
+    static_cast<void>(QIcon::themeSearchPaths());
+    static_cast<void>(QIcon::fallbackSearchPaths());
+    m_lookup = std::async(std::launch::async, &find);
+}
 
 QIcon LyrandelIconLookup::take() {
     return iconOf(m_lookup.get());
