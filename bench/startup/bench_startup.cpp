@@ -28,6 +28,7 @@
 #include <QTemporaryFile>
 #include <QWidget>
 #include <QWindow>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -213,7 +214,11 @@ int main(int argc, char** argv) {
             end.app.push_back(timeChild("app", end.name));
         }
     }
-    std::printf("cores: %u, platform %s\n", std::thread::hardware_concurrency(),
+    // The CPUs this process may use (taskset, a container's set), not all the machine has.
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    const int usable = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 0;
+    std::printf("cores: %d of %u, platform %s\n", usable, std::thread::hardware_concurrency(),
                 qgetenv("QT_QPA_PLATFORM").constData());
     for (const EndPoint& end : endPoints) {
         const double ratio = median(end.app) / median(end.bare);
