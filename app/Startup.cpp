@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
+#include "widgets/PictureWidget.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QSettings>
 #include <QTranslator>
 
@@ -32,12 +35,46 @@ int installTranslations(const QLocale& locale) {
     return installed;
 }
 
-QIcon lyrandelIcon() {
-    QIcon builtIn;
+LyrandelIconLookup::Found LyrandelIconLookup::find() {
+    // As QIcon::fromTheme() with the pictures as its fallback, which are read only where
+    // the theme has no icon.
+    Found found;
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("lyrandel"));
+    if (!themed.isNull() && !themed.availableSizes().isEmpty()) {
+        found.themed = themed;
+        return found;
+    }
     for (int size : {16, 32, 48, 64, 128, 256})
-        builtIn.addFile(QStringLiteral(":/pictures/icons/%1x%1/lyrandel.png").arg(size),
-                        QSize(size, size));
-    return QIcon::fromTheme(QStringLiteral("lyrandel"), builtIn);
+        found.builtIn.append(
+            ReadPictureFile(QStringLiteral(":/pictures/icons/%1x%1/lyrandel.png").arg(size)));
+    return found;
+}
+
+QIcon LyrandelIconLookup::iconOf(const Found& found) {
+    if (!found.themed.isNull())
+        return found.themed;
+    QIcon builtIn; // of pixmaps, which are made on the user-interface thread only
+    for (const QImage& picture : found.builtIn)
+        builtIn.addPixmap(QPixmap::fromImage(picture));
+    return builtIn;
+}
+
+LyrandelIconLookup::LyrandelIconLookup() {
+    // What the lookup asks of the desktop's platform theme, which may answer on this thread
+    // only (GTK's does), is asked here first and kept by Qt: the icon theme's name and the
+    // folders to search. The lookup's thread then only reads the theme's files.
+    static_cast<void>(QIcon::themeName());
+    static_cast<void>(QIcon::themeSearchPaths());
+    static_cast<void>(QIcon::fallbackSearchPaths());
+    m_lookup = std::async(std::launch::async, &find);
+}
+
+QIcon LyrandelIconLookup::take() {
+    return iconOf(m_lookup.get());
+}
+
+QIcon lyrandelIcon() {
+    return LyrandelIconLookup::iconOf(LyrandelIconLookup::find());
 }
 
 void keepSettingsOutOfHome() {

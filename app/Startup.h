@@ -4,7 +4,10 @@
 // home folder.
 #pragma once
 
+#include <future>
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QLocale>
 
 // Installs on the application, for `locale`, Qt's own translations (qtbase_<language>.qm
@@ -17,6 +20,27 @@ int installTranslations(const QLocale& locale = QLocale());
 // The icon of every window: "lyrandel" of the desktop's icon theme, as installed with the
 // program, or the pictures built into the program where the theme has none.
 QIcon lyrandelIcon();
+
+// lyrandelIcon(), looked up on a thread of its own while the window is built: the first
+// question to the icon theme reads the theme's whole index (hicolor's has thousands of
+// lines). Make it once the application object exists; until take() nothing else on the
+// user-interface thread may ask the icon theme. take() waits for the lookup and returns
+// what lyrandelIcon() returns.
+class LyrandelIconLookup {
+public:
+    LyrandelIconLookup();
+    QIcon take();
+
+private:
+    friend QIcon lyrandelIcon();
+    struct Found {
+        QIcon themed;          // null where the theme has no icon
+        QList<QImage> builtIn; // the program's pictures, then
+    };
+    static Found find();
+    static QIcon iconOf(const Found& found);
+    std::future<Found> m_lookup;
+};
 
 // Lyrandel stores no settings, and neither may Qt on its behalf: the file dialog would
 // otherwise remember its folder and history in ~/.config/QtProject.conf. Points the

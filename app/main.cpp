@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "help/hh.h"
+#include "widgets/WindowFont.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QScreen>
 
 int main(int argc, char** argv) {
+    // Read while the application object is made; the window's first text waits for it.
+    StartReadingFontConfiguration();
     // The help viewer gets the environment Lyrandel was started with, whatever is set for
     // Lyrandel itself later on.
     KeepStartEnvironment();
@@ -29,12 +32,14 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("lyrandel"));
     keepSettingsOutOfHome();
     installTranslations();
-    // Every window's icon, the preview's and the dialogs' included.
-    QApplication::setWindowIcon(lyrandelIcon());
+    // Every window's icon, the preview's and the dialogs' included: looked up while the
+    // window is built, and set before it is shown.
+    LyrandelIconLookup icon;
     LoadHelpViewer();
     int rc = 0;
     {
         TForm1 form;
+        QApplication::setWindowIcon(icon.take());
         // Centred on the screen with its frame, whose size is known only once the window is
         // shown: placed by its inner size first, then moved by what the frame adds.
         if (const QScreen* screen = form.screen())

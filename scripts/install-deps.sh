@@ -17,6 +17,8 @@ run_packages=(
   cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config
   # TagLib, which reads the album's names and embedded picture from the tracks' tags
   libtag1-dev
+  # fontconfig's library, whose configuration the program reads early at its start
+  libfontconfig-dev
   # Qt Linguist's tools, which compile the program's translations
   qt6-tools-dev qt6-l10n-tools
   # fonts the layouts and the window measure their text with, and the faces that print
@@ -66,7 +68,7 @@ test_packages=(
 package_packages=(
   build-essential dpkg-dev debhelper
   cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fp-utils
-  pkg-config libtag1-dev
+  pkg-config libtag1-dev libfontconfig-dev
   lintian
 )
 

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A widget that paints a picture, given as pixels or as a file read only when it is first
-// needed, and that may draw it again for a screen of another scale, keeping the last copy
+// A widget that paints a picture, given as pixels or as a file read on a thread of its own,
+// and that may draw it again for a screen of another scale, keeping the last copy
 // drawn. A new picture drops that copy and paints the widget again.
 #pragma once
 
 #include <functional>
+#include <future>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+
+// The picture in `fileName` (the program's own, a resource), read by the handler that the
+// name's suffix names, as the program's pictures are what their names say; a null image
+// where it cannot be read. Without the format the reader first loads every image plugin to
+// ask whether it reads the file as well, even for a format built into Qt.
+QImage ReadPictureFile(const QString& fileName);
 
 class PictureWidget : public QWidget {
     Q_OBJECT
@@ -17,8 +24,9 @@ public:
     explicit PictureWidget(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
-    // The picture read from `fileName` (a resource) when it is first needed, at the first
-    // paint at the latest, so that showing the window does not wait for it.
+    // The picture read from `fileName` (a resource) on a thread of its own from now on, so
+    // that neither showing the window nor its first paint waits for it while there is
+    // other work; the first paint, or picture(), takes it once it is read.
     void setPictureFile(const QString& fileName);
     const QPixmap& picture() const;
 
@@ -38,7 +46,7 @@ protected:
 
 private:
     mutable QPixmap m_picture;
-    mutable QString m_file; // still to be read into m_picture
+    mutable std::future<QImage> m_reading; // the file, still to be taken into m_picture
     Redraw m_redraw;
     // The copy drawn last, and the scale and size it was drawn for.
     mutable QPixmap m_drawn;

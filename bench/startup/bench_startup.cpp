@@ -2,9 +2,17 @@
 // Start-up: from a fresh process to the main window mapped, against a bare Qt Widgets window
 // of the same size in the same program that shows the main window's 26 labels, with their
 // texts, fonts (8-point text, bold where the window has it) and places, all at once; in one
-// alternating run of fresh processes.
+// alternating run of fresh processes. The main window's process takes the steps of the
+// program's main() up to the window shown. Two end points, each for both windows:
+//   mapped  the window's first expose, before it has painted anything (the bare window has
+//           then neither measured nor drawn a glyph, and has not read the system's fonts);
+//   drawn   the same expose handled: every visible control painted, the frame handed to
+//           the display and a round trip to it made, so that the labels' text is on the
+//           screen.
 //   bench_startup [--runs R]
+#include "app/Startup.h"
 #include "app/TForm1.h"
+#include "help/hh.h"
 #include "widgets/WindowFont.h"
 
 #include <algorithm>
@@ -16,9 +24,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryFile>
 #include <QWidget>
 #include <QWindow>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -32,17 +42,31 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Ends the process once the window it watches is exposed, that is mapped on the screen.
+// Ends the process once the window it watches is exposed, that is mapped on the screen;
+// with `drawn`, once that expose has been handled: the window painted and its frame on the
+// display.
 class ExposeWatch : public QObject {
 public:
+    explicit ExposeWatch(bool drawn) : m_drawn(drawn) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+        if (!m_handling && event->type() == QEvent::Expose &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            if (m_drawn) {
+                m_handling = true; // the window's own handling, past this filter
+                QCoreApplication::sendEvent(watched, event);
+                QGuiApplication::sync();
+            }
             std::fputs("mapped\n", stdout);
             std::fflush(stdout);
             std::_Exit(0);
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool m_drawn;
+    bool m_handling = false;
 };
 
 // The main window's labels as the bare window shows them: one line each, "bold x y w h
@@ -58,12 +82,30 @@ QByteArray describeLabels(const TForm1& form) {
     return out;
 }
 
-int child(const std::string& which, const char* labelFile, int argc, char** argv) {
+int child(const std::string& which, bool drawn, const char* labelFile, int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    QApplication app(argc, argv);
-    ExposeWatch watch;
+    // The main window's process starts as the program's main() does, step by step: what it
+    // sets up before the application object and on it (translations, the window icon, the
+    // help viewer's lookup) is part of its start.
     if (which == "app") {
+        KeepStartEnvironment();
+        StartReadingFontConfiguration();
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    }
+    QApplication app(argc, argv);
+    ExposeWatch watch(drawn);
+    if (which == "app") {
+        QApplication::setApplicationName(QStringLiteral("Lyrandel"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("lyrandel"));
+        keepSettingsOutOfHome();
+        installTranslations();
+        LyrandelIconLookup icon;
+        LoadHelpViewer();
         auto* form = new TForm1;
+        QApplication::setWindowIcon(icon.take());
+        if (const QScreen* screen = form->screen())
+            form->move(screen->availableGeometry().center() - form->rect().center());
         form->winId();
         form->windowHandle()->installEventFilter(&watch);
         form->show();
@@ -96,14 +138,15 @@ int child(const std::string& which, const char* labelFile, int argc, char** argv
 // Milliseconds from spawning a child of this program until it says its window is mapped.
 std::string g_labelFile;
 
-double timeChild(const char* which) {
+double timeChild(const char* which, const char* endPoint) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         std::exit(1);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    const char* argv[] = {"/proc/self/exe", "--child", which, g_labelFile.c_str(), nullptr};
+    const char* argv[] = {"/proc/self/exe", "--child",           which,
+                          endPoint,         g_labelFile.c_str(), nullptr};
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0)
@@ -133,8 +176,8 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
-        return child(argv[2], argv[3], 1, argv);
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
+        return child(argv[2], std::strcmp(argv[3], "drawn") == 0, argv[4], 1, argv);
     int runs = 15;
     if (argc == 3 && std::strcmp(argv[1], "--runs") == 0)
         runs = std::max(1, std::atoi(argv[2]));
@@ -156,20 +199,35 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", platform);
     }
     g_labelFile = labels.fileName().toStdString();
-    timeChild("bare"); // warm the caches
-    timeChild("app");
-    std::vector<double> app, bare;
+    timeChild("bare", "drawn"); // warm the caches
+    timeChild("app", "drawn");
+    struct EndPoint {
+        const char* name;
+        const char* what;
+        std::vector<double> app, bare;
+    };
+    EndPoint endPoints[] = {{"mapped", "mapped, before the first paint", {}, {}},
+                            {"drawn", "drawn, its text on the screen", {}, {}}};
     for (int i = 0; i < runs; ++i) {
-        bare.push_back(timeChild("bare"));
-        app.push_back(timeChild("app"));
+        for (EndPoint& end : endPoints) {
+            end.bare.push_back(timeChild("bare", end.name));
+            end.app.push_back(timeChild("app", end.name));
+        }
     }
-    const double ratio = median(app) / median(bare);
-    std::printf("cores: %u, platform %s\n", std::thread::hardware_concurrency(),
+    // The CPUs this process may use (taskset, a container's set), not all the machine has.
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    const int usable = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 0;
+    std::printf("cores: %d of %u, platform %s\n", usable, std::thread::hardware_concurrency(),
                 qgetenv("QT_QPA_PLATFORM").constData());
-    std::printf("start to the window mapped (median of %d alternating runs): main window "
-                "%.1f ms, bare Qt Widgets window with the %d labels %.1f ms\n",
-                runs, median(app), labelCount, median(bare));
-    std::printf("main window / bare window with its labels: %.2f; goal at most 1.05: %s\n", ratio,
-                ratio <= 1.05 ? "met" : "MISSED");
+    for (const EndPoint& end : endPoints) {
+        const double ratio = median(end.app) / median(end.bare);
+        std::printf("start to the window %s (median of %d alternating runs): main window "
+                    "%.1f ms, bare Qt Widgets window with the %d labels %.1f ms\n",
+                    end.what, runs, median(end.app), labelCount, median(end.bare));
+        std::printf("%s: main window / bare window with its labels: %.2f; goal at most 1.05: "
+                    "%s\n",
+                    end.name, ratio, ratio <= 1.05 ? "met" : "MISSED");
+    }
     return 0;
 }
