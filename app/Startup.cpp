@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
+#include "help/hh.h"
 #include "widgets/PictureWidget.h"
+#include "widgets/WindowFont.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QSettings>
@@ -82,4 +85,24 @@ void keepSettingsOutOfHome() {
     const QString nowhere = QStringLiteral("/dev/null/lyrandel-stores-no-settings");
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, nowhere);
+}
+
+void prepareProcess() {
+    StartReadingFontConfiguration();
+    // The help viewer gets the environment Lyrandel was started with, whatever is set for
+    // Lyrandel itself later on.
+    KeepStartEnvironment();
+    // The window is laid out in pixels at 96 per inch. On a screen of higher density Qt
+    // multiplies them by the desktop's scale factor, fractional ones (1.25, 1.5) as they
+    // are, so the layout stays the same and only grows.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+void prepareApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("Lyrandel"));
+    // The desktop entry the window belongs to (its icon, the end of the start notice).
+    QGuiApplication::setDesktopFileName(QStringLiteral("lyrandel"));
+    keepSettingsOutOfHome();
+    installTranslations();
 }

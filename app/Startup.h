@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the program sets up on its application object before the window is made: Qt's own
-// translations for the user's language, the window icon, and Qt's settings kept out of the
-// home folder.
+// What the program sets up before and on its application object, before the window is
+// made: the process's start steps, Qt's own translations for the user's language, the
+// window icon, and Qt's settings kept out of the home folder.
 #pragma once
 
 #include <future>
@@ -9,6 +9,14 @@
 #include <QImage>
 #include <QList>
 #include <QLocale>
+
+// The steps before the application object is made: fontconfig's configuration read on a
+// thread of its own meanwhile (the window's first text waits for it), the environment kept
+// as it was for the help viewer, and the scale rounding for screens of higher density.
+void prepareProcess();
+// The steps on the application object once it is made: its names, Qt's settings kept out
+// of the home folder, the translations.
+void prepareApplication();
 
 // Installs on the application, for `locale`, Qt's own translations (qtbase_<language>.qm
 // of Qt's translations folder, from qt6-translations-l10n), so that Qt's dialogs (Save as

@@ -3,35 +3,20 @@
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "help/hh.h"
-#include "widgets/WindowFont.h"
 
 #include <algorithm>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 
 int main(int argc, char** argv) {
-    // Read while the application object is made; the window's first text waits for it.
-    StartReadingFontConfiguration();
-    // The help viewer gets the environment Lyrandel was started with, whatever is set for
-    // Lyrandel itself later on.
-    KeepStartEnvironment();
-    // The window is laid out in pixels at 96 per inch. On a screen of higher density Qt
-    // multiplies them by the desktop's scale factor, fractional ones (1.25, 1.5) as they
-    // are, so the layout stays the same and only grows.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    prepareProcess();
     // Lyrandel reads no command-line arguments, Qt's own options included: every run
     // starts from the window's defaults.
     int qtArgc = argc > 0 ? 1 : 0;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication app(qtArgc, qtArgv);
-    QApplication::setApplicationName(QStringLiteral("Lyrandel"));
-    // The desktop entry the window belongs to (its icon, the end of the start notice).
-    QGuiApplication::setDesktopFileName(QStringLiteral("lyrandel"));
-    keepSettingsOutOfHome();
-    installTranslations();
+    prepareApplication();
     // Every window's icon, the preview's and the dialogs' included: looked up while the
     // window is built, and set before it is shown.
     LyrandelIconLookup icon;

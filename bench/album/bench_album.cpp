@@ -26,6 +26,7 @@
 #include "app/TForm1.h"
 #include "engine/ppPrinters.h"
 #include "widgets/TDirectoryListBox.h"
+#include "WindowBench.h"
 
 #include <algorithm>
 #include <chrono>
@@ -47,36 +48,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 != 0 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-class NoPrinters : public ppPrinterCatalogue {
-public:
-    QStringList printers() const override { return {}; }
-    QString defaultPrinter() const override { return {}; }
-    QList<ppPaperSize> papers(const QString&) const override { return {}; }
-};
+using windowbench::Clock;
+using windowbench::median;
+using windowbench::msSince;
+using windowbench::NoPrinters;
 
 bool installTemplates() {
-    const QDir from(QStringLiteral(LYRANDEL_TEMPLATE_SOURCE_DIR));
-    const QString to = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    for (const QString& name : from.entryList({QStringLiteral("*.rtm")}, QDir::Files)) {
-        QFile::remove(to + name);
-        if (!QFile::copy(from.filePath(name), to + name))
-            return false;
-    }
-    return true;
+    return windowbench::installTemplates(QStringLiteral(LYRANDEL_TEMPLATE_SOURCE_DIR));
 }
 
 QStringList g_boxes;

@@ -22,6 +22,7 @@
 #include "app/TForm1.h"
 #include "engine/devices/ppPreviewWindow.h"
 #include "engine/ppPrinters.h"
+#include "WindowBench.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,47 +42,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using windowbench::Clock;
+using windowbench::median;
+using windowbench::msSince;
+using windowbench::NoPrinters;
 
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 != 0 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// No printer installed, so the machine's printers do not change the figures: the engine
-// offers its built-in paper list.
-class NoPrinters : public ppPrinterCatalogue {
-public:
-    QStringList printers() const override { return {}; }
-    QString defaultPrinter() const override { return {}; }
-    QList<ppPaperSize> papers(const QString&) const override { return {}; }
-};
-
-// The window reads its templates from beside the executable.
 bool installTemplates() {
-    const QDir from(QStringLiteral(LYRANDEL_TEMPLATE_SOURCE_DIR));
-    const QStringList names = from.entryList({QStringLiteral("*.rtm")}, QDir::Files);
-    if (names.isEmpty()) {
-        std::fprintf(stderr, "no templates in %s\n", qPrintable(from.path()));
-        return false;
-    }
-    const QString to = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    for (const QString& name : names) {
-        QFile::remove(to + name);
-        if (!QFile::copy(from.filePath(name), to + name)) {
-            std::fprintf(stderr, "cannot copy %s to %s\n", qPrintable(from.filePath(name)),
-                         qPrintable(to));
-            return false;
-        }
-    }
-    return true;
+    return windowbench::installTemplates(QStringLiteral(LYRANDEL_TEMPLATE_SOURCE_DIR));
 }
 
 // Closes any message box the window shows and keeps its text: an error must not leave the

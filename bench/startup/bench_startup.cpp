@@ -87,19 +87,12 @@ int child(const std::string& which, bool drawn, const char* labelFile, int argc,
     // The main window's process starts as the program's main() does, step by step: what it
     // sets up before the application object and on it (translations, the window icon, the
     // help viewer's lookup) is part of its start.
-    if (which == "app") {
-        KeepStartEnvironment();
-        StartReadingFontConfiguration();
-        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    }
+    if (which == "app")
+        prepareProcess();
     QApplication app(argc, argv);
     ExposeWatch watch(drawn);
     if (which == "app") {
-        QApplication::setApplicationName(QStringLiteral("Lyrandel"));
-        QGuiApplication::setDesktopFileName(QStringLiteral("lyrandel"));
-        keepSettingsOutOfHome();
-        installTranslations();
+        prepareApplication();
         LyrandelIconLookup icon;
         LoadHelpViewer();
         auto* form = new TForm1;

@@ -222,41 +222,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 #ifdef FUZZ_SCAN_REPLAY
 // Without libFuzzer: every seed file, its cuts and single-byte changes of it.
-#include <QDir>
-#include <QFile>
+#include "ReplaySeeds.h"
+
 #include <QtTest>
 
 class ReplayScanFuzz : public QObject {
     Q_OBJECT
 private slots:
     void seedsAndVariants() {
-        const QFileInfoList files =
-            QDir(QStringLiteral(FUZZ_SCAN_SEED_DIR)).entryInfoList(QDir::Files);
-        QVERIFY(!files.isEmpty());
-        auto run = [](const QByteArray& b) {
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(b.constData()),
-                                   static_cast<size_t>(b.size()));
-        };
-        int inputs = 0;
-        for (const QFileInfo& info : files) {
-            QFile f(info.absoluteFilePath());
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            const QByteArray seed = f.readAll();
-            run(seed);
-            ++inputs;
-            for (qsizetype n = 0; n < seed.size(); ++n, ++inputs) {
-                run(seed.left(n));
-            }
-            for (qsizetype i = 0; i < seed.size(); ++i) {
-                for (const char flip : {'\x01', '\x20', '\x80', '\xC0'}) {
-                    QByteArray b = seed;
-                    b[i] = static_cast<char>(b[i] ^ flip);
-                    run(b);
-                    ++inputs;
-                }
-            }
-        }
-        qInfo("%d inputs from %d seed files", inputs, static_cast<int>(files.size()));
+        const int inputs =
+            replaySeeds(QStringLiteral(FUZZ_SCAN_SEED_DIR), {'\x01', '\x20', '\x80', '\xC0'});
+        QVERIFY2(inputs > 0, "the seed files cannot be read");
+        qInfo("%d inputs", inputs);
     }
 };
 
