@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstring>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -196,6 +197,9 @@ bool PrivateCups::start(QString* why) {
         env.remove(QLatin1String(v));
     m_cupsd->setProcessEnvironment(env);
     m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
+    // A test that is killed (ctest's timeout) cannot stop its server: the server then ends
+    // with it instead of staying behind on the machine.
+    m_cupsd->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     const QString root = m_dir->path() + QStringLiteral("/root");
     m_cupsd->start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
                            root + QStringLiteral("/cupsd.conf"), QStringLiteral("-s"),
