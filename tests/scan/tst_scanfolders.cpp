@@ -251,6 +251,9 @@ private slots:
             ~KeepRunning() { QGuiApplication::setQuitOnLastWindowClosed(true); }
         } keepRunning;
         TForm1 form;
+        // What the search reads is counted below; the album's lookup, which lists the
+        // eligible folders again on a thread of its own after the search, is not the search.
+        form.setAlbumLookupEnabled(false);
         form.DirectoryListBox1->setDirectory(Text(tree.root()));
         form.ebFileMask->setText("*.mp3");
         form.show();
