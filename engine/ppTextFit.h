@@ -101,6 +101,7 @@ struct ppFittedList {
     double size = 0;   // points
     int columns = 1;   // used, from 1 to the request's most
     int rows = 0;      // the most lines one column holds at that size
+    double lineHeight = 0; // from one line's top to the next at that size, thousandths of a mm
     QStringList lines; // kept, each fitting its column's width
     int dropped = 0;   // lines left out because even the smallest size could not hold them
 };
