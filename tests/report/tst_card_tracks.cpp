@@ -78,8 +78,7 @@ private slots:
         QTest::addColumn<int>("bandEnd");  // thousandths of a mm across; 0: not weighed
         const QString song = QStringLiteral("Song");
         QTest::newRow("one track") << numbered(1, song) << 1 << "0001 - Song" << 8.0 << 1 << 51245;
-        QTest::newRow("few tracks")
-            << numbered(5, song) << 5 << "0005 - Song" << 8.0 << 1 << 64225;
+        QTest::newRow("few tracks") << numbered(5, song) << 5 << "0005 - Song" << 8.0 << 1 << 64225;
         QTest::newRow("three columns")
             << numbered(60, song) << 60 << "0060 - Song" << 8.0 << 3 << 112900;
         QTest::newRow("smaller type")
@@ -97,9 +96,8 @@ private slots:
         QTest::newRow("long names") << numbered(10, longName) << 10 << "" << 8.0 << 1 << 80450;
         QStringList mixed = numbered(40, QStringLiteral("夜に駆ける 🎵"));
         QTest::newRow("Japanese and emoji") << mixed << 40 << mixed.last() << 0.0 << 0 << 0;
-        QTest::newRow("a line break in a name")
-            << QStringList{"0001 - Two\nLines", "0002 - Song"} << 2 << "0002 - Song" << 8.0 << 1
-            << 54490;
+        QTest::newRow("a line break in a name") << QStringList{"0001 - Two\nLines", "0002 - Song"}
+                                                << 2 << "0002 - Song" << 8.0 << 1 << 54490;
     }
     void trackList() {
         QFETCH(QStringList, lines);
