@@ -60,13 +60,15 @@ void TForm1::RunCoverReport(const QString& deviceType) {
 }
 
 void TForm1::RunSpineReport(const QString& deviceType) {
-    // The back panel lists the tracks as the booklet numbers them, as many as it holds.
+    // The back panel lists the tracks as the booklet numbers them, as many as it holds; with
+    // the picture, its band carries the names and that list and no more.
     const auto card = [this] {
         LayPictureBands(Report, !m_cd.picture().isNull());
         QStringList lines = BookletPlan::numberedLines(m_cd.files().lines(), m_cd.numbered());
         for (QString& line : lines)
             line = RemoveExtension(line);
         CardTracks = FitCardTracks(Report, lines);
+        FitCardPictureBand(Report, CardTracks);
         return 1;
     };
     RunJob({SpineJob, &TForm1::LoadSpineTemplate, true, ApplySpinePaper, &Spine, card, deviceType,

@@ -480,6 +480,7 @@ ppFittedList ppFitList(const ppTextMeasure& m, const QString& raw, const ppTextF
             }
         }
     }
+    out.lineHeight = ppTextMeasure::scaled(spacing, out.size);
     const long long kept = std::min<long long>(n, static_cast<long long>(out.rows) * out.columns);
     out.dropped = static_cast<int>(n - kept);
     const double width =

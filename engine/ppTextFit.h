@@ -98,11 +98,12 @@ ppFittedText ppFitText(const ppTextMeasure& m, const QString& text, const ppText
 double ppListColumnGap(double points);
 
 struct ppFittedList {
-    double size = 0;   // points
-    int columns = 1;   // used, from 1 to the request's most
-    int rows = 0;      // the most lines one column holds at that size
-    QStringList lines; // kept, each fitting its column's width
-    int dropped = 0;   // lines left out because even the smallest size could not hold them
+    double size = 0;       // points
+    int columns = 1;       // used, from 1 to the request's most
+    int rows = 0;          // the most lines one column holds at that size
+    double lineHeight = 0; // from one line's top to the next at that size, thousandths of a mm
+    QStringList lines;     // kept, each fitting its column's width
+    int dropped = 0;       // lines left out because even the smallest size could not hold them
 };
 
 // A list: the lines of `text` (parted by line feeds; none wraps) in up to `maxColumns`

@@ -6,8 +6,23 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace {
-const TppDBText* listBox(const TppReport& report) {
+// The list's lines run along the box, or across it when it is turned a quarter.
+ppTextFitRequest listRequest(const TppDBText& box) {
+    const bool across = box.Rotation == 90 || box.Rotation == 270;
+    ppTextFitRequest r;
+    r.width = across ? box.mmHeight : box.mmWidth;
+    r.height = across ? box.mmWidth : box.mmHeight;
+    r.largest = box.Font.size;
+    r.smallest = box.ShrinkToFit ? (box.MinFontSize > 0 ? box.MinFontSize : 1.0) : r.largest;
+    r.elide = box.Ellipsis ? ppElideEnd : ppElideNone;
+    return r;
+}
+} // namespace
+
+const TppDBText* CardTrackListBox(const TppReport& report) {
     if (!report.Detail)
         return nullptr;
     for (const auto& o : report.Detail->objects)
@@ -17,23 +32,28 @@ const TppDBText* listBox(const TppReport& report) {
             return t;
     return nullptr;
 }
-} // namespace
+
+ppLength CardTrackListDepth(const TppReport& report, const QString& served) {
+    const TppDBText* box = CardTrackListBox(report);
+    if (!box || served.isEmpty())
+        return 0;
+    // Fitted as the run fits it: what FitCardTracks serves finds its place whole.
+    const ppFittedList fit =
+        ppFitList(ppTextMeasure(box->Font), served, listRequest(*box), box->ListColumns);
+    const auto columns = std::max<qsizetype>(1, fit.columns);
+    const qsizetype deepest = (fit.lines.size() + columns - 1) / columns;
+    return static_cast<ppLength>(std::ceil(double(deepest) * fit.lineHeight));
+}
 
 QString MoreTracksLine(int left) {
     return QCoreApplication::translate("CardTracks", "\u2026 and %n more tracks", nullptr, left);
 }
 
 QString FitCardTracks(const TppReport& report, const QStringList& lines) {
-    const TppDBText* box = listBox(report);
+    const TppDBText* box = CardTrackListBox(report);
     if (!box || lines.isEmpty())
         return {};
-    const bool across = box->Rotation == 90 || box->Rotation == 270;
-    ppTextFitRequest r;
-    r.width = across ? box->mmHeight : box->mmWidth;
-    r.height = across ? box->mmWidth : box->mmHeight;
-    r.largest = box->Font.size;
-    r.smallest = box->ShrinkToFit ? (box->MinFontSize > 0 ? box->MinFontSize : 1.0) : r.largest;
-    r.elide = box->Ellipsis ? ppElideEnd : ppElideNone;
+    const ppTextFitRequest r = listRequest(*box);
     const ppTextMeasure measure(box->Font);
     // No more lines find a place than the smallest size holds in the font itself (a
     // fallback font only makes lines taller): the rest need not be weighed.

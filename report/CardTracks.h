@@ -5,7 +5,19 @@
 #include <QString>
 #include <QStringList>
 
+#include "engine/ppTypes.h"
+
+class TppDBText;
 class TppReport;
+
+// The card layout's list box: the text of its detail band bound to the field "TrackList"
+// that lists in columns; null when the layout has none.
+const TppDBText* CardTrackListBox(const TppReport& report);
+
+// How deep the lines of `served` (what FitCardTracks serves) stack in the list box as the
+// card prints them: from the first line's top to the last one's bottom in the fullest
+// column, in thousandths of a mm; 0 without a list box or lines.
+ppLength CardTrackListDepth(const TppReport& report, const QString& served);
 
 // The last line of a list that cannot hold every track: "… and N more tracks".
 QString MoreTracksLine(int left);

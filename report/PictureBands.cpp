@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/PictureBands.h"
 
+#include "report/CardTracks.h"
+
 #include "engine/ppReport.h"
 
 namespace {
@@ -51,4 +53,37 @@ void LayPictureBands(TppReport& report, bool hasPicture) {
     name->mmHeight = nameHeight;
     artist->mmTop = name->mmTop + nameHeight;
     artist->mmHeight = inner - nameHeight;
+}
+
+void FitCardPictureBand(TppReport& report, const QString& served) {
+    TppComponent* band = named(report.Detail.get(), QStringLiteral("CardPictureBand"));
+    const TppDBText* list = CardTrackListBox(report);
+    if (!band || !band->Visible || !list || list->VerticalAlignment != vaTop)
+        return;
+    // The list's lines start at the box's top as its text reads; on the page that is the
+    // side the box is turned to. The band ends a little past the last line on the far side,
+    // and never shrinks past the list box's start, so that what lies before it stays on it.
+    const ppLength depth = CardTrackListDepth(report, served) + kInset;
+    const ppLength right = band->mmLeft + band->mmWidth;
+    const ppLength bottom = band->mmTop + band->mmHeight;
+    switch (list->Rotation) {
+    case 270:
+        band->mmWidth = std::max(0, std::min(right, list->mmLeft + depth) - band->mmLeft);
+        break;
+    case 90: {
+        const ppLength left = std::max(band->mmLeft, list->mmLeft + list->mmWidth - depth);
+        band->mmWidth = std::max(0, right - left);
+        band->mmLeft = left;
+        break;
+    }
+    case 180: {
+        const ppLength top = std::max(band->mmTop, list->mmTop + list->mmHeight - depth);
+        band->mmHeight = std::max(0, bottom - top);
+        band->mmTop = top;
+        break;
+    }
+    default:
+        band->mmHeight = std::max(0, std::min(bottom, list->mmTop + depth) - band->mmTop);
+        break;
+    }
 }

@@ -182,8 +182,11 @@ void BuildSpineLayout(TppReport& report, TppJITPipeline& spine) {
         "a last line that says how many more the booklet holds. "
         "With the album's picture the panel shows it over the whole 138 x 118 mm between the "
         "folds, upright in the case, centred and cut to the panel's shape; a band of white "
-        "at 70 % over the text block 3 mm inside the panel (CardPictureBand) keeps the "
-        "texts legible on any picture. Without one the band is hidden. "
+        "at 70 % (CardPictureBand) keeps the texts legible on any picture. It is authored "
+        "over the whole panel 3 mm inside it; the card job ends it 2 mm past the track "
+        "list's last line (FitCardPictureBand), so that it is a strip along the card's top "
+        "holding the CD name, the artist and the list, and the rest of the panel shows the "
+        "picture at full strength. Without one the band is hidden. "
         "One detail row (the field Dummy) prints the whole card once.");
     TppPrinterSetup& s = report.PrinterSetup;
     s.mmMarginTop = 72000;

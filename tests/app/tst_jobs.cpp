@@ -628,9 +628,11 @@ private slots:
         }
 
         // The card: the picture over the panel between the folds (46 mm in, 79.5 mm down on
-        // A4, 118 x 138 mm), turned so that it stands upright in the case, its band 3 mm
-        // inside; the panel lists the tracks as the booklet numbers them, without their
-        // extensions.
+        // A4, 118 x 138 mm), turned so that it stands upright in the case; its band 3 mm
+        // inside the panel from its left, along its length, ends 2 mm past the track list's
+        // last line: the list starts 86 mm in, its three lines at 8 pt 1.15 em apart in
+        // Arial's metrics (3.245 mm), so the band ends at 97.735 mm. The panel lists the
+        // tracks as the booklet numbers them, without their extensions.
         preview(f.bPreviewSpine);
         const ppPage& card = f.Report.LastDocument().pages.at(0);
         images.clear();
@@ -646,8 +648,14 @@ private slots:
         }
         QCOMPARE(images, withPicture ? QList<QRect>({QRect(46000, 79500, 118000, 138000)})
                                      : QList<QRect>());
-        QCOMPARE(fills, withPicture ? QList<QRect>({QRect(49000, 82500, 112000, 132000)})
-                                    : QList<QRect>());
+        QCOMPARE(fills.size(), withPicture ? 1 : 0);
+        if (withPicture) {
+            const QRect band = fills.first();
+            QCOMPARE(QList<int>({band.left(), band.top(), band.height()}),
+                     QList<int>({49000, 82500, 132000}));
+            QVERIFY2(qAbs(band.left() + band.width() - 97735) <= 150,
+                     qPrintable(QString::number(band.width())));
+        }
         QVERIFY(
             findText(f.Report.LastDocument(), "0001 - So What\n0002 - Blue in Green\n0003 - Mr"));
         f.cdModel().setNumbered(false);

@@ -205,7 +205,11 @@ private slots:
     // A4 portrait: the card is 46 to 164 mm across and 73 to 224 mm down, its panel between
     // the folds 79.5 to 217.5 mm. In the case the card's top is the sheet's left edge, so the
     // picture lies turned: its top along the sheet's left, its right side at the sheet's
-    // top. The band (179 / 255) lies 3 mm inside the panel; outside it the picture shows.
+    // top. The band (179 / 255) lies 3 mm inside the panel from its left: 49 mm across,
+    // 82.5 to 214.5 mm down, and it ends 2 mm past the track list's last line. The list
+    // starts 86 mm across; its four lines at 8 pt are 1.15 em apart in Arial's metrics
+    // (9.2 pt, 3.245 mm), so they end at 98.98 mm and the band at 100.98 mm. Past it the
+    // picture shows at full strength.
     void card() {
         TForm1 f;
         walkToCover(f);
@@ -215,12 +219,31 @@ private slots:
         printed(f.bPrintSpine, false, "card", &page, &words);
         if (QTest::currentTestFailed())
             return;
+        const QRectF band(49, 82.5, 51.98, 132);
         QVERIFY(near(at(page, 47.5, 90), kGreen));
         QVERIFY(near(at(page, 47.5, 207), kRed));
         QVERIFY(near(at(page, 162.5, 90), kBlack));
         QVERIFY(near(at(page, 162.5, 207), kNavy));
-        QVERIFY(near(at(page, 100, 84), throughWhite(kGreen, 179)));
-        QVERIFY(near(at(page, 150, 213), throughWhite(kNavy, 179)));
+        QVERIFY(near(at(page, 75, 84), throughWhite(kGreen, 179)));
+        QVERIFY(near(at(page, 75, 213), throughWhite(kRed, 179)));
+        // The band's far edge: washed just before it, full strength just after it.
+        QVERIFY(near(at(page, 100, 100), throughWhite(kGreen, 179)));
+        QVERIFY(near(at(page, 102, 100), kGreen));
+        QVERIFY(near(at(page, 110, 84), kBlack));
+        QVERIFY(near(at(page, 110, 213), kNavy));
+        // Most of the panel shows the picture unwashed: all of it but the band, 52 x 132 of
+        // 118 x 138 mm (58 %).
+        int panel = 0, unwashed = 0;
+        for (double x = 46.2; x < 164; x += 0.5)
+            for (double y = 79.7; y < 217.5; y += 0.5) {
+                const QColor c = at(page, x, y);
+                ++panel;
+                unwashed += near(c, kRed) || near(c, kGreen) || near(c, kNavy) ||
+                                    (near(c, kBlack) && !band.contains(x, y))
+                                ? 1
+                                : 0;
+            }
+        QVERIFY2(unwashed * 2 >= panel, qPrintable(QString("%1 of %2").arg(unwashed).arg(panel)));
         QCOMPARE(magenta(page), 0);
         QCOMPARE(inkOutside(page, QRectF(46, 73, 118, 151)), 0);
         // The spines hold no picture.
@@ -228,15 +251,20 @@ private slots:
             for (double x = 47; x < 163; x += 1)
                 for (double y = top + 0.7; y < top + 6; y += 0.5)
                     QVERIFY(!coloured(at(page, x, y).rgb()));
-        // The tracks listed on the panel, numbered and without extensions, each word
-        // legible over the picture.
-        for (const QString w : {"0001", "Freeloader", "0004", "Blues"}) {
-            const QList<PdfWord> found = words.find(w);
-            QVERIFY2(!found.isEmpty(), qPrintable(w));
-            for (const PdfWord& word : found) {
+        // The CD name, the artist and the tracks on the panel, numbered and without
+        // extensions: each word on the band and legible over the picture.
+        for (const QString w :
+             {"Kind", "Blue", "Miles", "Davis", "0001", "Freeloader", "0004", "Blues"}) {
+            int onPanel = 0;
+            for (const PdfWord& word : words.find(w)) {
+                if (word.boxMm().top() < 79.5 || word.boxMm().bottom() > 217.5)
+                    continue; // a spine
+                QVERIFY2(band.contains(word.boxMm()), qPrintable(w));
                 const double c = contrast(page, word.boxMm());
                 QVERIFY2(c >= 7, qPrintable(QString("%1: %2").arg(w).arg(c)));
+                ++onPanel;
             }
+            QVERIFY2(onPanel >= 1, qPrintable(w));
         }
         QVERIFY(words.find("So").size() >= 1);
         QVERIFY(!words.text().contains(".mp3"));
