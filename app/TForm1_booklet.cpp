@@ -171,8 +171,7 @@ void TForm1::RunTrackReport() {
         return static_cast<int>(PrintingBacks ? Plan.BackLines.size() : Plan.FrontLines.size());
     };
     RunJob({BookletJob, &TForm1::EnsureIndexLayout, false, bookletPaper, &Tracks, lines,
-            Report.DeviceType,
-            PrintingBacks ? QStringLiteral("Booklet backs") : QStringLiteral("Booklet fronts"),
+            Report.DeviceType, PrintingBacks ? tr("Booklet backs") : tr("Booklet fronts"),
             // Where to cut each sheet to its strip and where to fold it, outside the strip.
             [](const TppReport& report) { return BookletMarks(report); }});
     Report.Reset();

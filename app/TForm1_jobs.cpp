@@ -56,7 +56,7 @@ void TForm1::RunCoverReport(const QString& deviceType) {
         return static_cast<int>(CoverFolders.size());
     };
     RunJob({CoverJob, &TForm1::LoadCoverTemplate, true, ApplyCoverPaper, &Cover, folders,
-            deviceType, QStringLiteral("Cover")});
+            deviceType, tr("Cover")});
 }
 
 void TForm1::RunSpineReport(const QString& deviceType) {
@@ -72,7 +72,7 @@ void TForm1::RunSpineReport(const QString& deviceType) {
         return 1;
     };
     RunJob({SpineJob, &TForm1::LoadSpineTemplate, true, ApplySpinePaper, &Spine, card, deviceType,
-            QStringLiteral("Tray card")});
+            tr("Tray card")});
 }
 
 QVariant TForm1::GetCoverField(const QString& fieldName) {

@@ -421,6 +421,22 @@ CD springen Sie mit „Neue CD“ zurück an den Anfang.</translation>
         <translation>Aus der Datei
 %1</translation>
     </message>
+    <message>
+        <source>Booklet backs</source>
+        <translation>Einlegeheft Rückseiten</translation>
+    </message>
+    <message>
+        <source>Booklet fronts</source>
+        <translation>Einlegeheft Vorderseiten</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Deckblatt</translation>
+    </message>
+    <message>
+        <source>Tray card</source>
+        <translation>Rückseitenkarte</translation>
+    </message>
 </context>
 <context>
     <name>general</name>

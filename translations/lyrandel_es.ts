@@ -422,6 +422,22 @@ pulse el botón «Nuevo CD» para volver al principio.</translation>
         <translation>Del archivo
 %1</translation>
     </message>
+    <message>
+        <source>Booklet backs</source>
+        <translation>Folleto caras traseras</translation>
+    </message>
+    <message>
+        <source>Booklet fronts</source>
+        <translation>Folleto caras delanteras</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>Tray card</source>
+        <translation>Contraportada</translation>
+    </message>
 </context>
 <context>
     <name>general</name>

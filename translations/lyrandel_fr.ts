@@ -422,6 +422,22 @@ autre CD, sur le bouton «&#xa0;Nouveau CD&#xa0;» pour revenir au début.</tran
         <translation>Du fichier
 %1</translation>
     </message>
+    <message>
+        <source>Booklet backs</source>
+        <translation>Livret verso</translation>
+    </message>
+    <message>
+        <source>Booklet fronts</source>
+        <translation>Livret recto</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>Tray card</source>
+        <translation>Jaquette arrière</translation>
+    </message>
 </context>
 <context>
     <name>general</name>

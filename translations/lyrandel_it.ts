@@ -422,6 +422,22 @@ CD, fai clic sul pulsante «Nuovo CD» per tornare all&apos;inizio.</translation
         <translation>Dal file
 %1</translation>
     </message>
+    <message>
+        <source>Booklet backs</source>
+        <translation>Libretto retri</translation>
+    </message>
+    <message>
+        <source>Booklet fronts</source>
+        <translation>Libretto fronti</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Copertina</translation>
+    </message>
+    <message>
+        <source>Tray card</source>
+        <translation>Retro della custodia</translation>
+    </message>
 </context>
 <context>
     <name>general</name>

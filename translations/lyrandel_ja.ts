@@ -416,6 +416,22 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
         <translation>ファイルから
 %1</translation>
     </message>
+    <message>
+        <source>Booklet backs</source>
+        <translation>ブックレット裏面</translation>
+    </message>
+    <message>
+        <source>Booklet fronts</source>
+        <translation>ブックレット表面</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>表紙</translation>
+    </message>
+    <message>
+        <source>Tray card</source>
+        <translation>裏ジャケット</translation>
+    </message>
 </context>
 <context>
     <name>general</name>

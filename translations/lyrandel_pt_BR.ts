@@ -422,6 +422,22 @@ CD, clique no botão “Novo CD” para voltar ao início.</translation>
         <translation>Do arquivo
 %1</translation>
     </message>
+    <message>
+        <source>Booklet backs</source>
+        <translation>Encarte versos</translation>
+    </message>
+    <message>
+        <source>Booklet fronts</source>
+        <translation>Encarte frentes</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Capa</translation>
+    </message>
+    <message>
+        <source>Tray card</source>
+        <translation>Contracapa</translation>
+    </message>
 </context>
 <context>
     <name>general</name>

@@ -416,6 +416,22 @@ another CD you can press the &quot;New CD&quot; button to jump back to the start
         <translation>来自文件
 %1</translation>
     </message>
+    <message>
+        <source>Booklet backs</source>
+        <translation>小册子背面</translation>
+    </message>
+    <message>
+        <source>Booklet fronts</source>
+        <translation>小册子正面</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>封面</translation>
+    </message>
+    <message>
+        <source>Tray card</source>
+        <translation>封底卡</translation>
+    </message>
 </context>
 <context>
     <name>general</name>
