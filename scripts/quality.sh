@@ -129,10 +129,19 @@ tidy() {
   done < <(sources)
   # Every finding is an error; the output is kept whole, so that a finding is seen
   # however xargs ends. One file per run, the largest first, so that no job is left with a
-  # long file at the end while the others wait.
+  # long file at the end while the others wait. The tests' and benchmarks' own code is
+  # checked without the static analyzer's path search, which takes about half of each
+  # file's time: every line of it runs under the sanitizers in the sanitizer stage, and the
+  # analyzer is kept for the program's code, which has paths no test takes.
   local out status=0
   out="$(stat -c '%s %n' -- "${cpp[@]}" | sort -rn | cut -d ' ' -f 2- |
-    xargs -d '\n' -P "$jobs" -n 1 "$clang_tidy" -p "$build" --quiet --warnings-as-errors='*' 2>&1)" ||
+    while read -r s; do
+      case "$s" in
+        "$here"/tests/* | "$here"/bench/*) printf '%s\n%s\n' '--checks=-clang-analyzer-*' "$s" ;;
+        *) printf '%s\n%s\n' '--checks=' "$s" ;;
+      esac
+    done |
+    xargs -d '\n' -P "$jobs" -n 2 "$clang_tidy" -p "$build" --quiet --warnings-as-errors='*' 2>&1)" ||
     status=$?
   local findings
   findings="$(grep -E '(warning|error):' <<<"$out")"
