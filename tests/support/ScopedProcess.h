@@ -6,15 +6,20 @@
 
 #include "TestDeadline.h"
 
+#include <csignal>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <sys/prctl.h>
 
 // A QProcess that ends its program when it goes out of scope (terminate, then kill) and
 // waits for it, so that no test returns, fails or throws past a program still running.
+// A test that is killed (ctest's timeout) cannot do that: its programs then end with it.
 class ScopedProcess : public QProcess {
 public:
-    using QProcess::QProcess;
+    explicit ScopedProcess(QObject* parent = nullptr) : QProcess(parent) {
+        setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    }
     ScopedProcess(const ScopedProcess&) = delete;
     ScopedProcess& operator=(const ScopedProcess&) = delete;
     ~ScopedProcess() override { stop(); }
