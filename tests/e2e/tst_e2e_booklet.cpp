@@ -147,9 +147,7 @@ class TestEndToEnd : public QObject {
 
 private slots:
     void initTestCase() {
-        LYRANDEL_START_PRIVATE_CUPS(cups);
-        QString why;
-        QVERIFY2(cups.addDefaultQueue(kQueue, &why), qPrintable(why));
+        LYRANDEL_START_PRIVATE_CUPS_WITH_DEFAULT_QUEUE(cups, kQueue);
         apptest::installTemplates();
         QVERIFY(music.isValid());
         makeTree(music.path());

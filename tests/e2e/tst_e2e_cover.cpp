@@ -91,9 +91,7 @@ class TestEndToEndCover : public QObject {
 
 private slots:
     void initTestCase() {
-        LYRANDEL_START_PRIVATE_CUPS(cups);
-        QString why;
-        QVERIFY2(cups.addDefaultQueue(kQueue, &why), qPrintable(why));
+        LYRANDEL_START_PRIVATE_CUPS_WITH_DEFAULT_QUEUE(cups, kQueue);
         apptest::installTemplates();
         QVERIFY(music.isValid());
         makeTree(music.path());

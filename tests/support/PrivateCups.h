@@ -143,6 +143,16 @@ private:
             QSKIP(qPrintable(QStringLiteral("private cupsd cannot start: ") + lyrandelWhy_));      \
     } while (false)
 
+// Starts `cups` as above, then adds the queue `queue` to the generic PDF printer and makes it
+// the default one; the test fails with the reason when the queue cannot be added.
+#define LYRANDEL_START_PRIVATE_CUPS_WITH_DEFAULT_QUEUE(cups, queue)                                \
+    do {                                                                                           \
+        LYRANDEL_START_PRIVATE_CUPS(cups);                                                         \
+        QString lyrandelQueueWhy_;                                                                 \
+        QVERIFY2((cups).addDefaultQueue((queue), &lyrandelQueueWhy_),                              \
+                 qPrintable(lyrandelQueueWhy_));                                                   \
+    } while (false)
+
 // For a test class that started `cups` once in initTestCase and kept the reason in `why`
 // when it could not: QSKIPs a test function that needs it, with that reason.
 #define LYRANDEL_NEED_PRIVATE_CUPS(cups, why)                                                      \
