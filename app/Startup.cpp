@@ -3,8 +3,10 @@
 
 #include "help/hh.h"
 #include "widgets/PictureWidget.h"
+#include "widgets/Volumes.h"
 #include "widgets/WindowFont.h"
 
+#include <mutex>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -25,7 +27,42 @@ bool installTranslator(const QLocale& locale, const QString& name, const QString
     return true;
 }
 
+StartFolders readStartFolders() {
+    StartFolders folders;
+    folders.volumes = MountedVolumes();
+    folders.listing = ListStartFolder(folders.volumes);
+    return folders;
+}
+
+// The reading prepareProcess() begins: the volumes' list asks the file system about every
+// mount, and the folder list looks at every entry of the working folder.
+std::mutex g_startFoldersMutex;
+std::future<StartFolders> g_startFolders;
+
 } // namespace
+
+void StartReadingStartFolders() {
+    const std::lock_guard lock(g_startFoldersMutex);
+    if (!g_startFolders.valid())
+        g_startFolders = std::async(std::launch::async, &readStartFolders);
+}
+
+StartFolders TakeStartFolders() {
+    std::future<StartFolders> early;
+    {
+        const std::lock_guard lock(g_startFoldersMutex);
+        early = std::move(g_startFolders);
+    }
+    if (early.valid()) {
+        try {
+            return early.get();
+        } catch (const std::exception&) {
+            // Read again below: that reading throws what the window reports, its text
+            // translated now that the translations are installed.
+        }
+    }
+    return readStartFolders();
+}
 
 int installTranslations(const QLocale& locale) {
     int installed = 0;
@@ -47,7 +84,11 @@ LyrandelIconLookup::Found LyrandelIconLookup::find() {
         found.themed = themed;
         return found;
     }
-    for (int size : {16, 32, 48, 64, 128, 256})
+    // The sizes title bars, task bars and window switchers draw, up to twice their scale.
+    // The window carries each as pixels (_NET_WM_ICON, four bytes a pixel, converted while
+    // the window is made); the desktop's larger views (menus, the software centre) take the
+    // installed icon files, 256 px and the SVG among them.
+    for (int size : {16, 32, 48, 64, 128})
         found.builtIn.append(
             ReadPictureFile(QStringLiteral(":/pictures/icons/%1x%1/lyrandel.png").arg(size)));
     return found;
@@ -89,6 +130,7 @@ void keepSettingsOutOfHome() {
 
 void prepareProcess() {
     StartReadingFontConfiguration();
+    StartReadingStartFolders();
     // The help viewer gets the environment Lyrandel was started with, whatever is set for
     // Lyrandel itself later on.
     KeepStartEnvironment();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: the frame, the button row and the ten wizard pages,
 // laid out in pixels.
+#include "app/Startup.h"
 #include "app/TForm1.h"
 
 #include "widgets/Artwork.h"
@@ -227,10 +228,13 @@ void TForm1::CreateDirectoryPage() {
                         "scanned for eligible files. This may take a few seconds.")});
     Label16->setFixedSize(369, 65);
     Label16->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // What both folder controls show first was read while the program started.
+    const StartFolders start = TakeStartFolders();
     Label1 = label(p, "Label1", 8, 88, {tr("Drive")}, true);
-    DriveComboBox1 = place(new TDriveComboBox(p), "DriveComboBox1", 8, 104, 161, 19);
+    DriveComboBox1 = place(new TDriveComboBox(p, start.volumes), "DriveComboBox1", 8, 104, 161, 19);
     Label3 = label(p, "Label3", 192, 88, {tr("Directory")}, true);
-    DirectoryListBox1 = place(new TDirectoryListBox(p), "DirectoryListBox1", 192, 104, 177, 121);
+    DirectoryListBox1 =
+        place(new TDirectoryListBox(p, start.listing), "DirectoryListBox1", 192, 104, 177, 121);
     DriveComboBox1->setDirList(DirectoryListBox1);
     Label4 = label(p, "Label4", 8, 136, {tr("File Mask")}, true);
     ebFileMask = editBox(p, "ebFileMask", 8, 152, 161, 21);

@@ -219,7 +219,30 @@ QList<FolderRow> FolderRows(const QByteArray& volumeRoot, const QByteArray& dire
     return rows;
 }
 
+FolderListing ListFolder(const QByteArray& path, const QStringList& volumes) {
+    const QByteArray directory = cleanAbsolute(path);
+    // The mount points are text; one whose own name is not UTF-8 does not give back the
+    // bytes the path starts with, and then the tree starts at "/".
+    QByteArray volume = QFile::encodeName(VolumeOf(QFile::decodeName(directory), volumes));
+    if (!directory.startsWith(withSlash(volume)) && directory != volume)
+        volume = QByteArrayLiteral("/");
+    return {directory, FolderRows(volume, directory)};
+}
+
+FolderListing ListStartFolder(const QStringList& volumes) {
+    // The working folder should always be readable; if it is not, fall back to the root so
+    // the list is never empty.
+    try {
+        return ListFolder(workingFolder(), volumes);
+    } catch (const FolderError&) {
+        return ListFolder(QByteArrayLiteral("/"), volumes);
+    }
+}
+
 TDirectoryListBox::TDirectoryListBox(QWidget* parent)
+    : TDirectoryListBox(parent, ListStartFolder(MountedVolumes())) {}
+
+TDirectoryListBox::TDirectoryListBox(QWidget* parent, const FolderListing& start)
     : TItemListBox(parent), m_openIcon(folderIcon(true)), m_closedIcon(folderIcon(false)) {
     setItemDelegate(new FolderRowDelegate(this));
     setUniformItemSizes(true);
@@ -227,14 +250,7 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QListWidget::currentRowChanged, this, &TDirectoryListBox::selectionMoved);
-
-    // The working folder should always be readable; if it is not, fall back to the root so
-    // the list is never empty.
-    try {
-        setDirectory(workingFolder());
-    } catch (const FolderError&) {
-        setDirectory(QByteArrayLiteral("/"));
-    }
+    showListing(start);
 }
 
 QString TDirectoryListBox::Directory() const {
@@ -246,15 +262,12 @@ void TDirectoryListBox::setDirectory(const QString& path) {
 }
 
 void TDirectoryListBox::setDirectory(const QByteArray& path) {
-    const QByteArray directory = cleanAbsolute(path);
-    // The mount points are text; one whose own name is not UTF-8 does not give back the
-    // bytes the path starts with, and then the tree starts at "/".
-    QByteArray volume = QFile::encodeName(VolumeOf(QFile::decodeName(directory)));
-    if (!directory.startsWith(withSlash(volume)) && directory != volume)
-        volume = QByteArrayLiteral("/");
-    const QList<FolderRow> rows = FolderRows(volume, directory);
-    m_directory = directory;
-    rebuild(rows);
+    showListing(ListFolder(path, MountedVolumes()));
+}
+
+void TDirectoryListBox::showListing(const FolderListing& listing) {
+    m_directory = listing.directory;
+    rebuild(listing.rows);
     emit directoryChanged(Directory());
 }
 

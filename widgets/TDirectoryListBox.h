@@ -38,11 +38,26 @@ QList<FolderRow> FolderRows(const QByteArray& volumeRoot, const QByteArray& dire
 // FolderError.
 QByteArrayList SubFolders(const QByteArray& directory);
 
+// A folder as the list shows it: the folder, absolute and clean, and its rows.
+struct FolderListing {
+    QByteArray directory;
+    QList<FolderRow> rows;
+};
+
+// The listing of `path` on the volume of `volumes` that holds it, as setDirectory() shows
+// it. Only the file system is read, so it may run on any thread. Throws FolderError.
+FolderListing ListFolder(const QByteArray& path, const QStringList& volumes);
+// The listing the list starts with: the working folder's, or the root's where the working
+// folder cannot be read.
+FolderListing ListStartFolder(const QStringList& volumes);
+
 class TDirectoryListBox : public TItemListBox {
     Q_OBJECT
 public:
     // Starts at the process's working folder.
     explicit TDirectoryListBox(QWidget* parent = nullptr);
+    // Starts at `start`, read beforehand (ListStartFolder).
+    TDirectoryListBox(QWidget* parent, const FolderListing& start);
 
     // The current folder, an absolute path, as text to show: bytes that are not UTF-8
     // appear as U+FFFD, so this may name no folder. Open or scan DirectoryBytes().
@@ -75,6 +90,7 @@ protected:
 private:
     void selectCurrentFolderRow();
     void showCurrentFolder();
+    void showListing(const FolderListing& listing);
     void rebuild(const QList<FolderRow>& rows);
     void selectionMoved(int row);
 

@@ -10,9 +10,12 @@
 #include <QFile>
 #include <QSignalBlocker>
 
-TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
+TDriveComboBox::TDriveComboBox(QWidget* parent) : TDriveComboBox(parent, MountedVolumes()) {}
+
+TDriveComboBox::TDriveComboBox(QWidget* parent, const QStringList& mountPoints)
+    : QComboBox(parent) {
     setEditable(false);
-    setVolumes(MountedVolumes());
+    setVolumes(mountPoints);
     selectVolume(VolumeOf(QDir::currentPath(), volumes()));
     connect(this, &QComboBox::activated, this, &TDriveComboBox::chosenByUser);
 }

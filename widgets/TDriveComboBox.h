@@ -15,6 +15,8 @@ class TDriveComboBox : public QComboBox {
 public:
     // Lists the mounted volumes (see MountedVolumes).
     explicit TDriveComboBox(QWidget* parent = nullptr);
+    // Offers `mountPoints`, read beforehand (MountedVolumes).
+    TDriveComboBox(QWidget* parent, const QStringList& mountPoints);
 
     // Links the folder list: the chooser then shows the volume of the list's folder, and
     // choosing a volume moves the list to that volume's current folder.

@@ -6,9 +6,13 @@
 // application object is made; the exit code tells ctest the outcome.
 #include "app/TForm1.h"
 #include "TestDeadline.h"
+#include "widgets/TDirectoryListBox.h"
+#include "widgets/TDriveComboBox.h"
+#include "widgets/Volumes.h"
 
 #include <cstdio>
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -43,6 +47,11 @@ void inspect(TForm1* form) {
     check(QApplication::applicationName() == QLatin1String("Lyrandel"),
           "application title " + QApplication::applicationName());
     check(form->windowTitle() == QLatin1String("Lyrandel"), "window title " + form->windowTitle());
+    // The folder controls, read while the program started, show the working folder.
+    check(form->DirectoryListBox1->Directory() == QDir::currentPath(),
+          "the folder list at the working folder: " + form->DirectoryListBox1->Directory());
+    check(form->DriveComboBox1->Drive() == VolumeOf(QDir::currentPath()),
+          "the drive chooser at its volume: " + form->DriveComboBox1->Drive());
     const QScreen* screen = form->screen();
     check(screen != nullptr, "the window is on a screen");
     if (screen) {

@@ -121,6 +121,8 @@ int differingPixels(const QImage& a, const QImage& b, int tolerance = 0) {
 }
 
 const QList<int> kIconSizes = {16, 32, 48, 64, 128, 256};
+// The sizes the window itself carries, from its built-in pictures.
+const QList<int> kWindowIconSizes = {16, 32, 48, 64, 128};
 
 } // namespace
 
@@ -566,7 +568,7 @@ private slots:
                         QCOMPARE(differingPixels(image, builtIn), 0);
                 }
                 std::sort(sizes.begin(), sizes.end());
-                QCOMPARE(sizes, kIconSizes);
+                QCOMPARE(sizes, kWindowIconSizes);
             }
         }
     }
