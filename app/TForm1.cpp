@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QWindow>
 
 QString HelpFilePath;
 
@@ -22,7 +23,8 @@ namespace {
 constexpr int kPageCount = 10;
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent, LabelSizing sizing)
+    : QWidget(parent), m_sizeLabelsAfterFirstPaint(sizing == LabelSizing::FirstPageFirst) {
     // The engine prints and previews through the system's devices (a test may have put its
     // own in their place first).
     ppUseSystemDevices();
@@ -58,6 +60,26 @@ void TForm1::FixWindowSize() {
 
 void TForm1::bCloseClick(QObject*) {
     close();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window's first expose is watched for; the labels of the pages not shown are
+    // sized once it has been painted.
+    if (m_sizeLabelsAfterFirstPaint && windowHandle()) {
+        m_sizeLabelsAfterFirstPaint = false;
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    QWindow* window = windowHandle();
+    if (window && watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+        window->removeEventFilter(this);
+        // Queued: it runs once this expose has been handled, that is painted.
+        QMetaObject::invokeMethod(this, &TForm1::SizeRemainingLabels, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -43,7 +43,12 @@ extern QString HelpFilePath;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // When the pages' labels are sized to their text: all while the window is made, or the
+    // first page's then and every other page's once the window has first been painted, or
+    // when the page is first shown, whichever comes first. The program starts with the
+    // second, so that its window is shown sooner.
+    enum class LabelSizing : std::uint8_t { AllAtOnce, FirstPageFirst };
+    explicit TForm1(QWidget* parent = nullptr, LabelSizing sizing = LabelSizing::AllAtOnce);
     ~TForm1() override;
 
     // The jobs that PrintJob names: the column-end handler measures only in the booklet's.
@@ -199,6 +204,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Builds every control of the window and its pages (TForm1_layout.cpp).
@@ -218,6 +225,10 @@ private:
     void CreatePrintBackPage();
     void NameControls();
     void SetTabOrder();
+    // Sizes the labels of page `page` to their text, once.
+    void SizeLabelsOf(int page);
+    // Sizes those of every page not yet sized.
+    void SizeRemainingLabels();
     // A button's click handler (its OnClick).
     using ClickHandler = void (TForm1::*)(QObject*);
     // Lets a click on `button` run `onClick` as one action (RunAction); returns the button.
@@ -329,6 +340,9 @@ private:
     QString CardTracks;
 
     bool m_busy = false;
+    // Which pages' labels are sized; whether the others wait for the first paint.
+    QList<bool> m_labelsSized;
+    bool m_sizeLabelsAfterFirstPaint = false;
     // The album's picture and names, looked for beside the window after each scan.
     std::unique_ptr<AlbumLookup> m_albumLookup;
     bool m_albumLookupRunning = false;

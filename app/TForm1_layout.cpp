@@ -59,9 +59,9 @@ QLabel* label(QWidget* page, const char* name, int left, int top, const QStringL
     return l;
 }
 
-// Sizes every label of the pages that has no fixed size to its text.
-void sizeToText(const QStackedWidget* pages) {
-    for (QLabel* l : pages->findChildren<QLabel*>())
+// Sizes every label of `page` that has no fixed size to its text.
+void sizeToText(const QWidget* page) {
+    for (QLabel* l : page->findChildren<QLabel*>())
         if (l->minimumSize() != l->maximumSize())
             l->adjustSize();
 }
@@ -176,12 +176,29 @@ void TForm1::CreateControls() {
     CreatePrintCoverPage();
     CreatePrintBackPage();
     fonts.wait();
-    sizeToText(Nb);
+    // The page shown first is sized now, each other one before it is first shown.
+    m_labelsSized = QList<bool>(Nb->count(), false);
+    connect(Nb, &QStackedWidget::currentChanged, this, &TForm1::SizeLabelsOf);
+    SizeLabelsOf(Nb->currentIndex());
+    if (!m_sizeLabelsAfterFirstPaint)
+        SizeRemainingLabels();
     NameControls();
     // Every control shows when it has the focus, from the start and after a click too,
     // not only once Tab has been pressed.
     ShowFocusAlways(this);
     SetTabOrder();
+}
+
+void TForm1::SizeLabelsOf(int page) {
+    if (page < 0 || page >= m_labelsSized.size() || m_labelsSized[page])
+        return;
+    m_labelsSized[page] = true;
+    sizeToText(Nb->widget(page));
+}
+
+void TForm1::SizeRemainingLabels() {
+    for (int page = 0; page < m_labelsSized.size(); ++page)
+        SizeLabelsOf(page);
 }
 
 void TForm1::CreateFrame() {

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     LoadHelpViewer();
     int rc = 0;
     {
-        TForm1 form;
+        TForm1 form(nullptr, TForm1::LabelSizing::FirstPageFirst);
         QApplication::setWindowIcon(icon.take());
         // Centred on the screen with its frame, whose size is known only once the window is
         // shown: placed by its inner size first, then moved by what the frame adds.

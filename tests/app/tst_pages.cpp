@@ -4,6 +4,7 @@
 #include "app/TForm1.h"
 #include "AppTestSupport.h"
 #include "MountPoint.h"
+#include "TestDeadline.h"
 #include "widgets/TDirectoryListBox.h"
 #include "widgets/TDriveComboBox.h"
 #include "widgets/TEffectsPanel.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -473,6 +475,39 @@ private slots:
         QCOMPARE(form->Image1->picture().size(), QSize(211, 200));
         QVERIFY(form->Image1->Stretch());
         QCOMPARE(form->EffectsPanel1->picture().size(), QSize(106, 106));
+    }
+
+    // As the program starts: the first page's labels are sized as the window is made, the
+    // other pages' once it has been painted, each to the size it has in a window that sized
+    // them all at once.
+    void labelsOfLaterPagesSizedOnceTheWindowIsPainted() {
+        TForm1 later(nullptr, TForm1::LabelSizing::FirstPageFirst);
+        QCOMPARE(labelSizes(later, 0), labelSizes(*form, 0));
+        QVERIFY(labelSizes(later, 2) != labelSizes(*form, 2)); // not sized yet
+        later.show();
+        const auto allSized = [&] {
+            for (int page = 0; page < form->Nb->count(); ++page)
+                if (labelSizes(later, page) != labelSizes(*form, page))
+                    return false;
+            return true;
+        };
+        QVERIFY2(QTest::qWaitFor(allSized, testWaitMs()), "the later pages' labels sized");
+    }
+
+    // A page shown before the window has been painted has its labels sized first.
+    void labelsSizedBeforeTheirPageIsShown() {
+        TForm1 later(nullptr, TForm1::LabelSizing::FirstPageFirst);
+        later.Nb->setCurrentIndex(3);
+        QCOMPARE(labelSizes(later, 3), labelSizes(*form, 3));
+    }
+
+private:
+    // The sizes of the labels of page `page`, by name.
+    static QMap<QString, QSize> labelSizes(const TForm1& window, int page) {
+        QMap<QString, QSize> sizes;
+        for (const QLabel* l : window.Nb->widget(page)->findChildren<QLabel*>())
+            sizes.insert(l->objectName(), l->size());
+        return sizes;
     }
 };
 
