@@ -53,15 +53,7 @@ StartFolders TakeStartFolders() {
         const std::lock_guard lock(g_startFoldersMutex);
         early = std::move(g_startFolders);
     }
-    if (early.valid()) {
-        try {
-            return early.get();
-        } catch (const std::exception&) {
-            // Read again below: that reading throws what the window reports, its text
-            // translated now that the translations are installed.
-        }
-    }
-    return readStartFolders();
+    return early.valid() ? early.get() : readStartFolders();
 }
 
 int installTranslations(const QLocale& locale) {
@@ -130,7 +122,6 @@ void keepSettingsOutOfHome() {
 
 void prepareProcess() {
     StartReadingFontConfiguration();
-    StartReadingStartFolders();
     // The help viewer gets the environment Lyrandel was started with, whatever is set for
     // Lyrandel itself later on.
     KeepStartEnvironment();
@@ -147,4 +138,7 @@ void prepareApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("lyrandel"));
     keepSettingsOutOfHome();
     installTranslations();
+    // Read while the window's frame is made; a folder that cannot be read is then reported
+    // in the user's language.
+    StartReadingStartFolders();
 }

@@ -12,13 +12,13 @@
 #include <QList>
 #include <QLocale>
 
-// The steps before the application object is made: fontconfig's configuration and the
-// folder controls' first contents (TakeStartFolders) read on threads of their own
-// meanwhile, the environment kept as it was for the help viewer, and the scale rounding for
-// screens of higher density.
+// The steps before the application object is made: fontconfig's configuration read on a
+// thread of its own meanwhile (the window's first text waits for it), the environment kept
+// as it was for the help viewer, and the scale rounding for screens of higher density.
 void prepareProcess();
 // The steps on the application object once it is made: its names, Qt's settings kept out
-// of the home folder, the translations.
+// of the home folder, the translations, and the folder controls' first contents
+// (TakeStartFolders) read on a thread of their own while the window is made.
 void prepareApplication();
 
 // What the drive chooser and the folder list show first: the mounted volumes and the
@@ -27,13 +27,13 @@ struct StartFolders {
     QStringList volumes;
     FolderListing listing;
 };
-// Begins to read them on a thread of its own (prepareProcess() does), unless a reading is
-// already under way and not yet taken.
+// Begins to read them on a thread of its own (prepareApplication() does), unless a reading
+// is already under way and not yet taken.
 void StartReadingStartFolders();
-// The start folders as StartReadingStartFolders() began to read them, waiting for the reading; read
-// here and now where it did not begin (a test's window) or where it failed, so that a
-// failure is reported as a later reading would report it (FolderError, in the user's
-// language). Each reading is taken once: a second call reads again.
+// The start folders as StartReadingStartFolders() began to read them, waiting for the
+// reading, or read here and now where it did not begin (a test's window). A folder that
+// cannot be read throws FolderError, as the folder list does. Each reading is taken once:
+// a second call reads again.
 StartFolders TakeStartFolders();
 
 // Installs on the application, for `locale`, Qt's own translations (qtbase_<language>.qm

@@ -235,11 +235,15 @@ private slots:
         r.DeviceType = QStringLiteral("Screen");
         tracks.pipe.SetRecordCount(pages * 56);
         int asked = 0;
+        bool dialogShown = false, faulted = false;
         tracks.pipe.OnGetFieldAsString = [&](const QString&) -> QString {
             const int row = tracks.pipe.RecordIndex();
-            // Row 60,000 lies on page 1,072 of the last pass.
-            if (++asked > pages * 56 && row == 60000)
+            // The first row the last pass asks for once the save dialog is up, however far
+            // the run got before the dialog came: the fault comes while the dialog asks.
+            if (++asked > pages * 56 && dialogShown && !faulted) {
+                faulted = true;
                 throw EppError(QStringLiteral("The track list went away"));
+            }
             return QStringLiteral("Track %1").arg(row);
         };
         QTemporaryDir dir;
@@ -248,6 +252,7 @@ private slots:
         bool previewSeen = false, laidOutAtSave = true, dialogClosedItself = false;
         ModalWatcher watcher([&](QWidget* w) {
             if (auto* fd = qobject_cast<QFileDialog*>(w)) {
+                dialogShown = true;
                 dialogClosedItself =
                     QTest::qWaitFor([&] { return !fd->isVisible(); }, testWaitMs());
                 if (fd->isVisible()) {
