@@ -34,8 +34,8 @@ StartFolders readStartFolders() {
     return folders;
 }
 
-// The reading prepareProcess() begins: the volumes' list asks the file system about every
-// mount, and the folder list looks at every entry of the working folder.
+// The reading prepareApplication() begins: the volumes' list asks the file system about
+// every mount, and the folder list looks at every entry of the working folder.
 std::mutex g_startFoldersMutex;
 std::future<StartFolders> g_startFolders;
 

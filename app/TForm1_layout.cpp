@@ -176,7 +176,8 @@ void TForm1::CreateControls() {
     CreatePrintCoverPage();
     CreatePrintBackPage();
     fonts.wait();
-    // The page shown first is sized now, each other one before it is first shown.
+    // The page shown first is sized now; the others now too, or, where they wait for the
+    // window's first paint, then or before they are first shown.
     m_labelsSized = QList<bool>(Nb->count(), false);
     connect(Nb, &QStackedWidget::currentChanged, this, &TForm1::SizeLabelsOf);
     SizeLabelsOf(Nb->currentIndex());
